@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tl {
+
+struct FileEntry {
+    std::string name;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // seconds since 1970
+};
+
+// One folder and everything below it, such as the player's data folder or the packaged assets.
+// Paths are relative and use "/"; one that would lead outside the folder fails.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual bool Exists(std::string_view path) const = 0;
+    virtual std::optional<std::string> Read(std::string_view path) const = 0;
+
+    // The files of a folder in name order; none when it cannot be listed.
+    virtual std::vector<FileEntry> List(std::string_view folder) const = 0;
+
+    // Makes the missing folders and replaces the file in one step: a failure or a crash leaves the old one whole.
+    [[nodiscard]] virtual bool Write(std::string_view path, std::string_view bytes) = 0;
+    [[nodiscard]] virtual bool Append(std::string_view path, std::string_view bytes) = 0;
+    [[nodiscard]] virtual bool Rename(std::string_view from, std::string_view to) = 0;
+    [[nodiscard]] virtual bool Delete(std::string_view path) = 0;
+};
+
+}  // namespace tl
