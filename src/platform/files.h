@@ -14,6 +14,9 @@ struct FileEntry {
     std::int64_t modified = 0;  // seconds since 1970
 };
 
+// False for a path that is absolute or climbs with "..".
+bool StaysInsideFolder(std::string_view path);
+
 // One folder and everything below it, such as the player's data folder or the packaged assets.
 // Paths are relative and use "/"; one that would lead outside the folder fails.
 class Files {
@@ -22,6 +25,8 @@ public:
 
     virtual bool Exists(std::string_view path) const = 0;
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
+    // The first bytes only, for reading a header.
+    virtual std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const;
 
     // The files of a folder in name order; none when it cannot be listed.
     virtual std::vector<FileEntry> List(std::string_view folder) const = 0;

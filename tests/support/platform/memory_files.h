@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include "platform/files.h"
+
+namespace tl {
+
+// A folder held in memory. Each write is stamped one second later than the last.
+class MemoryFiles : public Files {
+public:
+    bool Exists(std::string_view path) const override;
+    std::optional<std::string> Read(std::string_view path) const override;
+    std::vector<FileEntry> List(std::string_view folder) const override;
+    bool Write(std::string_view path, std::string_view bytes) override;
+    bool Append(std::string_view path, std::string_view bytes) override;
+    bool Rename(std::string_view from, std::string_view to) override;
+    bool Delete(std::string_view path) override;
+
+    // Places a file whatever failures are switched on.
+    void Put(std::string_view path, std::string_view bytes);
+
+    bool failWrites = false;  // also appending, renaming and deleting
+    bool failLists = false;
+    std::int64_t nextModified = 1'700'000'000;
+
+private:
+    struct File {
+        std::string bytes;
+        std::int64_t modified = 0;
+    };
+
+    std::map<std::string, File, std::less<>> files_;
+};
+
+}  // namespace tl
