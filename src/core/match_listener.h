@@ -3,12 +3,17 @@
 #include <string_view>
 #include <vector>
 
+#include "things/thing_events.h"
+
 namespace tl {
 
+class Arrow;
+class DeadThing;
 class Player;
 class Thing;
 class Tract;
 struct TechType;
+struct V2Int;
 
 enum class MatchResult {
     Lost,  // also while the match is running
@@ -69,6 +74,59 @@ public:
     // --- Tracts ---
 
     // --- Things ---
+
+    // These fire in hidden tracts too; sounds and effects are for visible ones.
+
+    // It has left every list, and is still readable until the end of the step: it leaves the selection and its view
+    // goes.
+    virtual void OnThingDestroyed(const Thing& /*thing*/) {}
+    // It died a visible death, just before OnThingDestroyed: the death sounds of its `soundSet`; if its kind leaves a
+    // corpse, its flames and frost stay behind.
+    virtual void OnThingFell(const Thing& /*thing*/) {}
+    // It is about to be destroyed, and later in the step a thing whose `preLevelUpThingPid` is its `permaId` takes over
+    // its selection and control groups. Sparkles and the level-up sound.
+    virtual void OnThingLevellingUp(const Thing& /*thing*/) {}
+    // The blow lands or the projectiles leave: the hit or launch sound, and the attack animation's delivery frame.
+    virtual void OnThingAttacked(const Thing& /*attacker*/, const Thing& /*target*/) {}
+    // It lost health to anything but poison or fire: the damage flash.
+    virtual void OnThingHit(const Thing& /*thing*/) {}
+    // It gained health other than by regeneration or life steal: the heal flash.
+    virtual void OnThingHealed(const Thing& /*thing*/) {}
+    // A healer has tended it, or its death has healed its killer's side: the heal sound.
+    virtual void OnHealingCast(const Thing& /*at*/) {}
+    // The worker took a load from the node: one of the node's harvest sounds.
+    virtual void OnThingHarvested(const Thing& /*worker*/, const Thing& /*node*/) {}
+    // A floating label at the thing, in the resource's colour.
+    virtual void OnResourceGained(const Thing& /*at*/, const Player& /*player*/, int /*resourceId*/, int /*amount*/,
+                                  Income /*income*/) {}
+    // A white floating label near the altar.
+    virtual void OnAltarGaveXp(const Thing& /*altar*/, int /*amount*/) {}
+    // A speech bubble may show.
+    virtual void OnThingSpoke(const Thing& /*thing*/, Remark /*remark*/) {}
+    // Three sleeping marks rise.
+    virtual void OnThingFellAsleep(const Thing& /*thing*/) {}
+    // One sleeping mark rises: every 2.5 s of sleep, and at an order that it sleeps through.
+    virtual void OnThingSnored(const Thing& /*thing*/) {}
+    // An orb sets out from the point to follow it; orbs beyond its `extraLives` go. Also fires before OnThingCreated.
+    virtual void OnExtraLifeGained(const Thing& /*thing*/, const V2Int& /*from*/) {}
+    // An extra life has saved it: the resurrection particles.
+    virtual void OnThingResurrected(const Thing& /*thing*/) {}
+    // Its death is an explosion: the splash effect and an explosion sound.
+    virtual void OnThingExploded(const Thing& /*thing*/) {}
+    // The creation sound.
+    virtual void OnMysteryBoxOpened(const Thing& /*box*/) {}
+    // The hunted boss is dead: the camera shakes twice.
+    virtual void OnBossDefeated(const Thing& /*boss*/) {}
+    // A projectile has struck its one target: the arrow's hit sound.
+    virtual void OnArrowHit(const Arrow& /*arrow*/, const Thing& /*target*/) {}
+    // A projectile without a line attack bursts over an area: camera shake, splash effect, explosion or frost sound.
+    virtual void OnArrowBurst(const Arrow& /*arrow*/) {}
+    // It has arrived and lies spent on the ground.
+    virtual void OnArrowSpent(const Arrow& /*arrow*/) {}
+    // Its flight is over, however it ended: its view goes and its trail stays behind.
+    virtual void OnArrowRemoved(const Arrow& /*arrow*/) {}
+    // It has faded away or risen again.
+    virtual void OnDeadThingRemoved(const DeadThing& /*corpse*/) {}
 };
 
 // Passes every event on to any number of listeners, in the order in which they were added.
@@ -103,6 +161,39 @@ public:
     // --- Tracts ---
 
     // --- Things ---
+    void OnThingDestroyed(const Thing& thing) override { Tell(&MatchListener::OnThingDestroyed, thing); }
+    void OnThingFell(const Thing& thing) override { Tell(&MatchListener::OnThingFell, thing); }
+    void OnThingLevellingUp(const Thing& thing) override { Tell(&MatchListener::OnThingLevellingUp, thing); }
+    void OnThingAttacked(const Thing& attacker, const Thing& target) override {
+        Tell(&MatchListener::OnThingAttacked, attacker, target);
+    }
+    void OnThingHit(const Thing& thing) override { Tell(&MatchListener::OnThingHit, thing); }
+    void OnThingHealed(const Thing& thing) override { Tell(&MatchListener::OnThingHealed, thing); }
+    void OnHealingCast(const Thing& at) override { Tell(&MatchListener::OnHealingCast, at); }
+    void OnThingHarvested(const Thing& worker, const Thing& node) override {
+        Tell(&MatchListener::OnThingHarvested, worker, node);
+    }
+    void OnResourceGained(const Thing& at, const Player& player, int resourceId, int amount, Income income) override {
+        Tell(&MatchListener::OnResourceGained, at, player, resourceId, amount, income);
+    }
+    void OnAltarGaveXp(const Thing& altar, int amount) override { Tell(&MatchListener::OnAltarGaveXp, altar, amount); }
+    void OnThingSpoke(const Thing& thing, Remark remark) override { Tell(&MatchListener::OnThingSpoke, thing, remark); }
+    void OnThingFellAsleep(const Thing& thing) override { Tell(&MatchListener::OnThingFellAsleep, thing); }
+    void OnThingSnored(const Thing& thing) override { Tell(&MatchListener::OnThingSnored, thing); }
+    void OnExtraLifeGained(const Thing& thing, const V2Int& from) override {
+        Tell(&MatchListener::OnExtraLifeGained, thing, from);
+    }
+    void OnThingResurrected(const Thing& thing) override { Tell(&MatchListener::OnThingResurrected, thing); }
+    void OnThingExploded(const Thing& thing) override { Tell(&MatchListener::OnThingExploded, thing); }
+    void OnMysteryBoxOpened(const Thing& box) override { Tell(&MatchListener::OnMysteryBoxOpened, box); }
+    void OnBossDefeated(const Thing& boss) override { Tell(&MatchListener::OnBossDefeated, boss); }
+    void OnArrowHit(const Arrow& arrow, const Thing& target) override {
+        Tell(&MatchListener::OnArrowHit, arrow, target);
+    }
+    void OnArrowBurst(const Arrow& arrow) override { Tell(&MatchListener::OnArrowBurst, arrow); }
+    void OnArrowSpent(const Arrow& arrow) override { Tell(&MatchListener::OnArrowSpent, arrow); }
+    void OnArrowRemoved(const Arrow& arrow) override { Tell(&MatchListener::OnArrowRemoved, arrow); }
+    void OnDeadThingRemoved(const DeadThing& corpse) override { Tell(&MatchListener::OnDeadThingRemoved, corpse); }
 
 private:
     template <typename Event, typename... Args>
