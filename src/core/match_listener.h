@@ -73,6 +73,36 @@ public:
 
     // --- Tracts ---
 
+    // All tracts, corridors and start things of a new map stand: the camera jumps to the local player's start.
+    virtual void OnMapGenerated() {}
+    // It is hidden, belongs to the Monsters and has no corridors yet.
+    virtual void OnTractCreated(const Tract& /*tract*/) {}
+    // Its `terrainType` is another one: the disc, the bridges and the flag pole change.
+    virtual void OnTractTerrainChanged(const Tract& /*tract*/) {}
+    // At every discovery by a visible player, also of a tract that is shown already: its ambient sound starts, and
+    // it gets its shown look and its badge unless it has them.
+    virtual void OnTractShown(const Tract& /*tract*/) {}
+    // It is no longer watched: the hidden look returns and its badge goes. Its ambient sound plays on.
+    virtual void OnTractHidden(const Tract& /*tract*/) {}
+    // The local player has taken it, later than the match's first second: the capture sound at its centre.
+    virtual void OnTractCaptured(const Tract& /*tract*/) {}
+    // Its `props` have been placed.
+    virtual void OnTractDecorated(const Tract& /*tract*/) {}
+
+    // --- What the factory makes ---
+
+    // It stands in every list. Events about it may have come before, while it was being set up.
+    virtual void OnThingCreated(const Thing& /*thing*/) {}
+    // After OnThingCreated, for a requested thing: it joins the local selection if `other` is in it.
+    virtual void OnThingSelectedWith(const Thing& /*thing*/, const Thing& /*other*/) {}
+    // After OnThingCreated, for a level-up: it takes over the selection and the control groups of the thing that
+    // had the id `preLevelUpThingPid`.
+    virtual void OnThingReplaced(const Thing& /*successor*/) {}
+    // It is in flight.
+    virtual void OnArrowCreated(const Arrow& /*arrow*/) {}
+    // It lies in its tract.
+    virtual void OnDeadThingCreated(const DeadThing& /*corpse*/) {}
+
     // --- Things ---
 
     // These fire in hidden tracts too; sounds and effects are for visible ones.
@@ -159,6 +189,22 @@ public:
     }
 
     // --- Tracts ---
+    void OnMapGenerated() override { Tell(&MatchListener::OnMapGenerated); }
+    void OnTractCreated(const Tract& tract) override { Tell(&MatchListener::OnTractCreated, tract); }
+    void OnTractTerrainChanged(const Tract& tract) override { Tell(&MatchListener::OnTractTerrainChanged, tract); }
+    void OnTractShown(const Tract& tract) override { Tell(&MatchListener::OnTractShown, tract); }
+    void OnTractHidden(const Tract& tract) override { Tell(&MatchListener::OnTractHidden, tract); }
+    void OnTractCaptured(const Tract& tract) override { Tell(&MatchListener::OnTractCaptured, tract); }
+    void OnTractDecorated(const Tract& tract) override { Tell(&MatchListener::OnTractDecorated, tract); }
+
+    // --- What the factory makes ---
+    void OnThingCreated(const Thing& thing) override { Tell(&MatchListener::OnThingCreated, thing); }
+    void OnThingSelectedWith(const Thing& thing, const Thing& other) override {
+        Tell(&MatchListener::OnThingSelectedWith, thing, other);
+    }
+    void OnThingReplaced(const Thing& successor) override { Tell(&MatchListener::OnThingReplaced, successor); }
+    void OnArrowCreated(const Arrow& arrow) override { Tell(&MatchListener::OnArrowCreated, arrow); }
+    void OnDeadThingCreated(const DeadThing& corpse) override { Tell(&MatchListener::OnDeadThingCreated, corpse); }
 
     // --- Things ---
     void OnThingDestroyed(const Thing& thing) override { Tell(&MatchListener::OnThingDestroyed, thing); }

@@ -7,6 +7,7 @@
 #include "geometry/v2int.h"
 #include "things/handle.h"
 #include "things/hit.h"
+#include "things/placement.h"
 #include "things/traits.h"
 #include "world/waypoint.h"
 
@@ -15,19 +16,10 @@ namespace tl {
 class General;
 class Player;
 class Tract;
-class WallPoint;
 struct ResourceType;
 struct TechType;
 struct ThingType;
-
-// How a new thing enters the match.
-struct Placement {
-    WallPoint* wallPoint = nullptr;
-    bool ignoreFreePlaceFinding = false;
-    bool wasBought = false;
-    bool forceFreePlaceFindingForMobiles = false;
-    bool cameFromLevelUp = false;
-};
+struct WallPoint;
 
 // How a thing leaves it.
 struct Death {

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <optional>
-
 #include "geometry/v2int.h"
 
 namespace tl {
 
-// A point of a path. Two points of the path graph are the same point only if their ids agree.
+// A point of a movement plan. One that stands on the path graph names its node, so that two plans can be compared.
 struct Waypoint {
+    static constexpr int kNoNode = -1;
+
+    bool IsSameNodeAs(const Waypoint& other) const { return node != kNoNode && node == other.node; }
+
     V2Int pos;
-    std::optional<int> nodeId;
+    int node = kNoNode;
 };
 
 }  // namespace tl

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "geometry/rect_int.h"
+#include "geometry/v2int.h"
+#include "world/prop.h"
+#include "world/tract_area.h"
+#include "world/wall_point.h"
+
+namespace tl {
+
+class DeadThing;
+class General;
+class Player;
+class Thing;
+struct Connection;
+struct ContentRow;
+struct TerrainType;
+struct ThingPack;
+struct ThingType;
+
+// The things of one tract as one player sees them.
+struct TractPlayerList {
+    std::vector<Thing*> fightableThings;
+    std::vector<Thing*> hostileThings;
+    std::vector<Thing*> ourThings;
+};
+
+enum class BuyCheck { WrongTerrain = -2, TooMany = -1, NotOwner = 0, Valid = 1 };
+enum class CorridorWidth { Wide, Narrow };
+enum class IfOutside { StaySilent, Warn };
+
+// One round territory of the map: its shape, the things that stand in it, its owner and what grows there.
+class Tract {
+public:
+    static constexpr int kReservationsGridSize = 22;
+    static constexpr int kNotCounting = -999;
+
+    // The match's players must exist. The Monsters own every tract at first.
+    Tract(General& general, int id, V2Int centre, const TerrainType& terrainType, int difficulty, int richness);
+    Tract(const Tract&) = delete;
+    Tract& operator=(const Tract&) = delete;
+
+    // Registry
+    void AddThing(Thing& thing);
+    void RemoveThing(Thing& thing);
+    // Gives a thing that stands here to another player, keeping both players' lists and every view true.
+    void HandOver(Thing& thing, Player& newPlayer);
+
+    // Queries
+    bool HasPlayersThings(const Player& player) const;
+    bool HasNoHostiles(const Player& player) const;
+    bool HasNoHostilesAlsoInConnectedTracts(const Player& player) const;
+    bool ContainsPlayerThingsThatAreVisible() const;
+    bool ContainsHostilesToPlayer(const Player& player) const;
+    bool ContainsPlayerDropOff(const Player& player) const;
+    int ThingsOfTypeCount(const ThingType& type) const;
+    bool IsCanDiscoverPlayersStartTract() const;
+    std::vector<Thing*> PlayerThingsInTract(const Player& player) const;
+    std::vector<Thing*> PlayerThingsInTractFighters(const Player& player) const;
+    std::vector<Thing*> HostileToPlayerThings(const Player& player) const;
+    BuyCheck IsValidForBuyingForPlayer(const Player& player, const ThingType* type) const;
+    Tract* ConnectedHostileEverDiscoveredTractRandomDeterministic();
+    Tract* ConnectedFriendlyEverDiscoveredTractRandomDeterministic();
+    void CalculateTotalHarvestEffort();
+    void TriggerTractAltars(Thing& destroyedThing, int multiplier);
+
+    // Shape. A padding shrinks the disc, never the corridors.
+    bool PointIsInTract(V2Int point, int padding = 0, CorridorWidth corridors = CorridorWidth::Wide) const;
+    bool PointIsInTractNoConnections(V2Int point, int padding = 0) const;
+    bool PointIsInTractOrConnectedTracts(V2Int point, int padding = 0) const;
+    int AreaWithPoint(V2Int point, IfOutside ifOutside = IfOutside::Warn) const;
+    WallPoint& WallPointClosestToPoint(V2Int point);
+    WallPoint* WallPointTowardsAPointOutsideOfTheInnerTract(V2Int point);
+    bool ConnectionInDirectionExists(int side) const { return ConnectedTractInDirection(side) != nullptr; }
+    Tract* ConnectedTractInDirection(int side) const;
+    V2Int RandomPosInThisTractDeterministic(int padding);
+
+    // Standing places for a group on the move. Nodes are grid indices; (0, 0), never a valid one, means "none".
+    void ResetReservations();
+    V2Int FindUnReservedNode(V2Int point) const;
+    // Takes the free node nearest to the point, or else a random one, for this step and returns its map point.
+    V2Int ReserveStandingPlaceNear(V2Int point);
+
+    // Life
+    void CustomUpdate();
+    void RefreshOwnerAndTheAIValue(Player& newOwner);
+    void RefreshAIValue();
+    void RefreshTractBonuses(const Player& player);
+    void ChangeTerrain(const TerrainType& terrain);
+    void Discover(bool becomesVisible);
+    void UnDiscover();
+
+    // Content
+    void CreateTractNaturalContent();
+    void CreateTractAIContent(Player& faction);
+    void CreateMonsterHuntMonster(Player& player);
+    void CreateWallsAndReplaceLowerValueWalls(Player& player, const ThingType& wallType);
+    void ShareXpToTractContent(const Player& player, int aiValueBudget);
+    void ShareExtraLivesToTractContent(const Player& player, int aiValueBudget);
+    void CreateProps();
+    void RemoveHostiles(const Player& player);
+    void RemoveWalls();
+
+    const int id;
+    const V2Int currentPos;
+    const V2Int lowerLeftCornerPos;
+    const TerrainType* terrainType;
+    int difficulty;
+    int richness;
+
+    std::array<WallPoint, kDirectionCount> wallPoints;
+    std::vector<Connection*> connections;
+    // These four run parallel.
+    std::vector<Tract*> connectedTracts;
+    std::vector<int> connectedTractDirections;
+    std::vector<RectInt> connectedTractRects;
+    std::vector<RectInt> connectedTractNarrowRects;
+
+    // For each node, the game time until which it is taken.
+    std::array<std::array<int, kReservationsGridSize>, kReservationsGridSize> reservations{};
+    std::vector<V2Int> reservationsValidNodes;
+
+    std::vector<Thing*> things;
+    std::vector<DeadThing*> deadThings;
+    std::vector<Prop> props;
+
+    Player* owner;
+    int ownerCombinedAIValue = 0;
+    int ownerCombinedAIValueWithoutCapturables = 0;
+
+    bool isVisible = false;
+    bool hasEverBeenDiscovered = false;
+    bool contentIsCreated = false;
+    int reUnDiscoverTimer = kNotCounting;
+
+    int shortTimer = 1000;
+    int totalHarvestEffort = 0;
+    int unsharedAiValueBudget = 0;
+    int aiValueBudgetSharingRoundsDone = 0;
+
+    // By player id.
+    std::vector<TractPlayerList> tractPlayerLists;
+    std::vector<int> realRegenFactors;
+    std::vector<int> realCoolDownReductions;
+    std::vector<bool> hasBeenOwnedByPlayers;
+    std::vector<int> aiLastBattleEndedMoments;
+
+    // By thing type id.
+    std::vector<int> maxThingsToSpawn;
+    std::vector<int> thingsToSpawnCooldowns;
+
+private:
+    void RefreshBonusesIfAura(const Thing& thing);
+    void ShuffleEveryThirdSize(std::vector<Thing*>& fightableThings);
+    Tract* RandomDiscoveredNeighbour(bool withSameOwner);
+
+    void ShortTimerEvent();
+    void CountDownToHiding();
+    void SpendLeftoverBudget();
+    void CaptureThings();
+    void CheckToCreateAutoSpawnThing(Player& receivingPlayer);
+    void GiveNewTractPack(const ThingPack& pack, Player& receivingPlayer);
+    void RequestAtCentre(const ThingType& type, Player& player);
+
+    bool IsBossTract() const;
+    void CreateContent();
+    Player& ChooseGuardingFaction();
+    int CreateContentThing(const ContentRow& row, Player& player, int aiValueBudget);
+    void PutEverybodyToSleep();
+    void CreateFromListOfProps(std::span<const PropType* const> propTypes, int count, int otherPropPadding);
+
+    General& general_;
+};
+
+}  // namespace tl
