@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/resource_type.h"
 #include "things/thing_events.h"
 
 namespace tl {
@@ -68,8 +69,8 @@ public:
     virtual void OnTechResearched(const Player& /*player*/, const TechType& /*tech*/) {}
     // The local player asked for a transport's cargo: the interface selects it alone.
     virtual void OnCargoSelected(const Thing& /*cargo*/) {}
-    // Just before the thing is destroyed: a white label 500 above it names each refund that is not 0 (by resource id).
-    virtual void OnThingDeconstructed(const Thing& /*thing*/, const std::vector<int>& /*refund*/) {}
+    // Just before the thing is destroyed: a white label 500 above it names each refund that is not 0.
+    virtual void OnThingDeconstructed(const Thing& /*thing*/, const ResourceAmounts& /*refund*/) {}
 
     // --- Tracts ---
 
@@ -184,7 +185,7 @@ public:
         Tell(&MatchListener::OnTechResearched, player, tech);
     }
     void OnCargoSelected(const Thing& cargo) override { Tell(&MatchListener::OnCargoSelected, cargo); }
-    void OnThingDeconstructed(const Thing& thing, const std::vector<int>& refund) override {
+    void OnThingDeconstructed(const Thing& thing, const ResourceAmounts& refund) override {
         Tell(&MatchListener::OnThingDeconstructed, thing, refund);
     }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "content/player_type.h"
+#include "content/resource_type.h"
+#include "core/check_sum.h"
+
+namespace tl {
+
+class General;
+class Thing;
+class Tract;
+struct Race;
+
+inline constexpr int kMaxPlayers = 8;
+inline constexpr int kPassivePlayersNr = 4;  // the neutral sides, which take the first slots
+inline constexpr int kFirstPlayerIdThatsHumanOrAI = slot::You;
+
+// How the computer plays a slot.
+enum class Strategy { Barbarian = 1, Guardian = 2, Faction = 3 };
+
+// One slot of a match: a neutral side that guards and raids, or a faction that contends for the map.
+class Player {
+public:
+    Player(General& general, int slotId);
+
+    // Income: it counts as harvested, and the stronger computer factions get more of it.
+    void GainResource(int resourceTypeId, int amount);
+    void GainTech(int techTypeId);
+    // The last few entries of `checkSums`, up to and including the one at that index.
+    std::vector<std::optional<CheckSum>> CheckSumsUpToGameStep(int lastStepId) const;
+
+    int id;
+    const PlayerType* playerType;
+    const Race* race;
+    Strategy strategyId;
+    int netPlayerNetid = -1;  // 1 to 4 for the factions; orders carry it
+    bool isHumanPlayer = false;
+    bool isVisible = false;
+    bool canDiscover = false;
+    std::optional<int> minSpawnDistanceFromStart;
+    int playerScriptIgnoreOrdersUntilGameStep = -1;
+
+    Tract* startTract = nullptr;
+    std::vector<Tract*> tracts;  // as of the end of the last world refresh
+    std::vector<Thing*> things;
+    std::vector<Thing*> netSelectedThings;  // as the select orders left it; may list a thing twice
+
+    ResourceAmounts resources{};
+    ResourceAmounts resourcesHarvestedEver{};
+
+    // By thing type id.
+    std::vector<int> thingsOfType;
+    std::vector<int> thingsOfTypeCreatedEver;
+    std::vector<int> thingsOfTypeFraggedEver;
+    std::vector<bool> thingTypeHasBeenBuilt;
+    std::vector<bool> thingTypeIsLocked;
+
+    // By technology id.
+    std::vector<bool> techTypeIsLocked;
+    std::vector<bool> techTypeIsResearched;
+
+    int levelsGainedEver = 0;
+
+    // The local player's only. Entry k was taken after step k + 1; old entries are emptied, never removed.
+    std::vector<std::optional<CheckSum>> checkSums;
+
+private:
+    General& general_;
+};
+
+}  // namespace tl
