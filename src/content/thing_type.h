@@ -1,24 +1,25 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/resource_type.h"
 #include "content/thing_codes.h"
 #include "content/tuning.h"
 
 namespace tl {
 
 struct DLCType;
-struct ResourceType;
 struct TechType;
 
 // One kind of thing: unit, building, resource node, wall or pickup. Filled at start-up and only read during a match.
 //
 // Hit points, damage and experience are in thousandths, distances in map units, durations in milliseconds of game
-// time, factors and multipliers per mille, and the three-entry lists are indexed by resource id.
+// time, and factors and multipliers per mille.
 struct ThingType {
     using List = std::vector<const ThingType*>;
 
@@ -33,6 +34,7 @@ struct ThingType {
     bool IsBlank() const { return technicalName == kBlankTechnicalName; }
     bool IsRanged() const { return range > kMeleeRange; }
     bool IsSpawner() const { return !noTargetSpawnThingTypes.empty(); }
+    int Worth() const { return std::max(aiValue, richnessValue); }
     bool HasAttackFrames() const { return !attackAnimationFrameDurations.empty(); }
 
     // Identity
@@ -147,7 +149,7 @@ struct ThingType {
     int resourceAmountPerHarvest = 5 * kHarvestingMultiplier;
     int workerProfitMultiplier = 1000;
     int dropOffMultiplier = 1000;
-    std::array<int, 3> passiveIncomes{};
+    ResourceAmounts passiveIncomes{};
     std::optional<int> passiveIncomeCoolDown;
 
     // Lifetime and death
@@ -182,7 +184,7 @@ struct ThingType {
     int activeAIRecommendedMaxNrOfThis = 99999;
 
     // Buying
-    std::array<int, 3> prices{};
+    ResourceAmounts prices{};
     bool isBuildable = false;
     List unlockRequirements;
     std::optional<int> maxCountToSpawnInTract;
@@ -221,8 +223,8 @@ struct ThingType {
     List levelUps;   // every later level, nearest first
     List relatives;  // every other level
     std::vector<const TechType*> applicableTechs;
-    std::array<int, 3> loots{};
-    std::array<int, 3> lootChances{4, 4, 4};  // one kill in this many pays
+    ResourceAmounts loots{};
+    std::array<int, kResourceCount> lootChances{4, 4, 4};  // one kill in this many pays
     int placementRadius = kDerived;
     bool isDomesticUnitForAI = false;  // never sent to attack
     bool countsAsSkillsInStatistics = false;
