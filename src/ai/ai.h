@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     // Raids under way, counted over all the neutral sides together.
     int sentAttacks = 0;
     int maxAttacks = 0;
-    int removeOneSentAttackTimer = 0;
+    std::optional<int> removeOneSentAttackTimer;
 
     // One entry a player slot. Only the first three lists are saved.
     std::vector<int> aiUpdateTimers;
@@ -49,10 +50,9 @@ public:
 
 private:
     void Awake(Player& player);
-    void Think(Player& player);
+    bool TakeSlowAction(const Player& player);
 
     // Raids
-    int RaidPeriod(int base, int spread);
     void ForgetOldRaids();
     void BasicAgressiveUpdate(Player& player);
     void SweepForRaids(Player& player);
@@ -69,10 +69,11 @@ private:
     void BuildHealerInSafeTractIfNeeded(Player& player);
     void DevelopTracts(Player& player);
     void Grow(Player& player, Tract& gatherTract);
-    void MoveWorkersToAnotherTractIfNeeded(Player& player, Tract& tract);
 
-    // A faction's army
+    // A faction's marches
+    void MoveWorkersToAnotherTractIfNeeded(Player& player, Tract& tract);
     void Retreat(Player& player, Tract& tract);
+    void RetreatWorkersFromDangerousTract(Player& player, Tract& tract);
     void RetreatReasonableThingToClosestOurTract(Player& player, Tract& tract);
     void RetreatReasonableThingsToSafeTract(Player& player, Tract& tract);
     void GatherAndAttack(Player& player, Tract& gatherTract);

@@ -4,6 +4,7 @@
 
 namespace tl {
 
+struct Race;
 struct ThingType;
 
 struct BuildOption {
@@ -13,6 +14,8 @@ struct BuildOption {
 
 // What a computer faction recruits from: everything its leader offers, and the best of that once more.
 struct BuildList {
+    explicit BuildList(const Race& race);
+
     std::vector<BuildOption> options;
     std::vector<BuildOption> optionsElite;
 };

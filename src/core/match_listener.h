@@ -87,6 +87,8 @@ public:
     virtual void OnTractHidden(const Tract& /*tract*/) {}
     // The local player has taken it, later than the match's first second: the capture sound at its centre.
     virtual void OnTractCaptured(const Tract& /*tract*/) {}
+    // A computer player has sent things against this tract of the local player's: a badge, unless it is in view.
+    virtual void OnTractAttacked(const Tract& /*tract*/) {}
     // Its `props` have been placed.
     virtual void OnTractDecorated(const Tract& /*tract*/) {}
 
@@ -196,6 +198,7 @@ public:
     void OnTractShown(const Tract& tract) override { Tell(&MatchListener::OnTractShown, tract); }
     void OnTractHidden(const Tract& tract) override { Tell(&MatchListener::OnTractHidden, tract); }
     void OnTractCaptured(const Tract& tract) override { Tell(&MatchListener::OnTractCaptured, tract); }
+    void OnTractAttacked(const Tract& tract) override { Tell(&MatchListener::OnTractAttacked, tract); }
     void OnTractDecorated(const Tract& tract) override { Tell(&MatchListener::OnTractDecorated, tract); }
 
     // --- What the factory makes ---
