@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tl {
+
+class General;
+
+// These cover every simulated field of a match and its generator, and nothing that only one peer knows.
+
+std::uint64_t MatchDigest(const General& general);
+
+// One line a field, such as "things[3].hp 25000".
+std::string MatchDump(const General& general);
+
+// Where two dumps part; empty when they are the same.
+std::string FirstDifference(const std::string& dump, const std::string& otherDump);
+std::string FirstDifference(const General& match, const General& otherMatch);
+
+}  // namespace tl
