@@ -24,7 +24,6 @@ struct LocalizationOption {
 // The phrase table: every text that the player reads, by key, in English or in the chosen translation.
 class LocalizationManager {
 public:
-    static constexpr int kNoCharLimit = -1;
     static constexpr std::string_view kDefaultSheet = "Simplified Chinese.csv";
 
     LocalizationManager(ManageContent& content, const Files& assets, Log& log);
@@ -37,7 +36,7 @@ public:
     int Revision() const { return revision_; }
 
     // A key that is taken is refused with an error.
-    void AddPhrase(std::string_view key, std::string_view english, int charLimit = kNoCharLimit);
+    void AddPhrase(std::string_view key, std::string_view english, std::optional<int> charLimit = {});
 
     // For a text of the interface: adds the phrase unless its key is taken, and gives the text to show.
     // It may come at any time; the translation in use applies at once.
@@ -48,26 +47,34 @@ public:
     // The catalogues' own names and descriptions, and the phrases of the menus, the speech bubbles and the credits.
     void PopulateLocalizationFromHardCodedPart2();
 
-    const std::vector<LocalizationOption>& FindLocalizationOptions();
+    // One for each packaged sheet. A sheet that names no language goes by its file's name.
+    std::vector<LocalizationOption> FindLocalizationOptions() const;
+
+    // None until a language has been chosen.
     const std::optional<LocalizationOption>& CurrentLocalization() const { return currentLocalization_; }
 
     // Lays the named sheet (with or without ".csv") over the English texts and writes the result back into the
     // catalogues. An unknown name gives the default sheet; a sheet that cannot be read counts as empty.
     void SwitchToLocalization(std::string_view fname);
 
-    // The whole table as a sheet for translators.
-    std::string ExportLocalizationToCSV() const;
+    // Takes a store's language code, such as "schinese" or "english". Any other code changes nothing.
+    void SwitchToLanguageBasedOnPlatformLanguage(std::string_view language);
+
+    // Writes the whole table as "Localization/exported.csv", a sheet for translators to start from.
+    bool ExportLocalizationToCSV(Files& folder) const;
 
 private:
     struct Phrase {
         std::string english;
         std::string text;
-        int charLimit = kNoCharLimit;
+        std::optional<int> charLimit;
+        bool isStandIn = false;  // came from the interface, and gives way to a built-in phrase of its key
     };
 
-    void Import();
+    void Import(std::string_view fname);
     void ApplyCurrentLocalization();
-    const std::string& Translated(std::string_view key, const std::string& english) const;
+    void Translate(std::string_view key, Phrase& phrase) const;
+    Phrase& Entry(std::string_view key);
 
     ManageContent& content_;
     const Files& assets_;
@@ -75,8 +82,7 @@ private:
 
     std::map<std::string, Phrase, std::less<>> dictionary_;
     std::vector<std::string> keysInOrder_;
-    std::map<std::string, std::string, std::less<>> translations_;
-    std::vector<LocalizationOption> localizationOptions_;
+    std::map<std::string, std::string, std::less<>> translations_;  // the whole sheet, for phrases added later
     std::optional<LocalizationOption> currentLocalization_;
     int revision_ = 0;
 };

@@ -73,6 +73,8 @@ public:
     std::vector<const Race*> racesRecommendedForAI;
 
 private:
+    void DeriveThingTypeValues();
+
     Log& log_;
     const Clock& clock_;
     SettingsStore& settings_;

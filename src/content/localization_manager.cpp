@@ -1,0 +1,178 @@
+#include "content/localization_manager.h"
+
+#include <utility>
+
+#include "content/built_in_phrases.h"
+#include "content/catalogue_phrases.h"
+#include "content/csv_manager.h"
+#include "content/manage_content.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace tl {
+namespace {
+
+constexpr std::string_view kFolder = "Localization";
+constexpr std::string_view kExtension = ".csv";
+constexpr std::string_view kDefaultLanguageName = "简体中文 (Simplified Chinese )";
+
+constexpr std::pair<std::string_view, std::string_view> kLanguagesByCode[] = {
+    {"arabic", "Arabic"},
+    {"bulgarian", "Bulgarian"},
+    {"schinese", "Simplified Chinese"},
+    {"tchinese", "Chinese (Traditional)"},
+    {"czech", "Czech"},
+    {"danish", "Danish"},
+    {"dutch", "Dutch"},
+    {"english", "English"},
+    {"finnish", "Finnish"},
+    {"french", "French"},
+    {"german", "German"},
+    {"greek", "Greek"},
+    {"hungarian", "Hungarian"},
+    {"italian", "Italian"},
+    {"japanese", "Japanese"},
+    {"koreana", "Korean"},
+    {"norwegian", "Norwegian"},
+    {"polish", "Polish"},
+    {"portuguese", "Portuguese"},
+    {"brazilian", "Braz. Portuguese"},
+    {"romanian", "Romanian"},
+    {"russian", "Russian"},
+    {"spanish", "Spanish"},
+    {"swedish", "Swedish"},
+    {"thai", "Thai"},
+    {"turkish", "Turkish"},
+    {"ukrainian", "Ukrainian"},
+};
+
+std::string PathOf(std::string_view fname) {
+    return fmt::format("{}/{}", kFolder, fname);
+}
+
+std::string_view WithoutExtension(std::string_view fname) {
+    if (fname.ends_with(kExtension)) fname.remove_suffix(kExtension.size());
+    return fname;
+}
+
+}  // namespace
+
+LocalizationManager::LocalizationManager(ManageContent& content, const Files& assets, Log& log)
+    : content_(content), assets_(assets), log_(log) {}
+
+const std::string& LocalizationManager::Text(std::string_view key) const {
+    if (const auto found = dictionary_.find(key); found != dictionary_.end()) return found->second.text;
+
+    log_.Error("No phrase has the key {}", key);
+    static const std::string kNoText;
+    return kNoText;
+}
+
+bool LocalizationManager::Has(std::string_view key) const {
+    return dictionary_.contains(key);
+}
+
+void LocalizationManager::AddPhrase(std::string_view key, std::string_view english, std::optional<int> charLimit) {
+    if (Has(key) && !Entry(key).isStandIn) {
+        log_.Error("A phrase already has the key {}", key);
+        return;
+    }
+    Phrase& phrase = Entry(key);
+    phrase = {.english = std::string(english), .charLimit = charLimit};
+    Translate(key, phrase);
+}
+
+const std::string& LocalizationManager::PushToDictionary(std::string_view key, std::string_view english) {
+    if (!Has(key)) {
+        AddPhrase(key, english);
+        Entry(key).isStandIn = true;
+    }
+    return Text(key);
+}
+
+void LocalizationManager::PopulateLocalizationFromHardCodedPart1() {
+    for (const BuiltInPhrase& phrase : VocabularyPhrases()) AddPhrase(phrase.key, phrase.english, phrase.charLimit);
+    ++revision_;
+}
+
+void LocalizationManager::PopulateLocalizationFromHardCodedPart2() {
+    for (const PhraseFamily& family : CataloguePhrases(content_)) {
+        AddPhrase(fmt::format("{}_localization_comment", family.word), family.noteForTranslators);
+        for (const CatalogueText& entry : family.texts) AddPhrase(entry.key, *entry.text, entry.charLimit);
+    }
+    for (const BuiltInPhrase& phrase : InterfacePhrases()) AddPhrase(phrase.key, phrase.english, phrase.charLimit);
+    ++revision_;
+}
+
+std::vector<LocalizationOption> LocalizationManager::FindLocalizationOptions() const {
+    std::vector<LocalizationOption> options;
+    for (const FileEntry& file : assets_.List(kFolder)) {
+        if (!file.name.ends_with(kExtension)) continue;
+        const std::string sheet = assets_.Read(PathOf(file.name)).value_or("");
+        const std::string_view language = csv::LanguageName(sheet);
+        options.push_back({std::string(language.empty() ? WithoutExtension(file.name) : language), file.name});
+    }
+    return options;
+}
+
+void LocalizationManager::SwitchToLocalization(std::string_view fname) {
+    // The name may come from the stored settings, so it only picks among the listed sheets and never forms a path.
+    currentLocalization_ = {std::string(kDefaultLanguageName), std::string(kDefaultSheet)};
+    for (const LocalizationOption& option : FindLocalizationOptions()) {
+        if (WithoutExtension(option.fname) == WithoutExtension(fname)) currentLocalization_ = option;
+    }
+    Import(currentLocalization_->fname);
+    ApplyCurrentLocalization();
+    ++revision_;
+}
+
+void LocalizationManager::SwitchToLanguageBasedOnPlatformLanguage(std::string_view language) {
+    for (const auto& [code, name] : kLanguagesByCode) {
+        if (code == language) SwitchToLocalization(name);
+    }
+}
+
+bool LocalizationManager::ExportLocalizationToCSV(Files& folder) const {
+    std::string sheet;
+    for (const std::string& key : keysInOrder_) {
+        const Phrase& phrase = dictionary_.at(key);
+        sheet += csv::ExportLine(key, phrase.charLimit, phrase.text);
+    }
+    if (!folder.Write(PathOf("exported.csv"), sheet)) {
+        log_.Error("Localization could not be exported");
+        return false;
+    }
+    log_.Info("Localization exported: {}", keysInOrder_.size());
+    return true;
+}
+
+void LocalizationManager::Import(std::string_view fname) {
+    translations_.clear();
+    for (csv::Translation& line : csv::ReadTranslations(assets_.Read(PathOf(fname)).value_or(""))) {
+        translations_[line.key] = std::move(line.text);
+    }
+    for (auto& [key, phrase] : dictionary_) Translate(key, phrase);
+}
+
+void LocalizationManager::ApplyCurrentLocalization() {
+    for (const PhraseFamily& family : CataloguePhrases(content_)) {
+        for (const CatalogueText& entry : family.texts) *entry.text = Text(entry.key);
+    }
+    for (MonsterHuntType& hunt : content_.monsterHuntTypes) {
+        hunt.description += fmt::format("\n<color=#F6EF0DFF>{}</color>", content_.mapSizes[hunt.mapSizeNr].description);
+    }
+    content_.CreateAndUpdateTexts();
+}
+
+void LocalizationManager::Translate(std::string_view key, Phrase& phrase) const {
+    const auto translation = translations_.find(key);
+    phrase.text = translation == translations_.end() ? phrase.english : translation->second;
+}
+
+LocalizationManager::Phrase& LocalizationManager::Entry(std::string_view key) {
+    const auto [entry, isNew] = dictionary_.try_emplace(std::string(key));
+    if (isNew) keysInOrder_.emplace_back(key);
+    return entry->second;
+}
+
+}  // namespace tl
