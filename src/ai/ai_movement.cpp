@@ -11,10 +11,6 @@
 namespace tl {
 namespace {
 
-bool IsFullTimeWorker(const Thing& thing) {
-    return thing.thingType->isWorker && !thing.thingType->isHalfTimeWorker;
-}
-
 // A thing that is withdrawing takes no new task until it has arrived.
 bool IsAtDisposal(const Thing& thing, const Player& player) {
     return thing.player == &player && !thing.ignoreTargetSeekingUntilStop;
@@ -84,7 +80,7 @@ int AI::ThingListAttackCaseStrength(const Player& player, std::span<Thing* const
 // Healers always keep out of harm's way. Of the wounded, those are saved that are worth saving or nearly dead.
 bool AI::ThingIsReasonableToRetreat(const Thing& thing) const {
     const ThingType& type = *thing.thingType;
-    if (!type.canAttack || !type.canBeAttacked || IsFullTimeWorker(thing)) return false;
+    if (!type.canAttack || !type.canBeAttacked || type.IsFullTimeWorker()) return false;
     if (thing.tract == mainSafeTracts[thing.player->id]) return false;
     if (type.healAmount > 0) return true;
 
@@ -105,7 +101,7 @@ void AI::RetreatWorkersFromDangerousTract(Player& player, Tract& tract) {
         std::ranges::find_if(tract.connectedTracts, [&](const Tract* next) { return TractIsCalm(player, *next); });
     if (refuge == tract.connectedTracts.end()) return;
     for (Thing* thing : tract.things) {
-        if (IsAtDisposal(*thing, player) && IsFullTimeWorker(*thing)) Withdraw(*thing, *refuge);
+        if (IsAtDisposal(*thing, player) && thing->thingType->IsFullTimeWorker()) Withdraw(*thing, *refuge);
     }
 }
 
@@ -126,7 +122,7 @@ void AI::RetreatReasonableThingsToSafeTract(Player& player, Tract& tract) {
 void AI::MoveWorkersToAnotherTractIfNeeded(Player& player, Tract& tract) {
     int workers = 0;
     for (Thing* thing : tract.things) {
-        if (thing->player != &player || !IsFullTimeWorker(*thing)) continue;
+        if (thing->player != &player || !thing->thingType->IsFullTimeWorker()) continue;
         const bool isSurplus = ++workers > tract.terrainType->aiIdealWorkerCount;
         if (!isSurplus || thing->IsCertainlyMovingToAnotherTractOrTractArea()) continue;
 

@@ -33,6 +33,7 @@ struct ThingType {
     // An id that no kind uses. Asks the technical name, which no translation touches.
     bool IsBlank() const { return technicalName == kBlankTechnicalName; }
     bool IsRanged() const { return range > kMeleeRange; }
+    bool IsFullTimeWorker() const { return isWorker && !isHalfTimeWorker; }
     bool IsSpawner() const { return !noTargetSpawnThingTypes.empty(); }
     int Worth() const { return std::max(aiValue, richnessValue); }
     bool HasAttackFrames() const { return !attackAnimationFrameDurations.empty(); }

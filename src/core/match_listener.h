@@ -94,7 +94,8 @@ public:
 
     // --- What the factory makes ---
 
-    // It stands in every list. Events about it may have come before, while it was being set up.
+    // The first event about it. It is fully set up, but enters the lists, and takes what a request hands on,
+    // afterwards.
     virtual void OnThingCreated(const Thing& /*thing*/) {}
     // After OnThingCreated, for a requested thing: it joins the local selection if `other` is in it.
     virtual void OnThingSelectedWith(const Thing& /*thing*/, const Thing& /*other*/) {}
@@ -140,7 +141,7 @@ public:
     virtual void OnThingFellAsleep(const Thing& /*thing*/) {}
     // One sleeping mark rises: every 2.5 s of sleep, and at an order that it sleeps through.
     virtual void OnThingSnored(const Thing& /*thing*/) {}
-    // An orb sets out from the point to follow it; orbs beyond its `extraLives` go. Also fires before OnThingCreated.
+    // An orb sets out from the point to follow it; orbs beyond its `extraLives` go.
     virtual void OnExtraLifeGained(const Thing& /*thing*/, const V2Int& /*from*/) {}
     // An extra life has saved it: the resurrection particles.
     virtual void OnThingResurrected(const Thing& /*thing*/) {}

@@ -56,7 +56,7 @@ private:
     V2Int PointAhead() const;
     void SweepLine();
     void HitTargetPoint();
-    void Burst();
+    void Splash();
     void HitTarget();
     void Remove();
 

@@ -7,7 +7,7 @@
 namespace tl {
 
 class Thing;
-class Tract;
+struct ThingType;
 
 // One helping of damage on its way to a thing.
 struct Hit {
@@ -24,5 +24,11 @@ struct Target {
     Thing* thing = nullptr;
     int dist = 0;
 };
+
+// One target's share of an area hit: less beyond half the radius and less in a crowd, but never quite nothing.
+int AreaHitAmount(int amount, int dist, int targetsCount, int splashRadius);
+
+// Gives each target the attacking kind's status effects and its share of the hit.
+void StrikeArea(const std::vector<Target>& targets, const ThingType& attackerType, const Hit& hit, int splashRadius);
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,12 +17,13 @@ namespace tl {
 class General;
 class Player;
 class Tract;
+struct CreateThingRequest;
 struct ResourceType;
 struct TechType;
 struct ThingType;
 struct WallPoint;
 
-// How a thing leaves it.
+// How a thing leaves the match.
 struct Death {
     Player* fraggingPlayer = nullptr;
     Thing* killingThing = nullptr;
@@ -50,10 +52,14 @@ public:
     void Init(V2Int pos, const ThingType& type, Tract& home, Player& owner, const Placement& placement);
     void ChangePlayerTo(Player& newPlayer);
     void DiscoverMyTract();
+    // For a thing of that kind on exactly this spot.
+    CreateThingRequest RequestInPlace(const ThingType& type, Player& owner) const;
+    int DistanceTo(const Thing& other) const { return V2Int::Distance(currentPos, other.currentPos); }
 
     // The step (thing_update.cpp).
     void CustomUpdate();
     void CustomFixedUpdate();
+    bool CanAct() const;  // neither stunned nor asleep
     bool IsMoving() const { return hspeed != 0 || vspeed != 0 || !movementList.empty(); }
 
     // Movement (thing_movement*.cpp).
@@ -88,11 +94,12 @@ public:
     bool CanBeFoughtByPlayer(const Player& other) const;
     bool IsHostileForPlayer(const Player& other) const;
     bool ThingCanTargetOtherThing(const Thing& other) const;
+    bool CanRaise(const Thing& other) const;
     void RallyThingsToMeFromTract(Tract& from);
 
     // Combat (thing_combat.cpp).
-    void TakeDamage(const Hit& hit);
-    void TakeDamageAOE(Hit hit, int dist, int targetsCount, int splashRadius);
+    void TakeDamage(Hit hit);
+    void DealSplashDamage(int amount, int splashRadius);
     bool ValidForSplashDamage() const;
     void GetKnockedBack(V2Int knockingPos, int baseDistance);
     void GainHealth(int amount, bool ignoreVisuals);
@@ -113,7 +120,7 @@ public:
     void UnLoadTransportingThing();
 
     // Death (thing_death.cpp).
-    void DestroyDetailed(const Death& death);
+    void DestroyDetailed(Death death);
     void DestroySimple(Player* fraggingPlayer, bool ignoreExtraLives);
     void GetExtraLives(int count, V2Int from);
     void LooseExtraLives(int count);
@@ -139,7 +146,7 @@ public:
     Tract* tract = nullptr;
     V2Int currentPos;
     int currentTractArea = 0;
-    bool hasBeenDestroyed = false;  // set as its final death begins
+    bool hasBeenDestroyed = false;  // in no list any more, but readable until the end of the step
     bool isMirrored = false;        // faces left
     WallPoint* wallPoint = nullptr;
     bool gateIsOpen = false;
@@ -221,7 +228,45 @@ public:
     } timers;
 
 private:
+    static constexpr int kBossStrength = 2;
+
+    void TakeOnValuesOfKind();
+    void MakeEntrance();
+    void SetTraitsToRandom();
+    void CalcArmorAndDamageReduction();
+    void CalcDamage();
+
+    // The doings of one step, in their order.
+    void DoWhileAlive(std::initializer_list<void (Thing::*)()> doings);
+    void LateInit();
+    void UpdatePoisonsAndOthers();
+    void UnSpawnDecayingThingIfApplicable();
+    void RegenerateHealth();
+    void GeneratePassiveIncome();
+    void Act();
+    void WorkWithoutTarget();
+    void RallyMinionsToMe();
+    void TrackIdleness();
+    void PursueTarget();
+    void SeekTarget();
+    void NecromancyAtTarget();
+    void WorkAtTarget();
+    void HealAtTarget();
+    void FightAtTarget();
+    void StartTransportingThing();
+    void OneSecTimerUpdate();
+    void SlowTimerUpdate();
+    void QuickTimerUpdate();
+
+    int CoolDownStep() const;
+    bool TargetIsCloseEnough() const;
+    bool LearnsFromFights() const;
+    void WakeAlliesInTract();
+    bool IsDyingOrDead() const { return isDying_ || hasBeenDestroyed; }
+
     General& general_;
+    // While its death has its effects, which may strike back at it, it takes no damage, experience or second death.
+    bool isDying_ = false;
 };
 
 }  // namespace tl

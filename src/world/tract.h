@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -77,6 +78,7 @@ public:
     WallPoint* WallPointTowardsAPointOutsideOfTheInnerTract(V2Int point);
     bool ConnectionInDirectionExists(int side) const { return ConnectedTractInDirection(side) != nullptr; }
     Tract* ConnectedTractInDirection(int side) const;
+    bool IsConnectedTo(const Tract& other) const { return std::ranges::count(connectedTracts, &other) > 0; }
     V2Int RandomPosInThisTractDeterministic(int padding);
 
     // Standing places for a group on the move. Nodes are grid indices; (0, 0), never a valid one, means "none".

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "things/hit.h"
+#include "things/thing.h"
+#include "world/tract.h"
+
+namespace tl {
+
+// What things are ranked by when the nearest is wanted: the squared distance in steps of 100.
+inline int Remoteness(const Thing& from, const Thing& to) {
+    return V2Int::SqrMagnitude(from.currentPos, to.currentPos, 100);
+}
+
+// The first of the nearest things in the seeker's tract that are wanted, if any is.
+template <typename Wanted>
+Thing* NearestInTract(const Thing& seeker, Wanted isWanted) {
+    Thing* nearest = nullptr;
+    for (Thing* thing : seeker.tract->things) {
+        if (isWanted(*thing) && (!nearest || Remoteness(seeker, *thing) < Remoteness(seeker, *nearest)))
+            nearest = thing;
+    }
+    return nearest;
+}
+
+// The wanted things within `radius` of a point: those of the tract, then those of each tract connected to it.
+template <typename Wanted>
+std::vector<Target> TargetsAround(const Tract& tract, V2Int centre, int radius, Wanted isWanted) {
+    std::vector<Target> targets;
+    const auto collectFrom = [&](const Tract& source) {
+        for (Thing* thing : source.things) {
+            const int dist = V2Int::Distance(centre, thing->currentPos);
+            if (dist <= radius && isWanted(*thing)) targets.push_back({thing, dist});
+        }
+    };
+    collectFrom(tract);
+    for (const Tract* neighbour : tract.connectedTracts) collectFrom(*neighbour);
+    return targets;
+}
+
+}  // namespace tl
