@@ -18,4 +18,7 @@ constexpr int OppositeDirection(int way) {
 V2Int TranslateTowardsPoint(V2Int from, V2Int to, int distance);
 V2Int TranslateInRandomDirectionDeterministic(RandomMT& rnd, int distance);
 
+// Up to `reach` either way along each axis; x is drawn first.
+V2Int RandomOffsetDeterministic(RandomMT& rnd, int reach);
+
 }  // namespace tl

@@ -14,4 +14,10 @@ void ShuffleDeterministic(std::vector<T>& list, RandomMT& rnd) {
     for (int i = 0; i < count; ++i) std::swap(list[i], list[rnd.Range(i, count)]);
 }
 
+// One draw. The list must not be empty.
+template <typename T>
+T PickDeterministic(const std::vector<T>& list, RandomMT& rnd) {
+    return list[rnd.Range(0, static_cast<int>(list.size()))];
+}
+
 }  // namespace tl

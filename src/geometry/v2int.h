@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "geometry/wrapping.h"
@@ -34,6 +35,17 @@ struct V2Int {
 
     static int Distance(V2Int from, V2Int to) { return (to - from).Magnitude(); }
 
+    // The same without the limit, for points that may lie a whole map apart.
+    static int ExactDistance(V2Int from, V2Int to) {
+        return static_cast<int>(std::sqrt(static_cast<double>((to - from).ExactSquare())));
+    }
+
+    // Whether the distance, rounded down, is at most `reach`. It takes no root.
+    static constexpr bool IsWithin(V2Int from, V2Int to, int reach) {
+        const std::int64_t beyond = std::int64_t{reach} + 1;
+        return beyond > 0 && (to - from).ExactSquare() < beyond * beyond;
+    }
+
     // The distance in whole steps of `precision`, which keeps the squares of a whole map in range.
     static int DistanceLargeNumbers(V2Int from, V2Int to, int precision) {
         return WrappingMultiply(precision, ((to - from) / precision).Magnitude());
@@ -51,6 +63,7 @@ struct V2Int {
     std::string ToStringCustom() const { return "V2Int x: " + std::to_string(x) + " y: " + std::to_string(y); }
 
 private:
+    constexpr std::int64_t ExactSquare() const { return std::int64_t{x} * x + std::int64_t{y} * y; }
     constexpr int WrappedSquare() const { return WrappingAdd(WrappingMultiply(x, x), WrappingMultiply(y, y)); }
 };
 

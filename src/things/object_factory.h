@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "geometry/v2int.h"
 #include "things/placement.h"
 
@@ -39,7 +41,8 @@ public:
     void CreateDragons(int count);
 
 private:
-    void CreateAtStart(int thingTypeId, Player& player, int count = 1);
+    Tract* LocalStartTract() const;
+    void CreateAtStart(int thingTypeId, int count, std::optional<int> ownerSlot = {});
     void CreateSpecimen(const ThingType& type);
 
     General& general_;

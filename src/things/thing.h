@@ -65,19 +65,15 @@ public:
     // Movement (thing_movement*.cpp).
     void CalculateRealSpeedWithTerrain();
     void MoveThePositions();
-    // Without a tract or an area, those that hold the point are meant.
-    void MoveToPoint(V2Int point, Tract* targetTract = nullptr, std::optional<int> targetTractArea = {},
-                     const std::vector<Waypoint>& movementListBackup = {});
+    // `formerHeading` is the next waypoint of a plan that has only just been dropped.
+    void MoveToPoint(V2Int point, std::optional<Waypoint> formerHeading = {});
     void MoveToThing(const Thing& other);
     void MoveAroundToFindFreePlace();
     void MoveToRandomNearbyPoint();
     void MoveToRandomPointInTract(const Tract& destination, bool attackMove = false);
     void WanderAround();
-    void StopThisMovement();
     void StopAllMovements();
     void JumpToFreeLocation(int initialMinDist, int minDistReduction, bool forceFreePlaceFindingForMobiles);
-    void JumpToPoint(V2Int point);
-    void RefreshTract(Tract* specific = nullptr);
     bool CanMoveToPoint(V2Int point, int padding) const;
     bool CanMoveToTract(const Tract& other) const;
     Thing* ThingThatCollidesUsAtOffset(V2Int offset) const;
@@ -257,6 +253,16 @@ private:
     void OneSecTimerUpdate();
     void SlowTimerUpdate();
     void QuickTimerUpdate();
+
+    void HeadForWaypoint();
+    void StopThisMovement();
+    void CheckCrossing();
+    void AdvancePosition();
+    void SlideBack();
+    void StopBeingKnockedBack();
+    void RefreshTract();
+    void EnterTract(Tract& entered);
+    bool MayBeNudged() const;
 
     int CoolDownStep() const;
     bool TargetIsCloseEnough() const;

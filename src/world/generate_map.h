@@ -30,9 +30,7 @@ public:
 
 private:
     Player& FirstContender() const;
-    Tract& TractAt(int column, int row) const;
     Tract& CornerTract(int corner, int inset) const;
-    int DistanceToNearestStart(const Tract& tract) const;
 
     void CreateGrid();
     void ChooseStartTracts();

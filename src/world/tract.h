@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "content/tuning.h"
 #include "geometry/rect_int.h"
 #include "geometry/v2int.h"
 #include "world/prop.h"
@@ -22,6 +24,8 @@ struct ContentRow;
 struct TerrainType;
 struct ThingPack;
 struct ThingType;
+
+inline constexpr int kTractRadius = kTractSizeInNodes / 2;
 
 // The things of one tract as one player sees them.
 struct TractPlayerList {
@@ -41,17 +45,19 @@ public:
     static constexpr int kNotCounting = -999;
 
     // The match's players must exist. The Monsters own every tract at first.
-    Tract(General& general, int id, V2Int centre, const TerrainType& terrainType, int difficulty, int richness);
+    Tract(General& general, int tractId, V2Int centre, const TerrainType& terrain, int guardBudget, int resourceBudget);
     Tract(const Tract&) = delete;
     Tract& operator=(const Tract&) = delete;
 
-    // Registry
+    // Registry (tract.cpp)
     void AddThing(Thing& thing);
     void RemoveThing(Thing& thing);
     // Gives a thing that stands here to another player, keeping both players' lists and every view true.
     void HandOver(Thing& thing, Player& newPlayer);
+    void RefreshTractBonuses(const Player& player);
+    void ChangeTerrain(const TerrainType& terrain);
 
-    // Queries
+    // Queries (tract.cpp)
     bool HasPlayersThings(const Player& player) const;
     bool HasNoHostiles(const Player& player) const;
     bool HasNoHostilesAlsoInConnectedTracts(const Player& player) const;
@@ -66,10 +72,11 @@ public:
     BuyCheck IsValidForBuyingForPlayer(const Player& player, const ThingType* type) const;
     Tract* ConnectedHostileEverDiscoveredTractRandomDeterministic();
     Tract* ConnectedFriendlyEverDiscoveredTractRandomDeterministic();
+    std::vector<Tract*> ShuffledConnectedTracts();
     void CalculateTotalHarvestEffort();
-    void TriggerTractAltars(Thing& destroyedThing, int multiplier);
+    void TriggerTractAltars(const Thing& destroyedThing, int multiplier);
 
-    // Shape. A padding shrinks the disc, never the corridors.
+    // Shape (tract_shape.cpp). A padding shrinks the disc, never the corridors.
     bool PointIsInTract(V2Int point, int padding = 0, CorridorWidth corridors = CorridorWidth::Wide) const;
     bool PointIsInTractNoConnections(V2Int point, int padding = 0) const;
     bool PointIsInTractOrConnectedTracts(V2Int point, int padding = 0) const;
@@ -81,22 +88,20 @@ public:
     bool IsConnectedTo(const Tract& other) const { return std::ranges::count(connectedTracts, &other) > 0; }
     V2Int RandomPosInThisTractDeterministic(int padding);
 
-    // Standing places for a group on the move. Nodes are grid indices; (0, 0), never a valid one, means "none".
+    // Standing places for a group on the move. A node is a pair of grid indices.
     void ResetReservations();
-    V2Int FindUnReservedNode(V2Int point) const;
+    std::optional<V2Int> FindUnReservedNode(V2Int point) const;
     // Takes the free node nearest to the point, or else a random one, for this step and returns its map point.
     V2Int ReserveStandingPlaceNear(V2Int point);
 
-    // Life
+    // Life (tract_life.cpp)
     void CustomUpdate();
     void RefreshOwnerAndTheAIValue(Player& newOwner);
     void RefreshAIValue();
-    void RefreshTractBonuses(const Player& player);
-    void ChangeTerrain(const TerrainType& terrain);
     void Discover(bool becomesVisible);
     void UnDiscover();
 
-    // Content
+    // Content (tract_content.cpp, tract_props.cpp)
     void CreateTractNaturalContent();
     void CreateTractAIContent(Player& faction);
     void CreateMonsterHuntMonster(Player& player);
@@ -156,24 +161,33 @@ public:
     std::vector<int> thingsToSpawnCooldowns;
 
 private:
-    void RefreshBonusesIfAura(const Thing& thing);
+    // What happens this early is the making of the map rather than play.
+    static constexpr int kOpeningDuration = 1000;
+
     void ShuffleEveryThirdSize(std::vector<Thing*>& fightableThings);
     Tract* RandomDiscoveredNeighbour(bool withSameOwner);
+    void WarnOfPointOutside(V2Int point) const;
 
+    bool Regrows(const ThingType& type) const;
     void ShortTimerEvent();
     void CountDownToHiding();
     void SpendLeftoverBudget();
     void CaptureThings();
+    void AnnounceCapture();
     void CheckToCreateAutoSpawnThing(Player& receivingPlayer);
     void GiveNewTractPack(const ThingPack& pack, Player& receivingPlayer);
     void RequestAtCentre(const ThingType& type, Player& player);
 
     bool IsBossTract() const;
     void CreateContent();
+    int CreateSpawnSets();
     Player& ChooseGuardingFaction();
+    int DrawCount(const ContentRow& row);
     int CreateContentThing(const ContentRow& row, Player& player, int aiValueBudget);
+    std::vector<Thing*> UpgradableThings(const Player& player) const;
     void PutEverybodyToSleep();
-    void CreateFromListOfProps(std::span<const PropType* const> propTypes, int count, int otherPropPadding);
+    void CreateFromListOfProps(const std::vector<const PropType*>& propTypes, int count, int otherPropPadding);
+    std::optional<V2Int> FindRoomForProp(std::span<const Prop> batch, int radius, int otherPropPadding);
 
     General& general_;
 };

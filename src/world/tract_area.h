@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/v2int.h"
+
 namespace tl {
 
 // The sides of a tract. They also number its wall points and the corridor halves among its areas.
@@ -11,6 +13,11 @@ inline constexpr int Down = 3;
 }  // namespace direction
 
 inline constexpr int kDirectionCount = 4;
+
+constexpr V2Int StepTowards(int side) {
+    constexpr V2Int kSteps[kDirectionCount] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    return kSteps[side];
+}
 
 // The areas of a tract that are no corridor half.
 namespace area {

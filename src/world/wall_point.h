@@ -9,7 +9,7 @@ class Tract;
 
 // The place on a tract's rim where a wall closes one side, and the two spots from which that wall is attacked.
 struct WallPoint {
-    WallPoint(Tract& tract, int side);
+    WallPoint(Tract& home, int side);
 
     bool HasConnection() const;
 
