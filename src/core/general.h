@@ -114,7 +114,7 @@ public:
     bool AddOrderRightClickAThing(const Thing& thing, const Player& clickingPlayer);
     bool AddOrderActionButton(ActionType action, int furtherType, const Thing* owningThing, const Player& player);
     void BuyIfPossible(const Player& player, const Tract& tract, int thingTypeId);
-    // The one way into a match besides orders. Things are refused outside the factions' tracts.
+    // The one way into a match besides orders. Refused in a network match, and things outside the factions' tracts.
     bool GrantReward(const Reward& reward);
 
     // --- Unlocking within a match (general_unlocks.cpp) ---
@@ -253,7 +253,7 @@ private:
     int accumulatedTime_ = 0;
     std::optional<int> discoverAllDelay_;
     std::string pathToLoad_;
-    std::vector<ThingHandle> thingsToUpdate_;  // kept for its capacity
+    std::vector<Thing*> thingsToUpdate_;  // kept for its capacity
 };
 
 // With an owner, only that player's tracts count. The first of equally near tracts wins.

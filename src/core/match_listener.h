@@ -69,7 +69,7 @@ public:
     virtual void OnTechResearched(const Player& /*player*/, const TechType& /*tech*/) {}
     // The local player asked for a transport's cargo: the interface selects it alone.
     virtual void OnCargoSelected(const Thing& /*cargo*/) {}
-    // Just before the thing is destroyed: a white label 500 above it names each refund that is not 0.
+    // Just before the thing is destroyed: dust rises, and a white label 500 above it names each refund that is not 0.
     virtual void OnThingDeconstructed(const Thing& /*thing*/, const ResourceAmounts& /*refund*/) {}
 
     // --- Tracts ---

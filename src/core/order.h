@@ -29,6 +29,10 @@ enum class ActionType : std::uint8_t {
     MoreBuildOptions = 8,
 };
 
+constexpr bool NeedsOwningThing(ActionType action) {
+    return action != ActionType::Research && action != ActionType::MoreBuildOptions;
+}
+
 // One command of a human player, as it is queued, sent to the peers and kept for the replay.
 struct Order {
     static constexpr std::uint8_t kNoWallPoint = 99;

@@ -35,7 +35,7 @@ public:
     int id;
     const PlayerType* playerType;
     const Race* race;
-    Strategy strategyId;
+    Strategy strategyId = Strategy::Guardian;
     int netPlayerNetid = -1;  // 1 to 4 for the factions; orders carry it
     bool isHumanPlayer = false;
     bool isVisible = false;

@@ -6,19 +6,13 @@
 #include <vector>
 
 #include "core/match_listener.h"
+#include "platform/screen.h"
 
 namespace tl {
 
 class Log;
 class ManageContent;
 class SettingsStore;
-
-struct Resolution {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Resolution&) const = default;
-};
 
 // Whether a setter also writes the value to the settings store.
 enum class Persist : bool { No, Yes };

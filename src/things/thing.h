@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "geometry/v2int.h"
@@ -129,10 +128,6 @@ public:
     void ResetTraits();
     void ApplyTraitEffects();
     void GainTechIfApplicable(const TechType& tech);
-
-    // Texts (thing_texts.cpp).
-    std::string GetDetailsString() const;
-    std::string GetTraitsString() const;
 
     // What and where it is.
     ThingHandle handle;

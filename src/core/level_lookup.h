@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace tl {
+
+class ManageContent;
+
+// A match knows its difficulty, computer strength and map size by value. These find their rows in the level tables.
+
+std::optional<int> DifficultyLevelIdFromMultiplier(const ManageContent& content, int multiplier);
+std::optional<int> AiDifficultyLevelIdFromMultiplier(const ManageContent& content, int multiplier);
+std::optional<int> MapSizeIdFromSize(const ManageContent& content, int tractsPerSide);
+
+// "Not known" for a value that is in no row.
+std::string_view DifficultyNameFromMultiplier(const ManageContent& content, int multiplier);
+std::string_view AIDifficultyNameFromMultiplier(const ManageContent& content, int multiplier);
+std::string_view MapSizeNameFromMultiplier(const ManageContent& content, int tractsPerSide);
+
+}  // namespace tl

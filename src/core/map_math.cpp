@@ -1,0 +1,43 @@
+#include "core/map_math.h"
+
+#include <cstdint>
+
+#include "core/random_mt.h"
+
+namespace tl {
+namespace {
+
+constexpr int kDirectionRange = 1000;
+
+V2Int WithLength(V2Int offset, int length) {
+    const int magnitude = offset.Magnitude();
+    if (magnitude == 0) return {};
+    const auto scale = [&](int part) { return static_cast<int>(std::int64_t{part} * length / magnitude); };
+    return {scale(offset.x), scale(offset.y)};
+}
+
+}  // namespace
+
+int PointDirection(V2Int from, V2Int to) {
+    if (to.x < from.x) return direction::Left;
+    if (to.y > from.y) return direction::Up;
+    if (to.y < from.y) return direction::Down;
+    return direction::Right;
+}
+
+V2Int TranslateTowardsPoint(V2Int from, V2Int to, int distance) {
+    return WithLength(to - from, distance);
+}
+
+V2Int RandomOffsetDeterministic(RandomMT& rnd, int reach) {
+    const int x = rnd.Range(-reach, reach + 1);
+    const int y = rnd.Range(-reach, reach + 1);
+    return {x, y};
+}
+
+V2Int TranslateInRandomDirectionDeterministic(RandomMT& rnd, int distance) {
+    if (distance == 0) return {};
+    return WithLength(RandomOffsetDeterministic(rnd, kDirectionRange), distance);
+}
+
+}  // namespace tl
