@@ -193,9 +193,6 @@ constexpr BuiltInPhrase kInterfacePhrases[] = {
     {"menus_hotkeys_commands_explanation",
      "Buttons at the top of the screen use keys Q, W, E, etc. The left-most button is Q, next one is W etc. It maps to "
      "your keyboard based on location, starting from Q for top-left button."},
-    {"option_map_size", "Map size"},
-    {"title_difficulty", "Difficulty"},
-    {"title_computer_player_personality", "Computer player personality"},
 
     // Speech bubbles
     {"creature_talk_localization_comment", "// In-game text bubbles above creature heads on certain events"},

@@ -15,7 +15,10 @@ struct BuiltInPhrase {
 // The words and fragments from which tooltips, statistics and hints are composed.
 std::span<const BuiltInPhrase> VocabularyPhrases();
 
-// The menus, the speech bubbles, the traits, the credits and the names of keys.
+// The captions of the screens' buttons, titles and labels.
+std::span<const BuiltInPhrase> ScenePhrases();
+
+// The options and hotkeys, the speech bubbles, the traits, the credits and the names of keys.
 std::span<const BuiltInPhrase> InterfacePhrases();
 
 }  // namespace tl

@@ -91,7 +91,7 @@ const std::string& LocalizationManager::PushToDictionary(std::string_view key, s
 }
 
 void LocalizationManager::PopulateLocalizationFromHardCodedPart1() {
-    for (const BuiltInPhrase& phrase : VocabularyPhrases()) AddPhrase(phrase.key, phrase.english, phrase.charLimit);
+    AddPhrases(VocabularyPhrases());
     ++revision_;
 }
 
@@ -100,7 +100,8 @@ void LocalizationManager::PopulateLocalizationFromHardCodedPart2() {
         AddPhrase(fmt::format("{}_localization_comment", family.word), family.noteForTranslators);
         for (const CatalogueText& entry : family.texts) AddPhrase(entry.key, *entry.text, entry.charLimit);
     }
-    for (const BuiltInPhrase& phrase : InterfacePhrases()) AddPhrase(phrase.key, phrase.english, phrase.charLimit);
+    AddPhrases(ScenePhrases());
+    AddPhrases(InterfacePhrases());
     ++revision_;
 }
 
@@ -144,6 +145,10 @@ bool LocalizationManager::ExportLocalizationToCSV(Files& folder) const {
     }
     log_.Info("Localization exported: {}", keysInOrder_.size());
     return true;
+}
+
+void LocalizationManager::AddPhrases(std::span<const BuiltInPhrase> phrases) {
+    for (const BuiltInPhrase& phrase : phrases) AddPhrase(phrase.key, phrase.english, phrase.charLimit);
 }
 
 void LocalizationManager::Import(std::string_view fname) {

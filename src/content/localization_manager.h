@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tl {
 class Files;
 class Log;
 class ManageContent;
+struct BuiltInPhrase;
 
 // A translation sheet that the player can choose.
 struct LocalizationOption {
@@ -71,6 +73,7 @@ private:
         bool isStandIn = false;  // came from the interface, and gives way to a built-in phrase of its key
     };
 
+    void AddPhrases(std::span<const BuiltInPhrase> phrases);
     void Import(std::string_view fname);
     void ApplyCurrentLocalization();
     void Translate(std::string_view key, Phrase& phrase) const;
