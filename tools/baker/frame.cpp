@@ -13,6 +13,7 @@ namespace {
 constexpr int kWalkFrames = 8;
 constexpr double kButtonSide = 128;
 constexpr double kButtonMargin = 4;
+constexpr double kFitMargin = 0.5;
 constexpr double kRippleFlatness = 0.26;
 constexpr const char* kWaterFolder = "water/";
 constexpr const char* kButtonFolder = "size_fixed_for_ui/";
@@ -76,14 +77,14 @@ Bitmap Sunk(const Bitmap& land, double depth) {
     return sunk;
 }
 
-Bitmap Button(const Drawing& drawing, const Bounds& ink) {
-    const double zoom = (kButtonSide - 2 * kButtonMargin) / std::max(ink.Width(), ink.Height());
-    Bounds area;
-    area.Add(std::round((ink.left + ink.right) / 2 * zoom), std::round((ink.top + ink.bottom) / 2 * zoom),
-             kButtonSide / 2);
-    Bitmap button(area);
-    button.Render(drawing.svg, zoom);
-    return button;
+// The drawing as large as it can be in the middle of a canvas of the given size.
+Bitmap Fitted(const Drawing& drawing, const Bounds& ink, double width, double height, double margin) {
+    const double zoom = std::min((width - 2 * margin) / ink.Width(), (height - 2 * margin) / ink.Height());
+    const double left = std::round((ink.left + ink.right) / 2 * zoom - width / 2);
+    const double top = std::round((ink.top + ink.bottom) / 2 * zoom - height / 2);
+    Bitmap fitted({left, top, left + width, top + height});
+    fitted.Render(drawing.svg, zoom);
+    return fitted;
 }
 
 }  // namespace
@@ -131,20 +132,22 @@ size_t Frame::Fingerprint(const Drawing& drawing) const {
 
 void Frame::Bake(const Drawing& drawing, const std::filesystem::path& folder) const {
     const auto save = [&](const Bitmap& bitmap, const std::string& name) { bitmap.Save(folder / (name + ".png")); };
-    const bool isSized = picture_->Find("width");
+    const bool fits = picture_->Find("fit");
+    const bool isSized = picture_->Find("width") && !fits;
     if (!isSized && drawing.bounds.IsEmpty()) throw ArtError("nothing is drawn");
 
     Bitmap land(isSized ? Canvas({}) : drawing.bounds);
     land.Render(drawing.svg);
     const Bounds ink = land.Ink();
     if (!isSized && ink.IsEmpty()) throw ArtError("nothing shows");
-    save(land.Cut(Canvas(ink)), name_);
+    const Bounds canvas = Canvas(ink);
+    save(fits ? Fitted(drawing, ink, canvas.Width(), canvas.Height(), kFitMargin) : land.Cut(canvas), name_);
 
     if (const std::optional<double> depth = Setting("wades")) {
         const Bitmap sunk = Sunk(land, *depth);
         save(sunk.Cut(Canvas(sunk.Ink())), kWaterFolder + name_);
     }
-    if (hasButton_) save(Button(drawing, ink), kButtonFolder + name_);
+    if (hasButton_) save(Fitted(drawing, ink, kButtonSide, kButtonSide, kButtonMargin), kButtonFolder + name_);
 }
 
 std::optional<double> Frame::Setting(std::string_view key) const {

@@ -34,7 +34,7 @@ void ReadWords(const std::string& line, std::span<const char* const> keys, Node&
     for (std::string word; words >> word;) {
         if (const size_t equals = word.find('='); equals != std::string::npos) {
             node.attributes.emplace_back(word.substr(0, equals), word.substr(equals + 1));
-        } else if (word == "flip" || word == "button" || word == "attacks" || word == "walks") {
+        } else if (word == "flip" || word == "fit" || word == "button" || word == "attacks" || word == "walks") {
             node.attributes.emplace_back(word, "1");
         } else if (keys.empty()) {
             throw ArtError("too many words in: " + line);
