@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/sprite.h"
+#include "engine/text_style.h"
+
+namespace tl {
+
+class Camera;
+class Painter;
+
+// Higher layers cover lower ones, then higher orders, then whatever was added later.
+struct Depth {
+    int layer = 0;  // -128 to 127
+    int order = 0;
+};
+
+struct WorldPose {
+    Vec2 position;  // of the pivot, in world units
+    Depth depth;
+    Vec2 scale{1, 1};
+    float rotation = 0;  // degrees anticlockwise
+    Color tint = kWhite;
+    bool flipX = false;
+    float flash = 0;  // 0 to 1: how far the picture is washed white
+    bool additive = false;
+};
+
+// What the world shows this frame. It starts each frame empty; the views fill it in any order,
+// and it is culled and sorted when the frame is drawn:
+//
+//     world.Add(sprite, {.position = feet, .depth = {kThingLayer, order}, .flipX = facesLeft});
+class DrawList {
+public:
+    struct Item {
+        Sprite sprite;
+        WorldPose pose;
+    };
+
+    void Add(const Sprite& sprite, const WorldPose& pose);
+    void AddFill(const Rect& area, Color color, Depth depth);
+    void AddLine(Vec2 from, Vec2 to, float width, Color color, Depth depth);
+    // Aligned on the point as the style says.
+    void AddText(std::string text, const TextStyle& style, Vec2 position, Depth depth);
+    // For anything else, such as a speech bubble. The painter's origin is the position, its y points down
+    // and its units are hundredths of the world's. The function runs at the end of the frame.
+    void AddPainting(Vec2 position, Depth depth, std::function<void(Painter&)> paint);
+
+    // The sprites and fills added this frame, for tests to look at.
+    const std::vector<Item>& Items() const { return items_; }
+
+    void Clear();
+    void Paint(Painter& painter, const Camera& camera);
+
+private:
+    struct Painting {
+        Vec2 position;
+        Depth depth;
+        std::function<void(Painter&)> paint;
+    };
+
+    void Sort(const Rect& visibleArea);
+
+    std::vector<Item> items_;  // one without a sprite is a fill, as large as its scale
+    std::vector<Painting> paintings_;
+    std::vector<std::uint64_t> sorted_;
+};
+
+}  // namespace tl

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace tl {
+
+class Audio;
+class Clock;
+class Files;
+class Fonts;
+class Input;
+class Log;
+class Renderer;
+class Screen;
+class System;
+
+// Everything the game asks of a machine. Whoever made the parts keeps them alive; the bundle is cheap to copy.
+struct Platform {
+    Log& log;
+    Clock& clock;
+    Files& dataFolder;
+    const Files& assets;
+    Input& input;
+    Renderer& renderer;
+    Fonts& fonts;
+    Audio& audio;
+    Screen& screen;
+    System& system;
+};
+
+}  // namespace tl
