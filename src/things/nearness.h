@@ -30,8 +30,8 @@ std::vector<Target> TargetsAround(const Tract& tract, V2Int centre, int radius, 
     std::vector<Target> targets;
     const auto collectFrom = [&](const Tract& source) {
         for (Thing* thing : source.things) {
-            const int dist = V2Int::Distance(centre, thing->currentPos);
-            if (dist <= radius && isWanted(*thing)) targets.push_back({thing, dist});
+            if (!V2Int::IsWithin(centre, thing->currentPos, radius) || !isWanted(*thing)) continue;
+            targets.push_back({thing, V2Int::Distance(centre, thing->currentPos)});
         }
     };
     collectFrom(tract);
