@@ -10,6 +10,7 @@
 #include "core/shuffle.h"
 #include "things/create_thing_request.h"
 #include "things/object_factory.h"
+#include "things/unlist.h"
 #include "world/tract.h"
 
 namespace tl {
@@ -135,9 +136,9 @@ void LeaveDrops(General& general, const Thing& victim) {
 void LeaveEveryList(General& general, Thing& thing) {
     if (thing.wallPoint && thing.wallPoint->thing == &thing) thing.wallPoint->thing = {};
     thing.tract->RemoveThing(thing);
-    std::erase(general.allThings, &thing);
+    Unlist(general.allThings, thing);
     std::erase(thing.player->netSelectedThings, &thing);
-    std::erase(thing.player->things, &thing);
+    Unlist(thing.player->things, thing);
     --thing.player->thingsOfType[thing.thingType->id];
 }
 
@@ -174,8 +175,8 @@ void Die(General& general, Thing& victim, const Death& death) {
     victim.hasBeenDestroyed = true;
     general.destroyThings.push_back(victim.handle);
     general.listener.OnThingDestroyed(victim);
-    if (victim.isBoss && general.victoryCondition == VictoryCondition::KillBoss)
-        WinTheHunt(general, victim, death.killingThing);
+    const bool wasHunted = victim.isBoss && general.victoryCondition == VictoryCondition::KillBoss;
+    if (wasHunted) WinTheHunt(general, victim, death.killingThing);
 }
 
 int AltarGift(std::int64_t worth) {

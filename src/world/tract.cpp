@@ -7,6 +7,7 @@
 #include "core/general.h"
 #include "core/shuffle.h"
 #include "things/thing.h"
+#include "things/unlist.h"
 
 namespace tl {
 namespace {
@@ -18,13 +19,6 @@ std::vector<Thing*> ThingsWhere(const std::vector<Thing*>& things, Predicate isW
     std::vector<Thing*> found;
     std::ranges::copy_if(things, std::back_inserter(found), isWanted);
     return found;
-}
-
-bool Unlist(std::vector<Thing*>& list, const Thing& thing) {
-    const auto entry = std::ranges::find(list, &thing);
-    if (entry == list.end()) return false;
-    list.erase(entry);
-    return true;
 }
 
 bool HasAura(const Thing& thing) {

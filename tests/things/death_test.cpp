@@ -134,6 +134,7 @@ TEST_F(Dying, AltarsGiveAtMostTwentyEvenForTheGreatestSacrifice) {
 }
 
 TEST_F(Dying, TheHuntIsWonByKillingTheBossNotByItsGrowing) {
+    general.victoryCondition = VictoryCondition::KillBoss;
     Thing& boss = Spawn(kind::Guard, Slot(slot::Monsters), kNextDoor);
     boss.MakeBoss();
     boss.GainXp(boss.xpMax);

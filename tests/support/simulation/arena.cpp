@@ -33,7 +33,7 @@ Arena::Arena(int columns, int rows) : you(StartMatch()), foe(Slot(slot::Invaders
 }
 
 Player& Arena::StartMatch() {
-    StartEmpty({.mapSize = 2, .gameMode = mode::MonsterHunt, .activePlayers = 2});
+    StartEmpty({.mapSize = 2, .activePlayers = 2});
     return You();
 }
 

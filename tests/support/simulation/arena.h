@@ -10,8 +10,8 @@
 namespace tl {
 
 // A running match on an empty grid of plain tracts, each joined to its neighbours, for staging scenes.
-// Nothing grows there and no computer player gives commands; `you` and `foe` are both human. It is a hunt
-// without a boss, and an island beside the grid keeps anyone from winning by conquest.
+// Nothing grows there and no computer player gives commands; `you` and `foe` are both human.
+// An island beside the grid keeps anyone from winning by conquest.
 class Arena : public TestMatch {
 public:
     explicit Arena(int columns = 2, int rows = 1);
