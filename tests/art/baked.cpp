@@ -1,0 +1,61 @@
+#include "art/baked.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "content/thing_type.h"
+
+namespace tl {
+namespace {
+
+constexpr int kAttackFrames = 2;
+constexpr int kWalkFrames = 8;
+
+std::filesystem::path Below(std::string_view name) {
+    return std::filesystem::path(TRACTLORDS_ASSET_DIR) / "img" / name;
+}
+
+}  // namespace
+
+testing::AssertionResult IsDrawn(std::string_view name) {
+    if (!exists(Below(name) += ".png")) return testing::AssertionFailure() << name << " is missing";
+    if (LoadBaked(name).Ink().IsEmpty()) return testing::AssertionFailure() << name << " is blank";
+    return testing::AssertionSuccess();
+}
+
+Bitmap LoadBaked(std::string_view name) {
+    return Bitmap::Load(Below(name) += ".png");
+}
+
+std::vector<std::string> BakedIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(Below(folder), missing)) {
+        names.push_back(folder + "/" + file.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> FramesOf(const std::string& name, int count) {
+    std::vector<std::string> frames;
+    for (int i = 0; i < count; ++i) frames.push_back(name + "_0000" + std::to_string(i));
+    return frames;
+}
+
+std::vector<std::string> PicturesOf(const ThingType& type) {
+    const std::string name(type.technicalName);
+    std::vector<std::string> poses = FramesOf(name + "_att", type.canAttack ? kAttackFrames : 0);
+    for (const std::string& step : FramesOf(name + "_move", type.isMobile ? kWalkFrames : 0)) poses.push_back(step);
+    poses.push_back(name);
+
+    std::vector<std::string> pictures{"size_fixed_for_ui/" + name};
+    for (const std::string& pose : poses) pictures.insert(pictures.end(), {pose, "water/" + pose});
+    for (const std::string_view shared :
+         {type.arrowSprite, type.shadowSprite, type.ownerSprite, type.ownerSpriteWater}) {
+        if (!shared.empty()) pictures.emplace_back(shared);
+    }
+    return pictures;
+}
+
+}  // namespace tl
