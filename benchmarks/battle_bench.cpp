@@ -1,11 +1,9 @@
 // The cost of a step while armies fight, and how it grows with their number.
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
-#include <ctime>
 
+#include "measure.h"
 #include "support/simulation/arena.h"
 
 namespace tl {
@@ -17,12 +15,6 @@ constexpr int kWarmUp = 2000;
 constexpr int kMeasuredSteps = 1000;
 constexpr std::array kArmy{kind::Guard,  kind::Knight, kind::Archer,      kind::Hammerman,  kind::Crossbowman,
                            kind::Goblin, kind::Healer, kind::HorseArcher, kind::AxeThrower, kind::Wizard};
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Brings both sides of every tract back to strength, so that the battle never thins out.
 void Reinforce(Arena& arena, RandomMT& dice) {
@@ -46,9 +38,7 @@ double MeanStepMilliseconds(int tractsPerSide) {
     double total = 0;
     for (int step = 0; step < kMeasuredSteps; ++step) {
         Reinforce(arena, dice);
-        const double start = ThreadMilliseconds();
-        arena.Step();
-        total += ThreadMilliseconds() - start;
+        total += CpuMilliseconds([&] { arena.Step(); });
     }
     return total / kMeasuredSteps;
 }

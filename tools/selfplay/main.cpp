@@ -1,0 +1,120 @@
+// Plays a match without a window and reports on it every game minute.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+
+#include "support/simulation/match_digest.h"
+#include "support/simulation/random_player.h"
+#include "support/simulation/test_match.h"
+
+namespace tl {
+namespace {
+
+struct Option {
+    std::string_view name;
+    int least;
+    int most;
+    int value;
+    std::string_view meaning;
+};
+
+struct Options {
+    Option seed{"--seed", 0, 2147483647, 1, "of the match"};
+    Option mode{"--mode", 0, 2, mode::ImperialConflict, "Monster Hunt, Full Conquest, Imperial Conflict"};
+    Option size{"--size", 0, 4, map_size::M, "XS to XL; a hunt has its own"};
+    Option difficulty{"--difficulty", 0, 5, difficulty_level::Normal, "Easy to Impossible"};
+    Option strength{"--strength", 0, 4, ai_level::Medium, "of the computer factions"};
+    Option rivals{"--rivals", 0, 3, 3, "computer factions; a hunt has none"};
+    Option leader{"--leader", 1, 24, race::King, "of the human slot"};
+    Option hunt{"--hunt", 0, 23, 0, "in Monster Hunt"};
+    Option orders{"--orders", 0, 2, 0, "of the human slot: none, random, random and partly illegal"};
+    Option minutes{"--minutes", 1, 10000, 20, "of game time"};
+
+    auto All() {
+        return std::array{&seed, &mode, &size, &difficulty, &strength, &rivals, &leader, &hunt, &orders, &minutes};
+    }
+};
+
+bool Set(Options& options, std::string_view name, std::string_view text) {
+    for (Option* option : options.All()) {
+        if (option->name != name) continue;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), option->value);
+        return error == std::errc{} && end == text.data() + text.size() && option->value >= option->least &&
+               option->value <= option->most;
+    }
+    return false;
+}
+
+bool Parse(Options& options, std::span<char*> arguments) {
+    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
+        if (!Set(options, arguments[0], arguments[1])) return false;
+    }
+    return arguments.empty();
+}
+
+void PrintUsage() {
+    Options defaults;
+    fmt::print(stderr, "usage: selfplay [option number]...\n");
+    for (const Option* option : defaults.All()) {
+        fmt::print(stderr, "  {:13}{} to {}, by default {}: {}\n", option->name, option->least, option->most,
+                   option->value, option->meaning);
+    }
+}
+
+void Report(const General& general, int minute) {
+    for (const Player* player : general.players) {
+        if (!player->canDiscover) continue;
+        const auto count = [&](auto counts) {
+            return std::ranges::count_if(player->things, [&](const Thing* thing) { return counts(*thing->thingType); });
+        };
+        fmt::print("minute {:3}  {:9} tracts {:2}  workers {:3}  army {:3}  technologies {:2}\n", minute,
+                   player->playerType->name, player->tracts.size(),
+                   count([](const ThingType& type) { return type.isWorker; }),
+                   count([](const ThingType& type) { return type.isMobile && type.canAttack && !type.isWorker; }),
+                   std::count(player->techTypeIsResearched.begin(), player->techTypeIsResearched.end(), true));
+    }
+    fmt::print("minute {:3}  digest {:016x}\n", minute, MatchDigest(general));
+}
+
+// False if the match logged an error.
+bool Play(const Options& options) {
+    TestMatch match;
+    General& general = match.general;
+    const bool isHunt = options.mode.value == mode::MonsterHunt;
+    const int size = isHunt ? match.content.monsterHuntTypes[options.hunt.value].mapSizeNr : options.size.value;
+    general.developer.ignoreLossCondition = true;
+    match.Start({.seed = static_cast<std::uint32_t>(options.seed.value),
+                 .mapSize = match.content.mapSizes[size].size,
+                 .gameMode = options.mode.value,
+                 .activePlayers = isHunt ? 1 : 1 + options.rivals.value,
+                 .difficulty = options.difficulty.value,
+                 .aiLevel = options.strength.value,
+                 .race = options.leader.value,
+                 .hunt = options.hunt.value});
+
+    RandomPlayer human(general, general.seed, options.orders.value == 2 ? Manners::AlsoUnlawful : Manners::Lawful);
+    for (int minute = 1; minute <= options.minutes.value && !general.levelIsFinished; ++minute) {
+        while (general.levelDuration < minute * 60000 && !general.levelIsFinished) {
+            if (options.orders.value > 0) human.Act();
+            match.Step();
+        }
+        Report(general, minute);
+    }
+    for (const std::string& error : match.log.errors) fmt::print(stderr, "error: {}\n", error);
+    return match.log.errors.empty();
+}
+
+}  // namespace
+}  // namespace tl
+
+int main(int count, char** arguments) {
+    tl::Options options;
+    if (!tl::Parse(options, std::span(arguments, count).subspan(1))) {
+        tl::PrintUsage();
+        return 2;
+    }
+    return tl::Play(options) ? 0 : 1;
+}
