@@ -67,6 +67,10 @@ Thing* ObjectFactory::CreateThingFromRequest(const CreateThingRequest& request) 
         general_.log.Warning("Trying to create thing with type null!");
         return nullptr;
     }
+    if (!request.tract) {
+        general_.log.Error("Thing init tract null");
+        return nullptr;
+    }
     Thing& thing = CreateThing(request.pos, *request.thingType, *request.tract, *request.player,
                                {.wallPoint = request.wallPoint,
                                 .ignoreFreePlaceFinding = request.ignoreFreePlaceFinding,
@@ -87,7 +91,7 @@ Thing* ObjectFactory::Buy(V2Int pos, const ThingType& type, Tract* tract, WallPo
         general_.log.Info("Buytract null");
         return nullptr;
     }
-    // Ownership is the order's concern: a computer player may buy where it has just lost its hold.
+    // Whether the buyer owns the tract is checked with the order, which the computer players do without.
     const BuyCheck check = tract->IsValidForBuyingForPlayer(player, &type);
     if (check == BuyCheck::TooMany || check == BuyCheck::WrongTerrain) {
         general_.log.Info("Buy order: tract not valid to buy: {}", type.name);

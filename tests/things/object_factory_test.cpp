@@ -87,9 +87,11 @@ TEST_F(Factory, ARequestHandsOnWhatItCarries) {
     EXPECT_TRUE(worker.IsCertainlyMovingToAnotherTractOrTractArea());
 }
 
-TEST_F(Factory, ARequestWithoutAKindMakesNothing) {
+TEST_F(Factory, ARequestWithoutAKindOrATractMakesNothing) {
     EXPECT_EQ(factory.CreateThingFromRequest({.tract = &tract, .player = &You()}), nullptr);
     EXPECT_TRUE(log.Mentions("Trying to create thing with type null!"));
+    EXPECT_EQ(factory.CreateThingFromRequest({.thingType = &Kind(kind::Guard), .player = &You()}), nullptr);
+    EXPECT_TRUE(log.Mentions("Thing init tract null"));
 }
 
 TEST_F(Factory, ADeveloperGetsEveryCreatureAndTheMonstersTheDummies) {

@@ -1,5 +1,6 @@
 #include "world/generate_map.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace tl {
 namespace {
 
 constexpr int kMapSizes[] = {2, 3, 4, 5, 7};
-constexpr int kMostMapAttempts = 9;
 
 void Flood(const Tract& tract, std::set<int>& reached) {
     if (!reached.insert(tract.id).second) return;
@@ -63,6 +63,25 @@ TEST(GenerateMap, ASeedGivesTheSameMapWhateverWasPlayedBefore) {
     EXPECT_EQ(FirstDifference(fresh.general, used.general), "");
 }
 
+// Peers and replays share only the seed, so a draw more, less or out of turn would part them.
+TEST(GenerateMap, ASeedStandsForOneLayout) {
+    TestMatch match;
+    match.Start({.seed = 12345, .mapSize = 3, .gameMode = mode::MonsterHunt});
+    EXPECT_EQ(match.Home().id, 2);
+    EXPECT_EQ(match.general.bossTract->id, 7);
+
+    std::vector<int> wildTerrains;
+    for (const int tractId : {0, 1, 3, 4, 5, 6, 8})
+        wildTerrains.push_back(match.general.tracts[tractId]->terrainType->id);
+    EXPECT_EQ(wildTerrains, (std::vector{3, 10, 3, 30, 1, 38, 4}));
+
+    std::string corridors;
+    for (const Connection* corridor : match.general.connections) {
+        corridors += fmt::format("{}-{} ", corridor->tract1->id, corridor->tract2->id);
+    }
+    EXPECT_EQ(corridors, "0-1 0-3 1-4 2-1 2-5 3-4 3-6 4-7 5-8 6-7 8-7 ");
+}
+
 TEST(GenerateMap, EveryPlayedMapIsConnectedAndEveryFactionHasASafeStart) {
     TestMatch match;
     const int raceCount = static_cast<int>(match.content.races.size());
@@ -71,15 +90,14 @@ TEST(GenerateMap, EveryPlayedMapIsConnectedAndEveryFactionHasASafeStart) {
             for (int round = 0; round < 24; ++round) {
                 const std::uint32_t seed = 10001 + 7918 * round + 2 * gameMode;
                 SCOPED_TRACE(testing::Message() << "size " << mapSize << ", mode " << gameMode << ", seed " << seed);
-                match.events.mapAttempts = 0;
                 match.Start({.seed = seed,
                              .mapSize = mapSize,
                              .gameMode = gameMode,
                              .activePlayers = gameMode == mode::ImperialConflict ? 2 + round % 3 : 1,
                              .race = 1 + round % (raceCount - 1)});
 
-                EXPECT_EQ(match.general.generateMap.ValidatePathing(), IsConnected(match.general));
-                EXPECT_TRUE(IsConnected(match.general) || match.events.mapAttempts == kMostMapAttempts);
+                EXPECT_TRUE(IsConnected(match.general));
+                EXPECT_TRUE(match.general.generateMap.ValidatePathing());
                 EXPECT_EQ(match.general.bossTract != nullptr, gameMode == mode::MonsterHunt);
                 ExpectSoundCorridors(match.general);
                 for (const Player* player : match.general.players) {
