@@ -56,5 +56,6 @@ double BestOfRuns(int tractsPerSide) {
 int main() {
     const double fourTracts = tl::BestOfRuns(2);
     const double sixteenTracts = tl::BestOfRuns(4);
-    fmt::print("battle_step_ms {:.3f}\nbattle_growth {:.2f}\n", fourTracts, sixteenTracts / fourTracts);
+    tl::PrintFigure("battle_step_ms", fourTracts);
+    tl::PrintFigure("battle_growth", sixteenTracts / fourTracts);
 }
