@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "core/action_rules.h"
+#include "support/simulation/test_match.h"
+
+namespace tl {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
+
+class Orders : public testing::Test, public TestMatch {
+protected:
+    using TestMatch::Run;
+
+    Orders() {
+        StartEmpty({.activePlayers = 2});
+        You().resources = {5000, 5000, 5000};
+    }
+
+    void Press(ActionType action, const Thing* thing, int furtherType = 0) {
+        general.AddOrderActionButton(action, furtherType, thing, You());
+        Turn();
+    }
+
+    // As a peer or a replay file would.
+    void Receive(Order order, int netId = 1) {
+        order.stepId = general.currentLockStepId + 1;
+        order.playerNetId = netId;
+        general.orders.File(order);
+    }
+
+    Thing& SpawnLoadedTransport(int slotId) {
+        content.thingTypes[kind::Knight].isTransporter = true;
+        Thing& transport = Spawn(kind::Knight, slotId, Slot(slotId).startTract->currentPos);
+        transport.SetTransportingThing(Spawn(kind::Archer, slotId, transport.currentPos));
+        Slot(slotId).netSelectedThings = {&transport};
+        return transport;
+    }
+};
+
+TEST_F(Orders, ABuyRunsAtTheSecondStepIsPaidAndStaysInTheHistory) {
+    content.thingTypes[kind::Storehouse].prices = {100, 0, 50};
+    general.AddOrderBuy(AtHome(), content.thingTypes[kind::Storehouse], Home(), nullptr, You());
+    Step();
+    EXPECT_EQ(You().thingsOfType[kind::Storehouse], 0);
+    Step();
+    EXPECT_EQ(You().thingsOfType[kind::Storehouse], 1);
+
+    Run(100);
+    EXPECT_THAT(You().resources, ElementsAre(4900, 5000, 4950));
+    ASSERT_EQ(general.orders.History().size(), 1u);
+    EXPECT_EQ(general.orders.History()[0].b, 99);
+}
+
+TEST_F(Orders, ASelectionReplacesOrAddsAndTakesOnlyThePlayersLivingThings) {
+    Thing& first = Spawn(kind::Guard, slot::You, AtHome());
+    Thing& dead = Spawn(kind::Guard, slot::You, AtHome(1000));
+    Thing& foreign = Spawn(kind::Tree, slot::Invaders, Slot(slot::Invaders).startTract->currentPos);
+    Thing& second = Spawn(kind::Guard, slot::You, AtHome(2000));
+    dead.DestroyDetailed({});
+    Select({&first, &dead, &foreign});
+    EXPECT_THAT(general.orders.myListOfOrders[0].ids, Optional(ElementsAre(first.permaId, -1, foreign.permaId)));
+
+    general.AddOrderSelect({&second.handle, 1}, You(), true);
+    Turn();
+    EXPECT_THAT(You().netSelectedThings, ElementsAre(&first, &second));
+    Select({&second});
+    Turn();
+    EXPECT_THAT(You().netSelectedThings, ElementsAre(&second));
+}
+
+TEST_F(Orders, OneTurnsOrdersRunSlotBySlot) {
+    Slot(slot::Invaders).isHumanPlayer = true;
+    Slot(slot::Invaders).resources = {5000, 5000, 5000};
+    const auto research = [](int techId) {
+        return Order{.orderType = OrderType::ActionButton, .i1 = -1, .i2 = techId, .b = 7};
+    };
+    Receive(research(tech::MeleeArmor1), 2);
+    Receive(research(tech::RangedDam1), 1);
+    Receive(research(tech::MeleeDam1), 1);
+    Step();
+    EXPECT_THAT(events.researched, ElementsAre(tech::RangedDam1, tech::MeleeDam1, tech::MeleeArmor1));
+}
+
+TEST_F(Orders, NoneIsQueuedForAComputerAMissingThingOrAReplay) {
+    EXPECT_FALSE(general.AddOrderMoveAllSelected(AtHome(), Slot(slot::Invaders), false));
+    EXPECT_FALSE(general.AddOrderActionButton(ActionType::Repair, 0, nullptr, You()));
+    general.isWatchingReplay = true;
+    EXPECT_FALSE(general.AddOrderMoveAllSelected(AtHome(), You(), false));
+
+    EXPECT_TRUE(general.orders.myListOfOrders.empty());
+    EXPECT_THAT(log.warnings, ElementsAre("Trying to add move order for non-human player",
+                                          "add order action button: owning thing null"));
+}
+
+TEST_F(Orders, OneThatMakesNoSenseIsDroppedWithAWarning) {
+    WallPoint& taken = Home().wallPoints[direction::Up];
+    general.AddOrderBuy(taken.currentPos, content.thingTypes[kind::WoodWall], Home(), &taken, You());
+    Turn();
+    ASSERT_TRUE(taken.thing);
+    You().netSelectedThings = {&Spawn(kind::Guard, slot::You, AtHome())};
+
+    const auto buy = [](int kindId, int tractId, std::uint8_t wallPoint, V2Int at) {
+        return Order{.i1 = kindId, .i2 = tractId, .b = wallPoint, .xTimesK = at.x, .yTimesK = at.y};
+    };
+    const int home = Home().id;
+    const Tract& wild = *Home().connectedTracts.front();
+    const int blank = std::ranges::find_if(content.thingTypes, &ThingType::IsBlank)->id;
+    const std::pair<Order, const char*> cases[] = {
+        {buy(-1, home, 99, AtHome()), "no such kind"},
+        {buy(205, home, 99, AtHome()), "no such kind"},
+        {buy(blank, home, 99, AtHome()), "no such kind"},
+        {buy(kind::Guard, -1, 99, AtHome()), "no such tract"},
+        {buy(kind::Guard, 9, 99, AtHome()), "no such tract"},
+        {buy(kind::WoodWall, home, 4, AtHome()), "no such wall point"},
+        {buy(kind::Guard, home, 99, wild.currentPos), "outside the tract"},
+        {buy(kind::Guard, home, 99, {INT_MAX, INT_MIN}), "outside the tract"},
+        {buy(kind::Guard, wild.id, 99, wild.currentPos), "not the player's"},
+        {buy(kind::WoodWall, home, direction::Up, taken.currentPos), "taken"},
+        {{.orderType = OrderType::MoveAllSelected, .xTimesK = INT_MAX}, "off the map"},
+        {{.orderType = OrderType::RightClickAThing, .i2 = 6}, "no such player"},
+        {{.orderType = OrderType::ActionButton, .i2 = 24, .b = 7}, "no such technology"},
+    };
+    const ResourceAmounts stock = You().resources;
+    for (const auto& [order, objection] : cases) {
+        log.Clear();
+        Receive(order);
+        Step();
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(objection))) << order.ToStringCustom();
+    }
+    EXPECT_EQ(You().resources, stock);
+    EXPECT_EQ(You().things.size(), 2u);
+}
+
+TEST_F(Orders, DeconstructionRefundsThirtyPercentInTensButNothingForADamagedThing) {
+    content.thingTypes[kind::Tower].prices = {100, 0, 250};
+    Thing& damaged = Spawn(kind::Tower, slot::You, AtHome(2000));
+    damaged.hp -= 1;
+    Press(ActionType::Deconstruct, &damaged);
+    EXPECT_THAT(You().resources, ElementsAre(5000, 5000, 5000));
+
+    Press(ActionType::Deconstruct, &Spawn(kind::Tower, slot::You, AtHome()));
+    EXPECT_THAT(You().resources, ElementsAre(5030, 5000, 5070));
+    EXPECT_EQ(You().thingsOfType[kind::Tower], 0);
+}
+
+TEST_F(Orders, ARepairCostsHalfThePriceOfWhatIsMissingRoundedUp) {
+    content.thingTypes[kind::Tower].prices = {100, 50, 0};
+    Thing& tower = Spawn(kind::Tower, slot::You, AtHome());
+    EXPECT_FALSE(CanRepair(&tower));
+    tower.hpMax = 100000;
+    tower.hp = 30000;
+
+    You().resources = {35, 17, 0};
+    Press(ActionType::Repair, &tower);
+    EXPECT_EQ(tower.hp, 30000);
+
+    You().resources = {35, 18, 0};
+    Press(ActionType::Repair, &tower);
+    EXPECT_EQ(tower.hp, 100000);
+    EXPECT_THAT(You().resources, ElementsAre(0, 0, 0));
+}
+
+TEST_F(Orders, AnUpgradeOrderedTwiceIsPaidOnce) {
+    const Thing& barracks = Spawn(kind::Barracks, slot::You, AtHome());
+    general.AddOrderActionButton(ActionType::Upgrade, 0, &barracks, You());
+    Press(ActionType::Upgrade, &barracks);
+    Run(100);
+    EXPECT_EQ(You().thingsOfType[kind::BetterBarracks], 1);
+    EXPECT_EQ(You().resources[resource::Wood], 3000);
+    EXPECT_FALSE(CanUpgrade(&Spawn(kind::UltimateBarracks, slot::You, AtHome(3000)), You()));
+}
+
+TEST_F(Orders, ResearchIsDiscountedByTheLeaderAppliesOnceAndOpensTheNextLevel) {
+    content.races[race::King].techPriceFactor = 700;
+    content.techTypes[tech::MeleeDam1].prices = {150, 1, 0};
+    const Thing& knight = Spawn(kind::Knight, slot::You, AtHome());
+    const int damageBefore = knight.damage;
+    const int nextLevel = tech::MeleeDam1 + 1;
+
+    Press(ActionType::Research, nullptr, nextLevel);
+    Press(ActionType::Research, nullptr, tech::MeleeDam1);
+    Press(ActionType::Research, nullptr, tech::MeleeDam1);
+    EXPECT_THAT(events.researched, ElementsAre(tech::MeleeDam1));
+    EXPECT_THAT(You().resources, ElementsAre(4895, 5000, 5000));
+    EXPECT_GT(knight.damage, damageBefore);
+    EXPECT_FALSE(You().techTypeIsLocked[nextLevel]);
+    EXPECT_TRUE(You().techTypeIsLocked[nextLevel + 1]);
+}
+
+TEST_F(Orders, CargoIsSelectedOnlyOnTheOrderingPlayersSideAndCanBeSetDown) {
+    Slot(slot::Invaders).isHumanPlayer = true;
+    const Thing& theirs = SpawnLoadedTransport(slot::Invaders);
+    Receive({.orderType = OrderType::ActionButton, .i1 = theirs.permaId, .b = 2}, 2);
+
+    const Thing& ours = SpawnLoadedTransport(slot::You);
+    Press(ActionType::SelectCargo, &ours);
+    EXPECT_THAT(events.selectedCargo, ElementsAre(ours.transportingThing->permaId));
+
+    Press(ActionType::Unload, &ours);
+    EXPECT_FALSE(ours.transportingThing);
+    EXPECT_TRUE(theirs.transportingThing);
+}
+
+TEST(Order, ReadsAsOneLogLine) {
+    const Order order{3, 1, OrderType::Select, 1, 2, 99, -5, 6, std::vector{7, -1}};
+    EXPECT_EQ(order.ToStringCustom(),
+              "O: lstep 3 plrNet: 1 i1: 1; i2: 2; b: 99; xTimesK: -5; yTimesK: 6 received gstep: -1Id 0: 7Id 1: -1");
+}
+
+}  // namespace
+}  // namespace tl
