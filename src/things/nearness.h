@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/tuning.h"
 #include "things/hit.h"
 #include "things/thing.h"
 #include "world/tract.h"
@@ -27,6 +28,8 @@ Thing* NearestInTract(const Thing& seeker, Wanted isWanted) {
 // The wanted things within `radius` of a point: those of the tract, then those of each tract connected to it.
 template <typename Wanted>
 std::vector<Target> TargetsAround(const Tract& tract, V2Int centre, int radius, Wanted isWanted) {
+    // Nothing stands this far from the centre of its tract, not even in the corner of a corridor.
+    constexpr int kBeyondAnyRim = (kTractPitch + kConnectionWidth) / 2;
     std::vector<Target> targets;
     const auto collectFrom = [&](const Tract& source) {
         for (Thing* thing : source.things) {
@@ -35,7 +38,9 @@ std::vector<Target> TargetsAround(const Tract& tract, V2Int centre, int radius, 
         }
     };
     collectFrom(tract);
-    for (const Tract* neighbour : tract.connectedTracts) collectFrom(*neighbour);
+    for (const Tract* neighbour : tract.connectedTracts) {
+        if (V2Int::IsWithin(centre, neighbour->currentPos, radius + kBeyondAnyRim)) collectFrom(*neighbour);
+    }
     return targets;
 }
 

@@ -125,8 +125,8 @@ void Thing::RegenerateHealth() {
 }
 
 void Thing::UnSpawnDecayingThingIfApplicable() {
-    if (thingType->unSpawnDelay && ComesDue(unSpawnDelay, general_.dTime, 0))
-        DestroyDetailed({.createDeadThing = true});
+    if (!thingType->unSpawnDelay) return;
+    if (ComesDue(unSpawnDelay, general_.dTime, 0)) DestroyDetailed({.createDeadThing = true});
 }
 
 }  // namespace tl

@@ -173,6 +173,18 @@ TEST_F(Combat, AlliesAnswerAHitExceptWorkersAndAHumanPlayersSwordsmen) {
     }
 }
 
+TEST_F(Combat, IdleArchersJoinAFightNextDoorOnceTheirSideIsInIt) {
+    const Thing& archer = Spawn(kind::Archer, you, {});
+    const Thing& guard = Spawn(kind::Guard, you, {0, 2000});
+    const Thing& post = SpawnPost(kNextDoor);
+    const auto archerJoins = [&] { return archer.targetThing == &post; };
+    EXPECT_FALSE(RunUntil(archerJoins, 20'000));
+
+    Spawn(kind::Storehouse, you, kNextDoor + V2Int{0, 2000});
+    EXPECT_TRUE(RunUntil(archerJoins, 20'000));
+    EXPECT_FALSE(RunUntil([&] { return bool(guard.targetThing); }, 10'000));
+}
+
 TEST_F(Combat, LifeIsStolenFromTheLivingOnly) {
     Kind(kind::Vampire).lifeStealFactor = 500;
     Thing& vampire = Spawn(kind::Vampire, you, {});
