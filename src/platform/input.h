@@ -16,7 +16,8 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete, Backspace,
     Escape, Return, KeypadEnter, KeypadPlus, KeypadMinus, Minus, Equals, Space, Tab,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt, LeftCommand, RightCommand,
+    MiddleButton,  // of the mouse
     Count
 };
 // clang-format on

@@ -1,0 +1,35 @@
+#include "app/game.h"
+
+#include "app/layers.h"
+
+namespace tl {
+
+Game::Game(const Platform& platform)
+    : engine(platform),
+      store(platform.dataFolder, platform.log),
+      content(platform.log, platform.clock, platform.assets, store),
+      general(content, store, platform.log),
+      stage(engine, store, general),
+      startUp_(stage) {}
+
+Game::~Game() = default;
+
+void Game::Run() {
+    engine.Run([this] { Update(); });
+}
+
+void Game::Frame() {
+    engine.BeginFrame();
+    Update();
+    engine.EndFrame();
+}
+
+void Game::Update() {
+    if (layers) {
+        layers->Update();
+    } else if (startUp_.Step()) {
+        layers = std::make_unique<Layers>(stage);
+    }
+}
+
+}  // namespace tl

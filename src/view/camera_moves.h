@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/match_listener.h"
+#include "geometry/rect_int.h"
+#include "platform/vec2.h"
+#include "world/tract_area.h"
+
+namespace tl {
+
+class Engine;
+class General;
+class ManageCursors;
+
+// Zooms, pans and shakes the camera, keeps it over the map and tells what is in view.
+class CameraMoves : public MatchListener {
+public:
+    static constexpr float kCameraDistanceMin = 1;
+    static constexpr float kCameraDistanceMax = 70;
+    static constexpr float kDefaultCameraDistance = 5;
+    static constexpr float kCameraDistanceMaxWherePeopleNoticeAttacks = 35;
+
+    // One of the arrows on the screen: a click pans one step, holding it pans every frame.
+    struct MapArrow {
+        bool isClicked = false;
+        bool isHeld = false;
+    };
+
+    CameraMoves(Engine& engine, const General& general, ManageCursors& cursors);
+
+    // Stands still while the match is paused.
+    void Update();
+
+    void ChangeZoom(float scrollDelta);
+    void ZoomToDistance() { cameraDistanceTarget_ = kCameraDistanceMax / 2; }
+    void ZoomAndPanForGameStart();
+    void ScreenShake();
+    void ToV2Int(V2Int point);
+    // By the joystick's axes, each from -1 to 1.
+    void Steer(Vec2 axes);
+    // Where a saved game left it.
+    void Restore(Vec2 position, float distance);
+
+    Vec2 Position() const;
+    float CameraDistance() const;
+    float DistanceFromV2Point(V2Int point) const;
+    // In map units: the screen with a wide margin, and the screen alone.
+    RectInt VisibleRectWorld() const;
+    RectInt VisibleRectWorldSmall() const;
+
+    void OnMapGenerated() override;
+    void OnMatchStarted(bool firstMatchEver) override;
+
+    std::array<MapArrow, kDirectionCount> mapArrows;
+
+private:
+    void SetDistance(float distance);
+    void MoveTo(Vec2 position);
+    void Zoom();
+    Vec2 KeyDirection();
+    Vec2 EdgeDirection();
+    Vec2 Drag();
+    Vec2 Shake();
+    Vec2 OverTheMap(Vec2 position) const;
+
+    Engine& engine_;
+    const General& general_;
+    ManageCursors& cursors_;
+    std::optional<float> cameraDistanceTarget_;
+    std::optional<Vec2> draggedFrom_;
+    float screenShakeDistance_ = 0;
+};
+
+}  // namespace tl
