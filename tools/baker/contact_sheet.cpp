@@ -28,7 +28,7 @@ Bounds Arrange(std::vector<Cell>& cells) {
         double height = 0;
         for (; next < cells.size(); ++next) {
             Cell& cell = cells[next];
-            const double width = std::max(cell.ink.Width(), static_cast<double>(cell.label.size()) * kFontSize * 0.55);
+            const double width = std::max(cell.ink.Width(), static_cast<double>(cell.label.size()) * kFontSize * 0.62);
             if (next > first && x + width > kSheetWidth) break;
             cell.centre = x + width / 2;
             x += width + kGap;

@@ -15,6 +15,7 @@ constexpr double kButtonSide = 128;
 constexpr double kButtonMargin = 4;
 constexpr double kFitMargin = 0.5;
 constexpr double kRippleFlatness = 0.26;
+constexpr double kDeepestRipple = 10;
 constexpr const char* kWaterFolder = "water/";
 constexpr const char* kButtonFolder = "size_fixed_for_ui/";
 
@@ -33,15 +34,16 @@ double SideAround(double before, double after, double share) {
     return std::ceil(std::max(share > 0 ? (before + 1) / share : 0, share < 1 ? (after + 1) / (1 - share) : 0));
 }
 
-void TraceRipple(cairo_t* pen, double centre, double radius, double fromTurn, double toTurn) {
+void TraceRipple(cairo_t* pen, double centre, double radius, double flatness, double fromTurn, double toTurn) {
     cairo_save(pen);
     cairo_translate(pen, centre, 0);
-    cairo_scale(pen, radius, radius * kRippleFlatness);
+    cairo_scale(pen, radius, radius * flatness);
     cairo_arc(pen, 0, 0, 1, fromTurn * 2 * std::numbers::pi, toTurn * 2 * std::numbers::pi);
     cairo_restore(pen);
 }
 
-// The figure lowered until the water, which lies at the pivot, stands `depth` above its feet.
+// The figure lowered until the water stands `depth` above its feet. Most canvases end at the pivot, so the ripples
+// lie just above it.
 Bitmap Sunk(const Bitmap& land, double depth) {
     const Bounds area = land.Area();
     Bounds waist = land.InkWithin({area.left, -depth - 2, area.right, -depth + 2});
@@ -49,23 +51,26 @@ Bitmap Sunk(const Bitmap& land, double depth) {
     const double centre = (waist.left + waist.right) / 2;
     const double radius = waist.Width() / 2 + 2;
     const double outer = radius + 8;
+    const double flatness = std::min(kRippleFlatness, kDeepestRipple / outer);
+    const double level = -kDeepestRipple - 1;
 
-    Bitmap sunk({std::min(area.left, centre - outer - 2), area.top, std::max(area.right, centre + outer + 2), outer});
+    Bitmap sunk({std::min(area.left, centre - outer - 2), area.top + 2 * level, std::max(area.right, centre + outer + 2), 0});
     const Pen owner = sunk.NewPen();
     cairo_t* pen = owner.get();
     const auto foam = [&](double size, double from, double to, double width, double opacity) {
-        TraceRipple(pen, centre, size, from, to);
+        TraceRipple(pen, centre, size, flatness, from, to);
         cairo_set_source_rgba(pen, 0.92, 0.99, 1, opacity);
         cairo_set_line_width(pen, width);
         cairo_stroke(pen);
     };
+    cairo_translate(pen, 0, level);
     cairo_set_line_cap(pen, CAIRO_LINE_CAP_ROUND);
     foam(radius, 0.5, 1, 2.5, 0.7);
 
     cairo_save(pen);
     cairo_rectangle(pen, area.left, area.top, area.Width(), -area.top);
     cairo_new_sub_path(pen);
-    TraceRipple(pen, centre, radius, 0, 0.5);
+    TraceRipple(pen, centre, radius, flatness, 0, 0.5);
     cairo_clip(pen);
     cairo_translate(pen, 0, std::round(depth));
     land.PaintWith(pen);

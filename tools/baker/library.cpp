@@ -5,6 +5,16 @@
 #include <sstream>
 
 namespace tl {
+namespace {
+
+Node CreaturePicture(Node creature) {
+    creature.tag = "picture";
+    creature.attributes.insert(creature.attributes.end(),
+                               {{"pivot", "0.5,0"}, {"button", "1"}, {"attacks", "1"}, {"walks", "1"}});
+    return creature;
+}
+
+}  // namespace
 
 Library::Library(const std::filesystem::path& folder) {
     const std::set<std::filesystem::path> files(std::filesystem::recursive_directory_iterator(folder), {});
@@ -37,6 +47,8 @@ void Library::Read(const std::filesystem::path& file) {
         for (Node& declaration : ParseRecipes(ReadWholeFile(file))) {
             if (declaration.tag == "colours") {
                 AddColours(declaration);
+            } else if (declaration.tag == "creature") {
+                AddPart(CreaturePicture(std::move(declaration)));
             } else if (declaration.tag == "part" || declaration.tag == "picture") {
                 AddPart(std::move(declaration));
             } else {
