@@ -8,9 +8,10 @@
 
 namespace tl {
 
-Layers::Layers(Stage& stage) : stage(stage) {}
+Layers::Layers(Stage& stage) : stage(stage), manageUI(stage) {}
 
 void Layers::Update() {
+    manageUI.Update();
     stage.general.Update(static_cast<int>(std::lrint(stage.engine.time.DeltaSeconds() * 1000)));
     stage.Update();
 }

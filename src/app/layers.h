@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/manage_ui.h"
+
 namespace tl {
 
 class Stage;
@@ -15,6 +17,7 @@ public:
     void Update();
 
     Stage& stage;
+    ManageUI manageUI;
 };
 
 }  // namespace tl
