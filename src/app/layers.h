@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/manage_ui.h"
+#include "view/match_view.h"
 
 namespace tl {
 
@@ -17,6 +18,7 @@ public:
     void Update();
 
     Stage& stage;
+    MatchView matchView;
     ManageUI manageUI;
 };
 
