@@ -8,6 +8,18 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     // The in-game interface
 
     // The menus
+    {"menus_back", "Back"},
+    {"menus_continue", "Continue"},
+    {"menus_begin", "Begin"},
+    {"menus_new_game", "New game"},
+    {"menus_settings", "Settings"},
+    {"menus_quit", "Quit"},
+    {"menus_pause_title", "Menu"},
+    {"menus_restart", "Restart"},
+    {"menus_quit_match", "Quit match"},
+    {"offer_title", "Unlock"},
+    {"offer_watch", "Watch video"},
+    {"offer_decline", "No, thanks"},
     {"option_map_size", "Map size"},
     {"title_difficulty", "Difficulty"},
     {"title_computer_player_personality", "Computer player personality"},

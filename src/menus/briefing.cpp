@@ -1,0 +1,45 @@
+#include "menus/briefing.h"
+
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "menus/main_menu_buttons.h"
+#include "menus/menu_widgets.h"
+#include "view/stage.h"
+
+namespace tl {
+namespace {
+
+// Every briefing gives this one, and the next of the others in turn.
+constexpr std::size_t kStandingTip = 0;
+
+}  // namespace
+
+Briefing::Briefing(MainMenuButtons& menus) : MenuScreen(menus, "IntroText") {
+    auto aim = Row().Gap(24).With(
+        Image().Size(200, 200).EachFrame(
+            [this](Image& image) { image.sprite = stage_.pictures.gameModes[general_.gameMode->id]; }),
+        Label([this] { return general_.gameMode->description; }).Named("Text").FontSize(30).Grow());
+    auto tips = Inset(stage_).Gap(12).With(TipRow("StandingTip", kStandingTip), TipRow("NextTip", lastShowTip_));
+    root_.Add(Window(
+        stage_, [this] { return general_.gameMode->name; }, 920,
+        Column().Gap(kMenuGap).With(std::move(aim), std::move(tips)),
+        Footer(OnwardButton(stage_, [this] { Close(); }, "menus_begin").Hotkey(Key::Escape))));
+}
+
+void Briefing::Open() {
+    lastShowTip_ = lastShowTip_ % (stage_.content.tutorialTips.size() - 1) + 1;
+    Show();
+}
+
+void Briefing::Close() {
+    general_.UnPause();
+    if (IsShown()) menus_.HideAllMenus();
+    stage_.cameraMoves.ZoomAndPanForGameStart();
+}
+
+Panel Briefing::TipRow(const char* name, const std::size_t& tip) {
+    return Row().Gap(kMenuGap).With(Image(stage_.pictures.iconAbility).Size(36, 36),
+                                    Label([this, &tip] { return stage_.content.tutorialTips[tip].text; }).Named(name).Grow());
+}
+
+}  // namespace tl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "menus/menu_screen.h"
+
+namespace tl {
+
+// The aim of a fresh match and two tips. The match waits until it is dismissed.
+class Briefing : public MenuScreen {
+public:
+    explicit Briefing(MainMenuButtons& menus);
+
+    void Open();
+    // Starts the match, whether or not the briefing still shows.
+    void Close();
+
+private:
+    Panel TipRow(const char* name, const std::size_t& tip);
+
+    std::size_t lastShowTip_ = 0;
+};
+
+}  // namespace tl

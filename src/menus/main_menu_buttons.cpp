@@ -1,0 +1,133 @@
+#include "menus/main_menu_buttons.h"
+
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "engine/engine.h"
+#include "engine/widgets.h"
+#include "menus/menu_screens.h"
+#include "view/stage.h"
+
+namespace tl {
+
+MainMenuButtons::MainMenuButtons(Stage& sharedStage) : stage(sharedStage) {
+    const auto showsOverBackground = [this] { return current_ && stage.general.isInMainMenu; };
+    const auto showsOverMatch = [this] { return current_ && !stage.general.isInMainMenu; };
+    stage.layers.menus.Add(Stack().Fill().With(
+        Image(stage.pictures.Named("ui/menu_background"))
+            .Named("MenuBackImage")
+            .Fill()
+            .Cover()
+            .Background(kBlack)
+            .VisibleWhen(showsOverBackground),
+        Stack().Named("MenuBackDarken").Fill().Background(Style::kShade).VisibleWhen(showsOverMatch),
+        Stack().As(screenSheet_).Fill(), Stack().As(dialogSheet_).Fill().Background(Style::kShade).Hidden()));
+    screens = std::make_unique<MenuScreens>(*this);
+    stage.general.listener.Add(*this);
+}
+
+MainMenuButtons::~MainMenuButtons() {
+    stage.general.listener.Remove(*this);
+}
+
+void MainMenuButtons::Update() {
+    // The key that has just left a screen must not also work on the match behind it.
+    if (answersEscape_ && stage.engine.platform.input.Pressed(Key::Escape)) links.delayEscape();
+    if (current_) current_->Update();
+    answersEscape_ = current_ && (!IsInGameMenuShown() || dialogSheet_->visible);
+}
+
+void MainMenuButtons::StartManageUI() {
+    stage.general.selectedRace = &stage.content.races[race::King];
+    CloseIntroVideo();
+}
+
+void MainMenuButtons::HideAllMenus() {
+    SwitchTo(nullptr);
+}
+
+void MainMenuButtons::CloseIntroVideo() {
+    BackToMainMenuStart();
+}
+
+void MainMenuButtons::BackToMainMenuStart() {
+    screens->start.Open();
+}
+
+void MainMenuButtons::BackToMainOrIngameMenu() {
+    if (stage.general.isInMainMenu) return BackToMainMenuStart();
+    ShowInGameMenu();
+    links.showRewardPanel(true);
+}
+
+void MainMenuButtons::ShowIngameMenu() {
+    if (!stage.general.isNetworkGame) stage.general.Pause();
+    ShowInGameMenu();
+    links.showRewardPanel(true);
+}
+
+void MainMenuButtons::ShowInGameMenu() {
+    screens->pause.Open();
+}
+
+void MainMenuButtons::ContinueGame() {
+    stage.general.UnPause();
+    HideAllMenus();
+}
+
+void MainMenuButtons::ShowGameFinished() {
+    links.requestFullScreenIfDue();
+    stage.general.isInMainMenu = true;
+    stage.general.Pause();
+    screens->leaders.Open();
+}
+
+void MainMenuButtons::CloseBriefing() {
+    screens->briefing.Close();
+}
+
+bool MainMenuButtons::IsInGameMenuShown() const {
+    return screens->pause.IsShown();
+}
+
+bool MainMenuButtons::IsBriefingShown() const {
+    return screens->briefing.IsShown();
+}
+
+bool MainMenuButtons::IsIntroShown() const {
+    return false;
+}
+
+void MainMenuButtons::ShowDialog(Panel dialog) {
+    CloseDialog();
+    dialogSheet_->Add(std::move(dialog));
+    dialogSheet_->visible = true;
+    screenSheet_->enabled = false;
+}
+
+void MainMenuButtons::CloseDialog() {
+    dialogSheet_->RemoveChildren();
+    dialogSheet_->visible = false;
+    screenSheet_->enabled = true;
+}
+
+void MainMenuButtons::OnMatchStarted(bool /*firstMatchEver*/) {
+    stage.general.isInMainMenu = false;
+    HideAllMenus();
+    if (!stage.general.noMoreIntro) screens->briefing.Open();
+}
+
+void MainMenuButtons::OnMatchEnded(MatchResult /*result*/) {
+    ShowGameFinished();
+}
+
+void MainMenuButtons::SwitchTo(MenuScreen* screen) {
+    if (screen == current_) return;
+    CloseDialog();
+    if (MenuScreen* former = std::exchange(current_, screen)) {
+        former->root_.visible = false;
+        former->Closed();
+    }
+    if (screen) screen->root_.visible = true;
+}
+
+}  // namespace tl

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+
+#include "core/match_listener.h"
+#include "menus/menu_links.h"
+
+namespace tl {
+
+class MenuScreen;
+class Panel;
+class Stage;
+class Widget;
+struct MenuScreens;
+
+// The menus: which screen shows, what lies behind it and which dialog lies over it.
+class MainMenuButtons : public MatchListener {
+public:
+    explicit MainMenuButtons(Stage& sharedStage);
+    MainMenuButtons(const MainMenuButtons&) = delete;
+    MainMenuButtons& operator=(const MainMenuButtons&) = delete;
+    ~MainMenuButtons() override;
+
+    // Before the in-game interface reads the keys.
+    void Update();
+
+    // Once, when the links are in place.
+    void StartManageUI();
+    void HideAllMenus();
+    void CloseIntroVideo();
+    void BackToMainMenuStart();
+    // From a screen that both the start menu and the pause menu open.
+    void BackToMainOrIngameMenu();
+
+    // The on-screen button: pauses, unless in a network match, and brings the free-unit offers along.
+    void ShowIngameMenu();
+    // The pause menu alone.
+    void ShowInGameMenu();
+    void ContinueGame();
+    void ShowGameFinished();
+    void CloseBriefing();
+
+    bool IsInGameMenuShown() const;
+    bool IsBriefingShown() const;
+    bool IsIntroShown() const;
+
+    // Over the screen, which takes no input meanwhile. It closes with the screen.
+    void ShowDialog(Panel dialog);
+    void CloseDialog();
+
+    void OnMatchStarted(bool firstMatchEver) override;
+    void OnMatchEnded(MatchResult result) override;
+
+    Stage& stage;
+    MenuLinks links;
+    std::unique_ptr<MenuScreens> screens;
+
+private:
+    friend class MenuScreen;
+
+    void SwitchTo(MenuScreen* screen);
+
+    Widget* screenSheet_ = nullptr;
+    Widget* dialogSheet_ = nullptr;
+    MenuScreen* current_ = nullptr;
+    bool answersEscape_ = false;  // as things stood when this frame's keys reached the widgets
+};
+
+}  // namespace tl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "menus/briefing.h"
+#include "menus/main_menu_buttons.h"
+#include "menus/new_game/computers_screen.h"
+#include "menus/new_game/game_mode_screen.h"
+#include "menus/new_game/leader_screen.h"
+#include "menus/new_game/monster_hunt_screen.h"
+#include "menus/pause_menu.h"
+#include "menus/settings_screen.h"
+#include "menus/start_menu.h"
+
+namespace tl {
+
+// Every screen of the menus. One leads to another by `menus_.screens->other.Open()`.
+struct MenuScreens {
+    explicit MenuScreens(MainMenuButtons& owner) : menus(owner) {}
+
+    MainMenuButtons& menus;
+
+    StartMenu start{menus};
+
+    LeaderScreen leaders{menus};
+    GameModeScreen gameModes{menus};
+    MonsterHuntScreen monsterHunts{menus};
+    ComputersScreen computers{menus};
+
+    SettingsScreen settings{menus};
+
+    Briefing briefing{menus};
+    PauseMenu pause{menus};
+};
+
+}  // namespace tl

@@ -1,0 +1,64 @@
+#include "menus/pause_menu.h"
+
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "core/level_lookup.h"
+#include "engine/engine.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_widgets.h"
+#include "platform/log.h"
+#include "platform/system.h"
+#include "view/stage.h"
+
+namespace tl {
+
+PauseMenu::PauseMenu(MainMenuButtons& menus) : MenuScreen(menus, "InGameMenu") {
+    auto body = Column().Gap(kMenuGap).With(
+        Label([this] { return UnderTitle(); }).Named("InGameMenuUnderTitleText").Centred().Tint(Style::kFaint),
+        Entries());
+    auto quit = MenuButton(Text::Phrase("menus_quit_match"), [this] { QuitAndShowFinish(); })
+                    .Named("Quit")
+                    .Skinned(stage_.style.dangerButton);
+    root_.Add(Window(stage_, Text::Phrase("menus_pause_title"), 480, std::move(body), Column().With(std::move(quit))));
+}
+
+void PauseMenu::Open() {
+    menus_.links.requestFullScreenIfDue();
+    menus_.links.cancelAttackMoveMode();
+    Show();
+}
+
+void PauseMenu::Closed() {
+    menus_.links.showRewardPanel(false);
+}
+
+Panel PauseMenu::Entries() {
+    const auto entry = [](const char* name, std::string_view phrase, Widget::Handler action) {
+        return MenuButton(Text::Phrase(phrase), std::move(action)).Named(name);
+    };
+
+    auto entries = Column().Gap(8);
+    entries.Add(OnwardButton(stage_, [this] { menus_.ContinueGame(); }));
+    entries.Add(entry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
+    entries.Add(entry("Restart", "menus_restart", [this] { general_.RestartLevel(stage_.DrawSeed()); }));
+    return entries;
+}
+
+std::string PauseMenu::UnderTitle() const {
+    const std::string_view level = general_.activePlayersNr < 2
+                                       ? DifficultyNameFromMultiplier(stage_.content, general_.difficulty)
+                                       : AIDifficultyNameFromMultiplier(stage_.content, general_.activeAIStrength);
+    return fmt::format("{} {}\n{}", level, stage_.Phrase("game_end_stats_difficulty"), general_.gameMode->name);
+}
+
+void PauseMenu::QuitAndShowFinish() {
+    if (general_.isNetworkGame) {
+        stage_.log.Info("Quitting network game");
+        return stage_.engine.platform.system.Quit();
+    }
+    general_.QuitLevel();
+    // A match that was won already does not end a second time.
+    if (IsShown()) menus_.ShowGameFinished();
+}
+
+}  // namespace tl
