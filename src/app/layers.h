@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/main_menu_buttons.h"
 #include "ui/manage_ui.h"
 #include "view/match_view.h"
 
@@ -20,6 +21,10 @@ public:
     Stage& stage;
     MatchView matchView;
     ManageUI manageUI;
+    MainMenuButtons menus;
+
+private:
+    void LinkMenus();
 };
 
 }  // namespace tl

@@ -9,7 +9,6 @@ constexpr BuiltInPhrase kScenePhrases[] = {
 
     // The menus
     {"menus_back", "Back"},
-    {"menus_continue", "Continue"},
     {"menus_begin", "Begin"},
     {"menus_new_game", "New game"},
     {"menus_settings", "Settings"},

@@ -26,7 +26,7 @@ Button MenuButton(Text caption, Widget::Handler action);
 // Named "Back"; Escape presses it.
 Button BackButton(Widget::Handler action, std::string_view phrase = "menus_back");
 // Named "Continue"; Enter presses it.
-Button OnwardButton(Stage& stage, Widget::Handler action, std::string_view phrase = "menus_continue");
+Button OnwardButton(Stage& stage, Widget::Handler action, std::string_view phrase = "menus_button_continue");
 // Round, with one of the interface's pictures and a tooltip.
 Button IconButton(Stage& stage, std::string_view picture, Text tip, Widget::Handler action);
 
