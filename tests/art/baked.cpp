@@ -18,13 +18,17 @@ std::filesystem::path Below(std::string_view name) {
 }  // namespace
 
 testing::AssertionResult IsDrawn(std::string_view name) {
-    if (!exists(Below(name) += ".png")) return testing::AssertionFailure() << name << " is missing";
+    if (!exists(BakedFile(name))) return testing::AssertionFailure() << name << " is missing";
     if (LoadBaked(name).Ink().IsEmpty()) return testing::AssertionFailure() << name << " is blank";
     return testing::AssertionSuccess();
 }
 
 Bitmap LoadBaked(std::string_view name) {
-    return Bitmap::Load(Below(name) += ".png");
+    return Bitmap::Load(BakedFile(name));
+}
+
+std::filesystem::path BakedFile(std::string_view name) {
+    return Below(name) += ".png";
 }
 
 std::vector<std::string> BakedIn(const std::string& folder) {

@@ -15,6 +15,7 @@ struct ThingType;
 // Pictures are named as the game names them: below "img/" and without an extension.
 testing::AssertionResult IsDrawn(std::string_view name);
 Bitmap LoadBaked(std::string_view name);
+std::filesystem::path BakedFile(std::string_view name);
 
 std::vector<std::string> BakedIn(const std::string& folder);
 std::vector<std::string> FramesOf(const std::string& name, int count);
