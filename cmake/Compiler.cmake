@@ -13,6 +13,10 @@ add_compile_options(-ffp-contract=off)
 # g++ 12 sees overlapping copies in plain string concatenation.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+# g++ 12's modref pass can miss that a function reads a struct which it passes on by value, and then drops
+# the stores that fill it. It left the theme's skins uninitialised.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-ipa-modref>)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")

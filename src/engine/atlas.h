@@ -12,6 +12,9 @@ struct AtlasPatch {
     const Texture* texture = nullptr;
     Rect uv;
     Rect area;  // what part of its picture this is, in the picture's pixels
+
+    // Only what lies within the bounds, which are in the units of the area.
+    AtlasPatch Within(const Rect& bounds) const;
 };
 
 // Packs small pixmaps on shelves of shared textures, so that many draw in one batch.
@@ -19,8 +22,8 @@ class Atlas {
 public:
     Atlas(Renderer& renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
 
-    // The pixmap must be smaller than a page.
-    AtlasPatch Add(const Pixmap& pixels, const Rect& area);
+    // Stores a box of the pixmap, which must be smaller than a page. The patch shows that box as its area.
+    AtlasPatch Add(const Pixmap& pixels, const Rect& box);
     void Clear();
     std::size_t PageCount() const { return pages_.size(); }
 

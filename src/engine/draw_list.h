@@ -14,6 +14,7 @@ class Camera;
 class Painter;
 
 // Higher layers cover lower ones, then higher orders, then whatever was added later.
+// At one depth, lines, texts and paintings cover sprites and fills.
 struct Depth {
     int layer = 0;  // -128 to 127
     int order = 0;

@@ -13,7 +13,7 @@ namespace tl {
 class SpriteLibrary;
 
 // Maps the units being painted in to those of the space around them.
-struct Placement {
+struct Transform {
     Vec2 origin;
     float scale = 1;
 
@@ -21,7 +21,7 @@ struct Placement {
     Rect Apply(const Rect& box) const { return Rect::At(Apply(box.Min()), box.Size() * scale); }
     Vec2 Undo(Vec2 point) const { return (point - origin) / scale; }
     // `inner` first, then this.
-    Placement Around(const Placement& inner) const { return {Apply(inner.origin), scale * inner.scale}; }
+    Transform Around(const Transform& inner) const { return {Apply(inner.origin), scale * inner.scale}; }
 };
 
 struct SpritePose {
@@ -36,9 +36,9 @@ struct SpritePose {
 // Paints in order, y downward, and gathers what shares a texture into one batch.
 class Painter {
 public:
-    // What applies to everything painted. Change a copy's worth and put it back.
+    // What applies to everything painted. Whoever changes it puts it back.
     struct State {
-        Placement placement;  // to screen pixels
+        Transform transform;  // to screen pixels
         Rect clip;            // in screen pixels
         float opacity = 1;
     };

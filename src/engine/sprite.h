@@ -6,7 +6,7 @@
 
 namespace tl {
 
-class Picture;
+struct Picture;
 
 inline constexpr float kPixelsPerUnit = 100;
 inline constexpr Vec2 kCentrePivot{0.5f, 0.5f};

@@ -36,6 +36,7 @@ public:
 
 private:
     void Decode(Picture& picture, bool silhouette);
+    AtlasPatch Store(Picture& picture, const Pixmap& level, bool alone);
 
     const Files& assets_;
     Renderer& renderer_;

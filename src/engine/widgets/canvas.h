@@ -31,7 +31,7 @@ public:
     // The topmost widget that would take the pointer at that point of the canvas; null when none.
     Widget* HitTest(Vec2 point);
 
-    // The widget that receives what is typed. Meanwhile the game should leave the letter keys alone.
+    // The widget that receives what is typed. Meanwhile hotkeys are off, and the game should leave the keys alone.
     void Focus(Widget* widget);
     Widget* Focused() const { return focused_; }
     bool IsTyping() const { return focused_ != nullptr; }

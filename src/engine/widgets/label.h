@@ -7,7 +7,7 @@ namespace tl {
 
 enum class TextRole { Body, Title, Button };
 
-// Rich text in one of the theme's styles. It wraps at the width it is offered.
+// Rich text in one of the theme's styles. It wraps at the width it is offered. Its children must be floating.
 class Label : public Fluent<Label> {
 public:
     explicit Label(Text words = {}, TextRole role = TextRole::Body) : text(std::move(words)), role_(role) {}

@@ -28,6 +28,7 @@ Panel Column();
 Panel Grid(int columns);
 // Takes up what is left of a row or column.
 Panel Spacer();
+// An empty square.
 Panel Space(float length);
 
 }  // namespace tl

@@ -14,10 +14,8 @@ class PointerRouter {
 public:
     // `hit` is the topmost widget under the pointer, if any.
     void Route(const Input& input, Vec2 pointer, Widget* hit);
-    // Lets go of the widgets that have been hidden or removed.
-    void DropHidden();
-
-    Widget* PressedWidget() const { return pressed_; }
+    // Lets go of a widget that has been hidden or removed; false when it holds none.
+    bool DropOneHidden();
 
 private:
     void Hover(Widget* hit);

@@ -21,7 +21,7 @@ protected:
     void ArrangeContent(const Rect& content) override;
     void PaintOverChildren(Painter& painter) override;
     bool TakesDrags() const override { return true; }
-    bool Scrolls() const override { return MaxScroll() > 0; }
+    bool Scrolls() const override { return MaxScroll() >= 1; }
     void Pressed(Vec2 point) override;
     void Dragged(Vec2 point) override;
     void Wheeled(float notches) override;

@@ -35,6 +35,12 @@ struct Insets {
     Rect Inside(const Rect& box) const { return Rect::At(box.Min() + Vec2{left, top}, box.Size() - Size()); }
 };
 
+// Calls a handler if there is one. It calls a copy, so that the handler may replace itself.
+template <typename Function, typename... Arguments>
+void Notify(Function handler, const Arguments&... arguments) {
+    if (handler) handler(arguments...);
+}
+
 // A node of the canvas. Build it with the calls of fluent.h, then change it through its public fields:
 // the shown tree is laid out anew every frame, so nothing needs refreshing. Lengths are canvas units, y downward.
 class Widget {
@@ -80,7 +86,7 @@ public:
     bool IsHovered() const { return hovered_; }
     bool IsPressed() const { return pressed_; }
     // On the canvas, as last laid out.
-    Rect Bounds() const { return placement_.Apply(box_); }
+    Rect Bounds() const { return transform_.Apply(box_); }
 
     // Does what the player's click does, unless disabled.
     void Click();
@@ -136,7 +142,6 @@ protected:
     virtual void PaintOverChildren(Painter&) {}
     // Before each layout while shown.
     virtual void Refresh() {}
-    virtual void Shown() {}
 
     // A control takes presses without a handler, sounds when clicked and fades its content when disabled.
     virtual bool IsControl() const { return false; }
@@ -172,7 +177,6 @@ private:
     void JoinCanvas(Canvas* canvas);
     Widget* Search(std::string_view path, bool shownOnly);
     bool IsActive() const { return visible && !removed_; }
-    bool IsRemoved() const;
     bool TakesPresses() const;
     bool BlocksPointer() const;
     Widget* WidgetAt(Vec2 point);
@@ -180,7 +184,7 @@ private:
     void RefreshTree();
     void MarkHidden();
     void DestroyRemoved();
-    void Paint(Painter& painter, const Placement& toScreen);
+    void Paint(Painter& painter, const Transform& toScreen);
 
     // widget_layout.cpp
     bool TakesRoom() const { return IsActive() && !floating; }
@@ -200,7 +204,7 @@ private:
     Canvas* canvas_ = nullptr;
     Vec2 measured_;
     Rect box_;
-    Placement placement_;  // from the box to the canvas
+    Transform transform_;  // from the box to the canvas
     bool removed_ = false;
     bool wasShown_ = false;
     bool hovered_ = false;

@@ -1,0 +1,145 @@
+#include "engine/sprite_library.h"
+
+#include <optional>
+
+#include "engine/picture.h"
+#include "engine/pixmap_filters.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/media_headers.h"
+
+namespace tl {
+namespace {
+
+constexpr std::string_view kExtension = ".png";
+constexpr int kPageSize = 4096;
+constexpr int kLevelCount = 5;
+// A level is swapped for the next before filtering would start to skip its pixels.
+constexpr float kLeastScaleOfALevel = 0.55f;
+constexpr float kLargestAtlasSide = 1024;
+constexpr float kLargestAtlasArea = 400 * 400;
+constexpr int kFramesToKeepLargePictures = 30 * 60;
+
+Rect BoundsOf(const Pixmap& pixmap) {
+    return {0, 0, static_cast<float>(pixmap.width), static_cast<float>(pixmap.height)};
+}
+
+// With one clear pixel around, where the picture has one, so that its edge fades as it would untrimmed.
+Rect TrimmedBounds(const Pixmap& pixmap) {
+    const Rect visible = VisibleBounds(pixmap);
+    return visible.Empty() ? visible : visible.Grown(1).Overlap(BoundsOf(pixmap));
+}
+
+bool IsLarge(const Rect& box) {
+    return std::max(box.width, box.height) > kLargestAtlasSide || box.width * box.height > kLargestAtlasArea;
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(const Files& assets, Renderer& renderer, Log& log)
+    : assets_(assets), renderer_(renderer), log_(log), atlas_(renderer, kPageSize) {}
+
+SpriteLibrary::~SpriteLibrary() = default;
+
+Sprite SpriteLibrary::Load(std::string_view path, Vec2 pivot) {
+    if (const auto known = pictures_.find(path); known != pictures_.end()) return {known->second.get(), pivot};
+
+    std::unique_ptr<Picture>& picture = pictures_[std::string(path)];
+    const auto header = assets_.ReadStart(std::string(path).append(kExtension), kPngHeaderSize);
+    if (const std::optional<Vec2> size = PngSize(header.value_or(""))) {
+        picture = std::make_unique<Picture>(Picture{.path = std::string(path), .size = *size});
+    }
+    return {picture.get(), pivot};
+}
+
+std::vector<Sprite> SpriteLibrary::LoadFolder(std::string_view folder, Vec2 pivot) {
+    if (folder.ends_with('/')) folder.remove_suffix(1);
+    std::vector<Sprite> sprites;
+    for (const FileEntry& file : assets_.List(folder)) {
+        if (!file.name.ends_with(kExtension)) continue;
+        const std::string stem = file.name.substr(0, file.name.size() - kExtension.size());
+        if (const Sprite sprite = Load(std::string(folder) + '/' + stem, pivot)) sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
+Sprite SpriteLibrary::Put(std::string_view name, Pixmap pixels) {
+    if (pixels.pixels.empty()) return {};
+    std::unique_ptr<Picture>& picture = pictures_[std::string(name)];
+    if (!picture) picture = std::make_unique<Picture>();
+    const Rect bounds = BoundsOf(pixels);
+    if (picture->packaged || picture->size != bounds.Size()) {
+        std::erase(largePictures_, picture.get());
+        *picture = {.path = std::string(name), .size = bounds.Size(), .packaged = false};
+        picture->ownTextures.push_back(renderer_.CreateTexture(pixels.width, pixels.height));
+        picture->levels = {{picture->ownTextures.front().get(), {0, 0, 1, 1}, bounds}};
+    }
+    Premultiply(pixels);
+    picture->ownTextures.front()->Write(0, 0, pixels);
+    return {picture.get()};
+}
+
+void SpriteLibrary::Preload(const Sprite& sprite) {
+    if (sprite) PatchOf(*sprite.picture, 1, false);
+}
+
+const AtlasPatch* SpriteLibrary::PatchOf(Picture& picture, float screenPixelsPerPixel, bool silhouette) {
+    const std::vector<AtlasPatch>& levels = silhouette ? picture.silhouetteLevels : picture.levels;
+    if (levels.empty() && picture.packaged && !picture.damaged) Decode(picture, silhouette);
+    if (levels.empty()) return nullptr;
+
+    picture.lastDrawnFrame = frame_;
+    std::size_t level = 0;
+    for (float scale = screenPixelsPerPixel; scale < kLeastScaleOfALevel && level + 1 < levels.size(); scale *= 2) {
+        ++level;
+    }
+    return levels[level].texture ? &levels[level] : nullptr;
+}
+
+const AtlasPatch& SpriteLibrary::WhitePatch() {
+    if (!white_.texture) white_ = atlas_.Add(Pixmap(1, 1, {255, 255, 255, 255}), {0, 0, 1, 1});
+    return white_;
+}
+
+void SpriteLibrary::EndFrame() {
+    ++frame_;
+    std::erase_if(largePictures_, [this](Picture* picture) {
+        if (frame_ - picture->lastDrawnFrame < kFramesToKeepLargePictures) return false;
+        *picture = {.path = picture->path, .size = picture->size};
+        return true;
+    });
+}
+
+void SpriteLibrary::Decode(Picture& picture, bool silhouette) {
+    auto pixels = renderer_.DecodePng(assets_.Read(std::string(picture.path).append(kExtension)).value_or(""));
+    if (!pixels) {
+        log_.Warning("The picture {} is damaged", picture.path);
+        picture.damaged = true;
+        return;
+    }
+    silhouette ? Whiten(*pixels) : Premultiply(*pixels);
+
+    const bool alone = IsLarge(TrimmedBounds(*pixels));
+    if (alone && picture.ownTextures.empty()) largePictures_.push_back(&picture);
+    std::vector<AtlasPatch>& levels = silhouette ? picture.silhouetteLevels : picture.levels;
+    for (int level = 0; level < kLevelCount; ++level) {
+        if (level > 0) pixels = Halved(*pixels);
+        AtlasPatch patch = Store(picture, *pixels, alone);
+        const auto reduction = static_cast<float>(1 << level);
+        patch.area = Rect::At(patch.area.Min() * reduction, patch.area.Size() * reduction);
+        levels.push_back(patch.texture ? patch.Within(Rect::At({}, picture.size)) : patch);
+    }
+}
+
+AtlasPatch SpriteLibrary::Store(Picture& picture, const Pixmap& level, bool alone) {
+    const Rect box = TrimmedBounds(level);
+    if (box.Empty()) return {};
+    if (!alone) return atlas_.Add(level, box);
+
+    const Pixmap trimmed = Cropped(level, box);
+    Texture& texture = *picture.ownTextures.emplace_back(renderer_.CreateTexture(trimmed.width, trimmed.height));
+    texture.Write(0, 0, trimmed);
+    return {&texture, {0, 0, 1, 1}, box};
+}
+
+}  // namespace tl

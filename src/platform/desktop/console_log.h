@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/log.h"
+
+namespace tl {
+
+// Writes to the standard error stream.
+class ConsoleLog : public Log {
+public:
+    ConsoleLog();
+    ~ConsoleLog() override;
+
+    void Write(LogLevel level, std::string_view line) override;
+
+private:
+    struct Writer;
+
+    std::unique_ptr<Writer> writer_;
+};
+
+}  // namespace tl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/desktop/console_log.h"
+#include "platform/desktop/desktop_clock.h"
+#include "platform/desktop/desktop_system.h"
+#include "platform/desktop/folder_files.h"
+#include "platform/desktop/sdl_input.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/fonts.h"
+#include "platform/platform.h"
+
+namespace tl {
+
+// A Linux desktop, with the game's window open on it.
+class DesktopPlatform {
+public:
+    DesktopPlatform();
+
+    // False when there is no display; the log has then said so, and there is no bundle.
+    bool IsOpen() const { return window_ != nullptr; }
+    Platform Bundle();
+
+private:
+    ConsoleLog log_;
+    DesktopClock clock_;
+    FolderFiles dataFolder_{DataFolderPath()};
+    FolderFiles assets_{AssetFolderPath()};
+    DesktopSystem system_{dataFolder_, log_};
+    SdlInput input_{system_};
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<Audio> audio_;
+};
+
+}  // namespace tl

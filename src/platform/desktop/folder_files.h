@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/files.h"
+
+namespace tl {
+
+// A folder on disk. It is made when the first file is written.
+class FolderFiles : public Files {
+public:
+    explicit FolderFiles(std::string root) : root_(std::move(root)) {}
+
+    bool Exists(std::string_view path) const override;
+    std::optional<std::string> Read(std::string_view path) const override;
+    std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const override;
+    std::vector<FileEntry> List(std::string_view folder) const override;
+    bool Write(std::string_view path, std::string_view bytes) override;
+    bool Append(std::string_view path, std::string_view bytes) override;
+    bool Rename(std::string_view from, std::string_view to) override;
+    bool Delete(std::string_view path) override;
+
+private:
+    // Empty, and so the name of no file, for a path that leads outside.
+    std::string FullPath(std::string_view path) const;
+
+    std::string root_;
+};
+
+// Where the build put the pictures, sounds and translations.
+std::string AssetFolderPath();
+// Where the player's settings and saves belong, by the XDG rules.
+std::string DataFolderPath();
+
+}  // namespace tl

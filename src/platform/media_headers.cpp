@@ -1,0 +1,69 @@
+#include "platform/media_headers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace tl {
+namespace {
+
+// Zero beyond the end.
+std::uint32_t LittleEndianAt(std::string_view bytes, std::size_t offset) {
+    if (offset > bytes.size() || bytes.size() - offset < 4) return 0;
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
+    return number;
+}
+
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset) {
+    const std::string_view number = bytes.substr(offset, 4);
+    return LittleEndianAt(std::string(number.rbegin(), number.rend()), 0);
+}
+
+std::optional<float> Seconds(std::size_t amount, std::uint32_t perSecond) {
+    if (perSecond == 0) return std::nullopt;
+    return static_cast<float>(amount) / static_cast<float>(perSecond);
+}
+
+std::optional<float> WavSeconds(std::string_view bytes) {
+    constexpr std::size_t kFirstChunk = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    constexpr std::size_t kByteRateInFormat = 8;
+    std::uint32_t bytesPerSecond = 0;
+    for (std::size_t chunk = kFirstChunk; chunk + kChunkHeader <= bytes.size();) {
+        const std::string_view kind = bytes.substr(chunk, 4);
+        const std::string_view body = bytes.substr(chunk + kChunkHeader, LittleEndianAt(bytes, chunk + 4));
+        if (kind == "fmt ") bytesPerSecond = LittleEndianAt(body, kByteRateInFormat);
+        if (kind == "data") return Seconds(body.size(), bytesPerSecond);
+        chunk += kChunkHeader + body.size() + body.size() % 2;
+    }
+    return std::nullopt;
+}
+
+// The last page says how many samples have gone by.
+std::optional<float> OggSeconds(std::string_view bytes) {
+    constexpr std::size_t kRateInIdentification = 12;
+    constexpr std::size_t kPositionInPage = 6;
+    const std::size_t identification = bytes.find("\x01vorbis");
+    if (identification == bytes.npos) return std::nullopt;
+    return Seconds(LittleEndianAt(bytes, bytes.rfind("OggS") + kPositionInPage),
+                   LittleEndianAt(bytes, identification + kRateInIdentification));
+}
+
+}  // namespace
+
+std::optional<Vec2> PngSize(std::string_view header) {
+    if (header.size() < kPngHeaderSize || !header.starts_with(kPngStart)) return std::nullopt;
+    const Vec2 size{static_cast<float>(BigEndianAt(header, kPngStart.size())),
+                    static_cast<float>(BigEndianAt(header, kPngStart.size() + 4))};
+    if (size.x == 0 || size.y == 0) return std::nullopt;
+    return size;
+}
+
+std::optional<float> SoundSeconds(std::string_view bytes) {
+    if (bytes.starts_with("RIFF")) return WavSeconds(bytes);
+    if (bytes.starts_with("OggS")) return OggSeconds(bytes);
+    return std::nullopt;
+}
+
+}  // namespace tl

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/vec2.h"
+
+namespace tl {
+
+// What can be told of a picture or a sound without decoding it; none for a file that is not what it should be.
+
+inline constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+inline constexpr std::size_t kPngHeaderSize = kPngStart.size() + 8;
+
+std::optional<Vec2> PngSize(std::string_view header);
+// Of a WAV or an Ogg Vorbis file.
+std::optional<float> SoundSeconds(std::string_view bytes);
+
+}  // namespace tl

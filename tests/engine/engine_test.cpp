@@ -1,0 +1,139 @@
+#include "engine/engine.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/particles.h"
+#include "support/engine/ui_driver.h"
+
+namespace tl {
+namespace {
+
+using testing::ElementsAre;
+
+class EngineTest : public testing::Test {
+protected:
+    MemoryPlatform platform;
+    Engine engine{platform.Bundle()};
+    std::function<void()> update = [] {};
+    UiDriver player{platform, engine, [this] { update(); }};
+};
+
+TEST_F(EngineTest, TheLoopIsPacedAndAStallIsNeitherLeaptNorMadeUpFor) {
+    std::vector<std::int64_t> deltas;
+    engine.Run([&] {
+        deltas.push_back(engine.time.DeltaMicroseconds());
+        platform.clock.Advance(deltas.size() == 2 ? 5'000'000 : 4'000);
+        if (deltas.size() == 5) platform.system.Quit();
+    });
+    EXPECT_THAT(deltas, ElementsAre(0, 16'667, 333'000, 16'667, 16'667));
+    EXPECT_GT(engine.time.RealSeconds(), 5);
+}
+
+TEST_F(EngineTest, TasksRunWhenDueAndMayStartAndCancelEachOther) {
+    Scheduler& scheduler = engine.scheduler;
+    std::string order;
+    float progress = 0;
+    TaskId ticking = TaskId::None;
+    scheduler.NextFrame([&] { scheduler.NextFrame([&] { order += "next "; }); });
+    scheduler.After(0.25, [&] { scheduler.Cancel(ticking); });
+    ticking = scheduler.Every(0.1, [&] { order += "tick "; });
+    scheduler.After(2, [&] { order += "scaled "; });
+    scheduler.AfterRealSeconds(2, [&] { order += "real "; });
+    const TaskId tween = scheduler.Tween(0.51, [&](float value) { progress = value; });
+
+    player.Frames();
+    EXPECT_EQ(order, "");
+    player.Seconds(1);
+    platform.clock.AdvanceSeconds(3);
+    player.Frames();
+    EXPECT_EQ(order, "next tick tick real ");
+    EXPECT_EQ(progress, 1);
+    EXPECT_FALSE(scheduler.IsPending(tween));
+}
+
+TEST_F(EngineTest, SpritesLoadByPathAndAreDecodedOnlyWhenSeen) {
+    for (const char* path : {"img/trees/b", "img/trees/a", "img/trees/small/c"}) platform.AddPicture(path, 300, 50);
+    platform.assets.Put("img/trees/broken.png", "no picture");
+    EXPECT_FALSE(engine.sprites.Load("img/trees/missing"));
+
+    const std::vector<Sprite> trees = engine.sprites.LoadFolder("img/trees/");
+    ASSERT_EQ(trees.size(), 2U);
+    EXPECT_EQ(trees[0].Path(), "img/trees/a");
+    EXPECT_EQ(trees[0].WorldSize(), (Vec2{3, 0.5f}));
+
+    update = [&] {
+        engine.world.Add(trees[0], {.position = {10, 0}});  // only its end reaches into view
+        engine.world.Add(trees[1], {.position = {12, 0}});
+    };
+    player.Frames(2);
+    EXPECT_EQ(platform.renderer.picturesDecoded, 1);
+}
+
+TEST_F(EngineTest, ALargePictureIsFreedWhenLongUnseenAndComesBack) {
+    platform.AddPicture("img/cover", 600, 600);
+    const Sprite cover = engine.sprites.Load("img/cover");
+    engine.sprites.Preload(cover);
+    player.Seconds(40);
+    update = [&] { engine.world.Add(cover, {}); };
+    player.Seconds(40);
+    EXPECT_EQ(platform.renderer.picturesDecoded, 2);
+    EXPECT_EQ(platform.renderer.batches.size(), 1U);
+}
+
+TEST_F(EngineTest, TheWorldIsDrawnByLayerThenOrderThenArrivalInOneBatch) {
+    platform.AddPicture("img/dot", 2, 2);
+    const Sprite dot = engine.sprites.Load("img/dot");
+    const auto mark = [](int number) { return Color::Rgb(number); };
+    update = [&] {
+        engine.world.Add(dot, {.depth = {1, -70'000}, .tint = mark(5)});
+        engine.world.AddFill({0, 0, 1, 1}, mark(3), {0, 9});
+        engine.world.Add(dot, {.depth = {0, 9}, .tint = mark(4)});
+        engine.world.Add(dot, {.depth = {0, -9}, .tint = mark(2)});
+        engine.world.Add(dot, {.depth = {-1, 70'000}, .tint = mark(1)});
+    };
+    player.Frames();
+    ASSERT_EQ(platform.renderer.batches.size(), 1U);
+    std::vector<int> marks;
+    const std::vector<Vertex>& corners = platform.renderer.batches[0].corners;
+    for (std::size_t i = 0; i < corners.size(); i += 4) marks.push_back(corners[i].color.b);
+    EXPECT_THAT(marks, ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(EngineTest, TheCameraTurnsTheScreensTopIntoTheWorldsNorth) {
+    engine.camera.position = {10, 20};
+    engine.camera.orthographicSize = 4.5f;
+    EXPECT_EQ(engine.camera.ScreenToWorld({0, 0}), (Vec2{2, 24.5f}));
+    EXPECT_EQ(engine.camera.WorldToScreen({18, 15.5f}), (Vec2{1920, 1080}));
+}
+
+TEST_F(EngineTest, ParticlesComeAtTheirRateStayBehindAndDieOut) {
+    const ParticleStyle smoke{.perSecond = 6, .lifetime = {2, 2}, .direction = {90, 90}, .speed = {1, 1}};
+    ParticleEmitter emitter(smoke, engine.random);
+    for (int step = 0; step < 8; ++step) emitter.Update(0.125f);
+    emitter.position = {50, 50};
+    emitter.Draw(engine.world, {});
+    ASSERT_EQ(engine.world.Items().size(), 6U);
+    EXPECT_NEAR(engine.world.Items()[0].pose.position.y, 0.875, 0.001);
+
+    emitter.emitting = false;
+    EXPECT_FALSE(emitter.IsSpent());
+    emitter.Update(2);
+    EXPECT_TRUE(emitter.IsSpent());
+}
+
+TEST_F(EngineTest, APlacedSoundIsHeardOnlyNearTheListener) {
+    platform.AddSound("sound/lake", 1);
+    const AudioClip& lake = *platform.audio.Load("sound/lake");
+    EXPECT_EQ(engine.soundStage.PlayAt(lake, {40, 0}), VoiceId::None);
+    engine.soundStage.PlayAt(lake, {40, 0}, {.volume = 0.5f, .loop = true});
+    const Playback& heard = platform.audio.voices.at(0).playback;
+    EXPECT_EQ(heard.volume, 0);
+
+    engine.soundStage.listenerPosition = {37, 0};
+    player.Seconds(2);
+    EXPECT_EQ(heard.volume, 0.5f);
+    EXPECT_GT(heard.pan, 0);
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/sdl_audio.h"
+#include "support/platform/memory_platform.h"
+
+namespace tl {
+namespace {
+
+class FolderOnDisk : public testing::Test {
+protected:
+    FolderOnDisk() { EXPECT_TRUE(mkdtemp(scratch.data())); }
+    ~FolderOnDisk() override { std::filesystem::remove_all(scratch); }
+
+    std::string scratch = testing::TempDir() + "tractlords-XXXXXX";
+};
+
+TEST_F(FolderOnDisk, WritesListsAndStaysInside) {
+    FolderFiles files(scratch + "/data");
+    ASSERT_TRUE(files.Write("Saves/b.sav", std::string("b\0b", 3)));
+    ASSERT_TRUE(files.Write("Saves/a.sav", "a") && files.Append("Saves/a.sav", "+") && files.Write("Saves/old/c", ""));
+    EXPECT_EQ(files.Read("Saves/a.sav"), "a+");
+    EXPECT_FALSE(files.Read("Saves/old"));
+
+    const std::vector<FileEntry> saves = files.List("Saves");
+    ASSERT_EQ(saves.size(), 2U);
+    EXPECT_EQ(saves[1].name, "b.sav");
+    EXPECT_EQ(saves[1].size, 3);
+
+    for (const std::string& outside : {std::string("../x"), std::string("Saves/../../x"), scratch + "/x"}) {
+        EXPECT_FALSE(files.Write(outside, "x") || files.Append(outside, "x") || files.Rename("Saves/a.sav", outside));
+    }
+    EXPECT_TRUE(FolderFiles(scratch).List("").empty());
+}
+
+TEST_F(FolderOnDisk, AFailedWriteLeavesTheOldFileWhole) {
+    FolderFiles files(scratch);
+    ASSERT_TRUE(files.Write("game.sav", "old"));
+    std::filesystem::create_symlink("/dev/full", scratch + "/game.sav.unfinished");
+    EXPECT_FALSE(files.Write("game.sav", "new"));
+    EXPECT_EQ(files.Read("game.sav"), "old");
+}
+
+TEST(DesktopAudio, PlaysOnADeviceAndIsSilentWithoutOne) {
+    MemoryPlatform platform;
+    platform.AddSound("sound/hit/b", 5);
+    platform.AddSound("sound/hit/a", 0.25f);
+    platform.assets.Put("sound/hit/broken.wav", "RIFF");
+    for (const bool hasDevice : {true, false}) {
+        setenv("SDL_AUDIODRIVER", hasDevice ? "dummy" : "missing", 1);
+        const std::unique_ptr<Audio> audio = OpenSdlAudio(platform.assets, platform.log);
+        const std::vector<const AudioClip*> hits = audio->LoadFolder("sound/hit/");
+        ASSERT_EQ(hits.size(), 2U);
+        EXPECT_EQ(hits[0]->seconds, 0.25f);
+        EXPECT_EQ(audio->Load("sound/missing"), nullptr);
+
+        for (const bool streamed : {false, true}) {
+            const VoiceId first = audio->Play(*hits[1], {.streamed = streamed});
+            audio->Stop(first);
+            const VoiceId second = audio->Play(*hits[1], {.streamed = streamed});
+            audio->Stop(first);
+            EXPECT_FALSE(audio->IsPlaying(first));
+            EXPECT_EQ(audio->IsPlaying(second), hasDevice);
+        }
+        EXPECT_EQ(platform.log.warnings.size(), hasDevice ? 0U : 1U);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(DesktopDeathTest, SaysSoWhenThereIsNoDisplay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto start = [] {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+        std::_Exit(DesktopPlatform().IsOpen() ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(start(), testing::ExitedWithCode(EXIT_FAILURE), "^[^\n]*needs a display[^\n]*\n$");
+}
+
+}  // namespace
+}  // namespace tl
