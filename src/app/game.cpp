@@ -18,12 +18,6 @@ void Game::Run() {
     engine.Run([this] { Update(); });
 }
 
-void Game::Frame() {
-    engine.BeginFrame();
-    Update();
-    engine.EndFrame();
-}
-
 void Game::Update() {
     if (layers) {
         layers->Update();

@@ -21,8 +21,8 @@ public:
 
     // Until the player quits.
     void Run();
-    // One frame, without waiting for it to be due.
-    void Frame();
+    // The game's share of a frame, between the engine's beginning and end.
+    void Update();
 
     bool AppInitializationDone() const { return layers != nullptr; }
 
@@ -34,8 +34,6 @@ public:
     std::unique_ptr<Layers> layers;  // once the start-up is over
 
 private:
-    void Update();
-
     StartUp startUp_;
 };
 

@@ -1,19 +1,12 @@
 #include <cstdlib>
 
-#include "engine/engine.h"
-#include "engine/widgets.h"
+#include "app/game.h"
 #include "platform/desktop/desktop_platform.h"
 
 int main() {
     tl::DesktopPlatform desktop;
     if (!desktop.IsOpen()) return EXIT_FAILURE;
 
-    tl::Engine engine(desktop.Bundle());
-    if (const tl::Sprite cover = engine.sprites.Load("img/ui/cover")) {
-        engine.canvas.Add(tl::Image(cover).Cover().Fill());
-    } else {
-        engine.canvas.Add(tl::Label("Tractlords").Title().FontSize(160));
-    }
-    engine.Run([] {});
+    tl::Game(desktop.Bundle()).Run();
     return EXIT_SUCCESS;
 }

@@ -22,7 +22,8 @@ TestMatch::TestMatch() {
     log.Clear();
 }
 
-void TestMatch::Start(const MatchOptions& options) {
+void StartMatch(General& general, const MatchOptions& options) {
+    const ManageContent& content = general.content;
     general.isNetworkGame = options.network;
     general.mapSize = options.mapSize;
     general.gameMode = &content.gameModes[options.gameMode];
@@ -69,9 +70,10 @@ void TestMatch::Turn() {
     Run(2 * kFrame);
 }
 
-Thing& TestMatch::Spawn(int kindId, int slotId, V2Int position) {
-    return general.factory.CreateThing(position, content.thingTypes[kindId], general.ClosestTractToPoint(position),
-                                       Slot(slotId), {.ignoreFreePlaceFinding = true});
+Thing& Spawn(General& general, int kindId, int slotId, V2Int position) {
+    return general.factory.CreateThing(position, general.content.thingTypes[kindId],
+                                       general.ClosestTractToPoint(position), *general.players[slotId],
+                                       {.ignoreFreePlaceFinding = true});
 }
 
 void TestMatch::Select(std::initializer_list<const Thing*> things) {

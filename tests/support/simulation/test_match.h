@@ -58,6 +58,11 @@ struct MatchOptions {
     bool network = false;
 };
 
+// The match runs at once, without a briefing.
+void StartMatch(General& general, const MatchOptions& options);
+// Exactly there, in whichever tract is nearest.
+Thing& Spawn(General& general, int kindId, int slotId, V2Int position);
+
 // The whole simulation on a platform held in memory.
 struct TestMatch : TestContent {
     static constexpr int kFrame = 16;
@@ -65,8 +70,7 @@ struct TestMatch : TestContent {
 
     TestMatch();
 
-    // The match runs at once, without a briefing.
-    void Start(const MatchOptions& options = {});
+    void Start(const MatchOptions& options = {}) { StartMatch(general, options); }
     // The same map with nothing on it, where nothing grows and the local player cannot lose.
     void StartEmpty(const MatchOptions& options = {});
 
@@ -77,8 +81,7 @@ struct TestMatch : TestContent {
     // Long enough for the single-player orders given so far to be carried out.
     void Turn();
 
-    // Exactly there, in whichever tract is nearest.
-    Thing& Spawn(int kindId, int slotId, V2Int position);
+    Thing& Spawn(int kindId, int slotId, V2Int position) { return tl::Spawn(general, kindId, slotId, position); }
     // Queues a select order of the local player.
     void Select(std::initializer_list<const Thing*> things);
 
