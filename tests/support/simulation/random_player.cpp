@@ -32,7 +32,7 @@ void RandomPlayer::Buy(const Player& player) {
     const ThingType* type = AnyOf(Below(4) == 0 ? general_.content.thingTypesInUiOrder : player.race->reqruitList);
     // Most kinds that nobody sells are free, and a flood of them would be no match at all.
     const bool mayStray = manners_ == Manners::AlsoUnlawful && Below(30) == 0;
-    if (!tract || !(mayStray || (type->isBuildable && type->prices != ResourceAmounts{}))) return;
+    if (!tract || !type || !(mayStray || (type->isBuildable && type->prices != ResourceAmounts{}))) return;
 
     const WallPoint* wallPoint = type->isWall ? &tract->wallPoints[Below(kDirectionCount)] : nullptr;
     const V2Int offset{Below(6000) - 3000, Below(6000) - 3000};
