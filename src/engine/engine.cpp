@@ -29,6 +29,7 @@ void Engine::Run(const std::function<void()>& update) {
 void Engine::BeginFrame() {
     time.BeginFrame();
     platform.input.Poll();
+    sprites.BeginFrame();
     world.Clear();
     scheduler.RunDueTasks();
     canvas.HandleInput();
@@ -41,7 +42,6 @@ void Engine::EndFrame() {
     world.Paint(painter_, camera);
     canvas.Draw(painter_);
     painter_.EndFrame();
-    sprites.EndFrame();
 }
 
 }  // namespace tl

@@ -1,6 +1,8 @@
 #include "engine/sprite_library.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/picture.h"
 #include "engine/pixmap_filters.h"
@@ -18,7 +20,8 @@ constexpr int kLevelCount = 5;
 constexpr float kLeastScaleOfALevel = 0.55f;
 constexpr float kLargestAtlasSide = 1024;
 constexpr float kLargestAtlasArea = 400 * 400;
-constexpr int kFramesToKeepLargePictures = 30 * 60;
+constexpr int kFramesToKeepUnseen = 30 * 60;
+constexpr std::size_t kPagesToKeep = 3;
 
 Rect BoundsOf(const Pixmap& pixmap) {
     return {0, 0, static_cast<float>(pixmap.width), static_cast<float>(pixmap.height)};
@@ -32,6 +35,10 @@ Rect TrimmedBounds(const Pixmap& pixmap) {
 
 bool IsLarge(const Rect& box) {
     return std::max(box.width, box.height) > kLargestAtlasSide || box.width * box.height > kLargestAtlasArea;
+}
+
+void Forget(Picture& picture) {
+    picture = {.path = picture.path, .size = picture.size};
 }
 
 }  // namespace
@@ -70,6 +77,7 @@ Sprite SpriteLibrary::Put(std::string_view name, Pixmap pixels) {
     const Rect bounds = BoundsOf(pixels);
     if (picture->packaged || picture->size != bounds.Size()) {
         std::erase(largePictures_, picture.get());
+        std::erase(atlasPictures_, picture.get());
         *picture = {.path = std::string(name), .size = bounds.Size(), .packaged = false};
         picture->ownTextures.push_back(renderer_.CreateTexture(pixels.width, pixels.height));
         picture->levels = {{picture->ownTextures.front().get(), {0, 0, 1, 1}, bounds}};
@@ -101,13 +109,28 @@ const AtlasPatch& SpriteLibrary::WhitePatch() {
     return white_;
 }
 
-void SpriteLibrary::EndFrame() {
+void SpriteLibrary::BeginFrame() {
     ++frame_;
     std::erase_if(largePictures_, [this](Picture* picture) {
-        if (frame_ - picture->lastDrawnFrame < kFramesToKeepLargePictures) return false;
-        *picture = {.path = picture->path, .size = picture->size};
+        if (WasSeenLately(*picture)) return false;
+        Forget(*picture);
         return true;
     });
+    if (frame_ % kFramesToKeepUnseen == 0) ClearStaleAtlas();
+}
+
+bool SpriteLibrary::WasSeenLately(const Picture& picture) const {
+    return frame_ - picture.lastDrawnFrame < kFramesToKeepUnseen;
+}
+
+// Match after match would in time bring every picture in. Those still in use come back as they are drawn.
+void SpriteLibrary::ClearStaleAtlas() {
+    const auto inUse = std::count_if(atlasPictures_.begin(), atlasPictures_.end(),
+                                     [this](const Picture* picture) { return WasSeenLately(*picture); });
+    if (atlas_.PageCount() <= kPagesToKeep || 3 * inUse > std::ssize(atlasPictures_)) return;
+    for (Picture* picture : std::exchange(atlasPictures_, {})) Forget(*picture);
+    white_ = {};
+    atlas_.Clear();
 }
 
 void SpriteLibrary::Decode(Picture& picture, bool silhouette) {
@@ -120,7 +143,8 @@ void SpriteLibrary::Decode(Picture& picture, bool silhouette) {
     silhouette ? Whiten(*pixels) : Premultiply(*pixels);
 
     const bool alone = IsLarge(TrimmedBounds(*pixels));
-    if (alone && picture.ownTextures.empty()) largePictures_.push_back(&picture);
+    if (picture.levels.empty() && picture.silhouetteLevels.empty())
+        (alone ? largePictures_ : atlasPictures_).push_back(&picture);
     std::vector<AtlasPatch>& levels = silhouette ? picture.silhouetteLevels : picture.levels;
     for (int level = 0; level < kLevelCount; ++level) {
         if (level > 0) pixels = Halved(*pixels);

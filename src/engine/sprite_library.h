@@ -31,12 +31,14 @@ public:
     // For the painter. Null when the picture is blank or damaged.
     const AtlasPatch* PatchOf(Picture& picture, float screenPixelsPerPixel, bool silhouette);
     const AtlasPatch& WhitePatch();
-    // Frees the large pictures that have not been drawn for a while.
-    void EndFrame();
+    // Frees pictures that have not been drawn for a while.
+    void BeginFrame();
 
 private:
     void Decode(Picture& picture, bool silhouette);
     AtlasPatch Store(Picture& picture, const Pixmap& level, bool alone);
+    bool WasSeenLately(const Picture& picture) const;
+    void ClearStaleAtlas();
 
     const Files& assets_;
     Renderer& renderer_;
@@ -44,6 +46,7 @@ private:
     Atlas atlas_;
     AtlasPatch white_;
     std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;  // null for a missing one
+    std::vector<Picture*> atlasPictures_;
     std::vector<Picture*> largePictures_;
     int frame_ = 0;
 };

@@ -80,6 +80,16 @@ TEST_F(EngineTest, ALargePictureIsFreedWhenLongUnseenAndComesBack) {
     EXPECT_EQ(platform.renderer.batches.size(), 1U);
 }
 
+TEST_F(EngineTest, AnAtlasFullOfUnusedPicturesStartsAfresh) {
+    for (int i = 0; i < 260; ++i) platform.AddPicture("img/old/" + std::to_string(i), 400, 400);
+    const std::vector<Sprite> sprites = engine.sprites.LoadFolder("img/old");
+    for (const Sprite& sprite : sprites) engine.sprites.Preload(sprite);
+    update = [&] { engine.world.Add(sprites.back(), {}); };
+    player.Seconds(70);
+    EXPECT_EQ(platform.renderer.picturesDecoded, 261);
+    EXPECT_EQ(platform.renderer.batches.size(), 1U);
+}
+
 TEST_F(EngineTest, TheWorldIsDrawnByLayerThenOrderThenArrivalInOneBatch) {
     platform.AddPicture("img/dot", 2, 2);
     const Sprite dot = engine.sprites.Load("img/dot");
