@@ -34,6 +34,7 @@ constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
     {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift},
     {SDLK_LCTRL, Key::LeftControl}, {SDLK_RCTRL, Key::RightControl},
     {SDLK_LALT, Key::LeftAlt}, {SDLK_RALT, Key::RightAlt},
+    {SDLK_LGUI, Key::LeftCommand}, {SDLK_RGUI, Key::RightCommand},
 };
 // clang-format on
 
@@ -67,6 +68,8 @@ void SdlInput::Gather() {
             case SDL_MOUSEMOTION: ReportPointer(PointAt(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_MIDDLE)
+                    ReportKey(Key::MiddleButton, event.type == SDL_MOUSEBUTTONDOWN);
                 if (event.button.button != SDL_BUTTON_LEFT) break;
                 ReportPointer(PointAt(event.button.x, event.button.y));
                 ReportButton(event.type == SDL_MOUSEBUTTONDOWN);
