@@ -8,8 +8,9 @@
 
 namespace tl {
 
-Layers::Layers(Stage& stage) : stage(stage), matchView(stage), manageUI(stage), menus(stage) {
+Layers::Layers(Stage& stage) : stage(stage), matchView(stage), manageUI(stage), menus(stage), advertising(stage) {
     LinkMenus();
+    LinkAdvertising();
     menus.StartManageUI();
 }
 
@@ -25,7 +26,24 @@ void Layers::LinkMenus() {
     menus.links.cancelAttackMoveMode = [this] { manageUI.CancelAttackMoveMode(); };
 }
 
+void Layers::LinkAdvertising() {
+    manageUI.links.requestFullScreenIfDue = [this] { advertising.RequestFullScreenIfDue(); };
+
+    menus.links.requestFullScreenIfDue = manageUI.links.requestFullScreenIfDue;
+    menus.links.requestInterstitialIfDue = [this] { advertising.RequestInterstitialIfDue(); };
+    menus.links.playRewardedVideo = [this] { advertising.PlayRewardedVideo(); };
+    menus.links.onNextCompletion = [this](auto handler) { advertising.OnNextCompletion(std::move(handler)); };
+    menus.links.showTips = [this](int resourceId) { advertising.ShowTips(resourceId); };
+    menus.links.showRewardPanel = [this](bool shown) { advertising.ShowRewardPanel(shown); };
+
+    advertising.links.hideAllMenus = [this] { menus.HideAllMenus(); };
+    advertising.links.isDialogShown = [this] { return menus.IsDialogShown(); };
+    advertising.links.delayEscape = [this] { manageUI.DelayEscape(); };
+    advertising.links.armFreeUnits = [this](const ThingType& type, int count) { manageUI.ArmFreeUnits(type, count); };
+}
+
 void Layers::Update() {
+    advertising.Update();
     menus.Update();
     manageUI.Update();
     stage.general.Update(static_cast<int>(std::lrint(stage.engine.time.DeltaSeconds() * 1000)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/advertising.h"
 #include "menus/main_menu_buttons.h"
 #include "ui/manage_ui.h"
 #include "view/match_view.h"
@@ -22,9 +23,11 @@ public:
     MatchView matchView;
     ManageUI manageUI;
     MainMenuButtons menus;
+    Advertising advertising;
 
 private:
     void LinkMenus();
+    void LinkAdvertising();
 };
 
 }  // namespace tl

@@ -24,6 +24,15 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"title_computer_player_personality", "Computer player personality"},
 
     // The adverts' offers
+    {"rewards_units", "Free units"},
+    {"rewards_buildings", "Free buildings"},
+    {"rewards_resources", "Free resources"},
+    {"rewards_hint", "Watch a video for any of these, then press on the map to place it."},
+    {"start_bonus_title", "Head start"},
+    {"start_bonus_question", "Watch a video, and begin your next match with this much more:"},
+    {"stand_in_title", "Video"},
+    {"stand_in_text", "This panel stands in for a rewarded video. The game shows no real adverts."},
+    {"stand_in_wait", "Your reward is on its way..."},
 };
 
 }  // namespace

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kMaxRejectedMaps = 8;
 constexpr int kNetworkStepsPerLockstep = 10;
-constexpr int kStartRewardAmount = 5000;
 constexpr int kLoadingDelay = 500;
 constexpr V2Int kNoStartPosition{-9999, -9999};
 

@@ -71,6 +71,7 @@ public:
     static constexpr int kCheckSumHistoryLength = 2;
     static constexpr int kDefaultActivePlayersNr = 2;
     static constexpr int kGridSize = 19;
+    static constexpr int kStartRewardAmount = 5000;
     // A `seedDraw` is a random number from outside the match, at least the first and below the second.
     static constexpr int kSeedDrawMin = 10000;
     static constexpr int kSeedDrawLimit = 99999999;

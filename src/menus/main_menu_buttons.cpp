@@ -110,6 +110,10 @@ void MainMenuButtons::CloseDialog() {
     screenSheet_->enabled = true;
 }
 
+bool MainMenuButtons::IsDialogShown() const {
+    return dialogSheet_->visible;
+}
+
 void MainMenuButtons::OnMatchStarted(bool /*firstMatchEver*/) {
     stage.general.isInMainMenu = false;
     HideAllMenus();

@@ -47,6 +47,7 @@ public:
     // Over the screen, which takes no input meanwhile. It closes with the screen.
     void ShowDialog(Panel dialog);
     void CloseDialog();
+    bool IsDialogShown() const;
 
     void OnMatchStarted(bool firstMatchEver) override;
     void OnMatchEnded(MatchResult result) override;

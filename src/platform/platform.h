@@ -2,11 +2,14 @@
 
 namespace tl {
 
+class AdSdk;
 class Audio;
 class Clock;
 class Files;
 class Fonts;
+class Http;
 class Input;
+class JavaBridge;
 class Log;
 class Renderer;
 class Screen;
@@ -24,6 +27,9 @@ struct Platform {
     Audio& audio;
     Screen& screen;
     System& system;
+    Http& http;
+    JavaBridge& java;
+    AdSdk& adSdk;
 };
 
 }  // namespace tl

@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/desktop/console_log.h"
+#include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_clock.h"
 #include "platform/desktop/desktop_system.h"
 #include "platform/desktop/folder_files.h"
@@ -11,6 +12,7 @@
 #include "platform/desktop/sdl_window.h"
 #include "platform/fonts.h"
 #include "platform/platform.h"
+#include "platform/stand_in_adverts.h"
 
 namespace tl {
 
@@ -30,6 +32,9 @@ private:
     FolderFiles assets_{AssetFolderPath()};
     DesktopSystem system_{dataFolder_, log_};
     SdlInput input_{system_};
+    CurlHttp http_;
+    StandInJavaBridge java_;
+    StandInAdSdk adSdk_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Audio> audio_;

@@ -36,7 +36,8 @@ MemoryPlatform::MemoryPlatform(BorrowedParts borrowed)
 }
 
 Platform MemoryPlatform::Bundle() {
-    return {log, clock, dataFolder, *borrowed_.assets, input, renderer, *borrowed_.fonts, audio, screen, system};
+    return {log,  clock, dataFolder, *borrowed_.assets, input, renderer, *borrowed_.fonts, audio, screen, system,
+            http, java,  adSdk};
 }
 
 void MemoryPlatform::AddPicture(std::string_view path, int width, int height) {

@@ -10,6 +10,7 @@
 #include "support/platform/memory_files.h"
 #include "support/platform/memory_log.h"
 #include "support/platform/memory_renderer.h"
+#include "support/platform/scripted_adverts.h"
 
 namespace tl {
 
@@ -94,6 +95,9 @@ public:
     MemoryAudio audio;
     MemoryScreen screen;
     MemorySystem system;
+    ScriptedHttp http;
+    ScriptedJavaBridge java;
+    ScriptedAdSdk adSdk;
 
 private:
     BlockFonts blockFonts_;
