@@ -6,6 +6,11 @@ namespace {
 // Listed here and not beside their widgets, so that the exported sheet holds them whichever screens have been opened.
 constexpr BuiltInPhrase kScenePhrases[] = {
     // The in-game interface
+    {"hud_zoom_in", "Zoom in"},
+    {"hud_zoom_out", "Zoom out"},
+    {"hud_attack_move", "Attack-move: fight whatever is in the way (Q)"},
+    {"hud_deselect", "Deselect (Esc)"},
+    {"hud_cancel_placement", "Stop placing (Esc)"},
 
     // The menus
     {"menus_back", "Back"},

@@ -49,6 +49,7 @@ struct Season {
 // The pages of the command card.
 namespace button_group {
 inline constexpr int Recruits = 0;
+inline constexpr int Transporter = 1;
 inline constexpr int MasterWorker = 2;
 inline constexpr int MasterHealer = 3;
 inline constexpr int LifeControl = 4;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/match_listener.h"
+#include "things/handle.h"
+
+namespace tl {
+
+class Selection;
+class Stage;
+
+inline constexpr int kControlGroupCount = 10;
+
+// A member that is gone leaves an empty handle behind.
+using ControlGroupLists = std::array<std::vector<ThingHandle>, kControlGroupCount>;
+
+// The selections that the player has stored on the digit keys.
+class ControlGrouping : public MatchListener {
+public:
+    ControlGrouping(Stage& stage, Selection& selection) : stage_(stage), selection_(selection) {}
+
+    void ReadKeys();
+
+    void OnMatchClearing() override;
+    void OnThingLevellingUp(const Thing& thing) override;
+    void OnThingReplaced(const Thing& successor) override;
+
+    ControlGroupLists groups;
+
+private:
+    struct Recall {
+        int index;
+        int time;
+    };
+
+    void SaveControlGroup(int index);
+    void SelectControlGroup(int index);
+    void ZoomToGroupIfDoublePress(int index);
+
+    Stage& stage_;
+    Selection& selection_;
+    std::optional<Recall> lastRecall_;
+    std::map<int, std::vector<int>> groupsToInherit_;  // by the permaId of a thing that is levelling up
+};
+
+}  // namespace tl

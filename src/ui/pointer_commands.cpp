@@ -1,0 +1,175 @@
+#include "ui/pointer_commands.h"
+
+#include <algorithm>
+
+#include "content/thing_type.h"
+#include "core/general.h"
+#include "engine/engine.h"
+#include "things/thing.h"
+#include "things/thing_texts.h"
+#include "ui/hud_parts.h"
+#include "ui/map_pointer.h"
+#include "ui/selection.h"
+#include "view/match_view.h"
+#include "view/stage.h"
+#include "world/tract.h"
+
+namespace tl {
+namespace {
+
+constexpr int kDoubleClickDuration = 500;
+constexpr int kMovingHereDelayMax = 500;
+constexpr int kMoveRimPadding = 500;
+constexpr Color kAttackMoveColor = Color::Rgb(0xFF2626);
+
+Image MoveMarker(const Stage& stage) {
+    return Image(stage.pictures.Named("ui/move_marker"))
+        .Named("MovingHere")
+        .Hidden()
+        .At(anchor::kTopLeft)
+        .Pivot(anchor::kCentre);
+}
+
+}  // namespace
+
+std::vector<ThingHandle> KinInTract(const Thing& thing, Kin kin) {
+    std::vector<ThingHandle> found;
+    for (const Thing* other : thing.tract->things) {
+        const bool isKin =
+            other->thingType == thing.thingType ||
+            (kin == Kin::WithRelatives && std::ranges::count(other->thingType->relatives, thing.thingType) > 0);
+        if (isKin && other->player == thing.player) found.push_back(other->handle);
+    }
+    return found;
+}
+
+PointerCommands::PointerCommands(Stage& stage, MatchView& view, const MapPointer& pointer, Selection& selection,
+                                 Widget& layer)
+    : stage_(stage), view_(view), pointer_(pointer), selection_(selection), movingHere_(layer.Add(MoveMarker(stage))) {}
+
+void PointerCommands::Press() {
+    const bool attackMove = WantsAttackMove();
+    selection_.attackMoveModeIsActive = false;
+    LetSleepersSnore();
+
+    // The action goes out before the new selection does, so that it is the old one that heals, lifts or harvests.
+    OrderAction();
+    const auto& things = pointer_.thingsUnderMouse;
+    const auto own = std::ranges::find(things, stage_.general.locallyControlledPlayer,
+                                       [](const ThingHandle& thing) { return thing->player; });
+    if (own != things.end()) {
+        SelectPressed(**own);
+    } else {
+        OrderMove(attackMove);
+    }
+}
+
+void PointerCommands::SelectPressed(const Thing& thing) {
+    const int now = stage_.general.levelDuration;
+    const bool isSelected = selection_.IsSelected(thing);
+    if (stage_.engine.platform.input.ShiftHeld()) {
+        if (isSelected) {
+            selection_.SelectRemoveOneOrder(thing);
+        } else {
+            selection_.SelectList(KinInTract(thing, Kin::WithRelatives), true);
+        }
+    } else if (isSelected && lastPressed_ == &thing && now < doubleClickDeadline_) {
+        selection_.SelectList(KinInTract(thing, Kin::WithRelatives), false);
+    } else {
+        lastPressed_ = thing.handle;
+        doubleClickDeadline_ = now + kDoubleClickDuration;
+        selection_.SelectOne(thing);
+    }
+}
+
+void PointerCommands::OrderAction() {
+    General& general = stage_.general;
+    const Player& you = *general.locallyControlledPlayer;
+    const auto target = std::ranges::find_if(pointer_.thingsUnderMouse, [&](const ThingHandle& pressed) {
+        return std::ranges::any_of(you.netSelectedThings,
+                                   [&](const Thing* actor) { return actor->ThingCanTargetOtherThing(*pressed); });
+    });
+    if (target == pointer_.thingsUnderMouse.end() || lastGameStepOfAnOrder_ >= general.gameStepId) return;
+
+    lastGameStepOfAnOrder_ = general.gameStepId;
+    general.AddOrderRightClickAThing(**target, you);
+    view_.ShowSelectionTractFlash(**target);
+    stage_.sound.PlaySoundOnScreen(stage_.sound.confirmOrderSound);
+}
+
+void PointerCommands::OrderMove(bool attackMove) {
+    General& general = stage_.general;
+    const bool anyoneCanGo = std::ranges::any_of(
+        selection_.Things(), [this](const ThingHandle& thing) { return CanBeSentToPointer(*thing); });
+    if (!anyoneCanGo || lastGameStepOfAnOrder_ >= general.gameStepId) return;
+
+    lastGameStepOfAnOrder_ = general.gameStepId;
+    general.AddOrderMoveAllSelected(pointer_.mouseWorldPos, *general.locallyControlledPlayer, attackMove);
+    ShowMovingHere(attackMove);
+}
+
+bool PointerCommands::CanBeSentToPointer(const Thing& thing) const {
+    const auto isTarget = [&](const ThingHandle& other) { return thing.ThingCanTargetOtherThing(*other); };
+    return !thing.IsAsleep() && !thing.transportedBy && std::ranges::none_of(pointer_.thingsUnderMouse, isTarget) &&
+           thing.CanMoveToPoint(pointer_.mouseWorldPos, kMoveRimPadding);
+}
+
+void PointerCommands::LetSleepersSnore() {
+    for (const Thing* thing : stage_.general.allThings) {
+        if (thing->IsAsleep()) view_.CreateSleepingEffect(*thing);
+    }
+}
+
+bool PointerCommands::WantsAttackMove() const {
+    const Input& input = stage_.engine.platform.input;
+    return selection_.attackMoveModeIsActive || input.ControlHeld() || input.AltHeld();
+}
+
+void PointerCommands::ShowFeedback() {
+    UpdateCursor();
+    if (pointer_.HeldOnMap() && stage_.cursors.Type() != CursorType::Build) ShowTooltip();
+    UpdateMovingHere();
+}
+
+void PointerCommands::UpdateCursor() {
+    ManageCursors& cursors = stage_.cursors;
+    if (cursors.Type() != CursorType::Attack && cursors.Type() != CursorType::Default) return;
+
+    const auto isFoe = [this](const ThingHandle& thing) {
+        return thing->CanBeFoughtByPlayer(*stage_.general.locallyControlledPlayer);
+    };
+    const bool attacks = pointer_.thingsUnderMouse.empty()
+                             ? !selection_.IsEmpty() && WantsAttackMove()
+                             : selection_.CanAttack() && std::ranges::any_of(pointer_.thingsUnderMouse, isFoe);
+    cursors.SetCursor(attacks ? CursorType::Attack : CursorType::Default);
+}
+
+void PointerCommands::ShowTooltip() {
+    for (const ThingHandle& thing : pointer_.thingsUnderMouse) {
+        if (thing->player == stage_.general.locallyControlledPlayer || !thing->tract->isVisible) continue;
+        constexpr V2Int kHalfAFigure{400, 700};
+        const Rect figure = Rect::Between(MapToCanvas(stage_, thing->currentPos - kHalfAFigure / 2),
+                                          MapToCanvas(stage_, thing->currentPos + kHalfAFigure * 2));
+        stage_.toolTip.ShowToolTip(figure, GetDetailsString(*thing, stage_.general));
+        return;
+    }
+}
+
+void PointerCommands::ShowMovingHere(bool attackMove) {
+    movingHere_.offset = stage_.engine.canvas.Pointer();
+    movingHere_.tint = attackMove ? kAttackMoveColor : kWhite;
+    movingHereDelay_ = kMovingHereDelayMax;
+}
+
+void PointerCommands::UpdateMovingHere() {
+    movingHereDelay_ = std::max(0, movingHereDelay_ - stage_.general.dTime);
+    movingHere_.scale = static_cast<float>(movingHereDelay_) / kMovingHereDelayMax;
+    movingHere_.visible = movingHereDelay_ > 0;
+}
+
+void PointerCommands::OnMatchClearing() {
+    lastGameStepOfAnOrder_ = -1;
+    movingHereDelay_ = 0;
+}
+
+}  // namespace tl

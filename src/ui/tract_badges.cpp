@@ -1,0 +1,106 @@
+#include "ui/tract_badges.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "engine/engine.h"
+#include "ui/hud_parts.h"
+#include "view/colors.h"
+#include "view/stage.h"
+#include "world/tract.h"
+
+namespace tl {
+namespace {
+
+constexpr V2Int kBadgeLocation{0, 2600};  // from the tract's centre: just above its flag
+constexpr float kWidestBadge = 300;
+
+// Close up it lets the fighting show through.
+float BackOpacity(float cameraDistance) {
+    constexpr float kFullAt = 1.5F * CameraMoves::kDefaultCameraDistance - CameraMoves::kCameraDistanceMin;
+    const float share = cameraDistance / kFullAt;
+    return std::clamp(share * share, 0.1F, 0.92F);
+}
+
+}  // namespace
+
+TractBadges::TractBadges(Stage& stage, Widget& layer)
+    : stage_(stage), group_(layer.Add(Stack().Named("WorldCanvas").Fill())) {}
+
+void TractBadges::Update() {
+    for (const Tract* tract : stage_.general.tracts) {
+        if (std::exchange(signs_[tract->id].tractWasVisible, tract->isVisible) == tract->isVisible) continue;
+        if (tract->isVisible) {
+            CreateTractBadge(*tract);
+        } else {
+            Destroy(*tract);
+        }
+    }
+}
+
+void TractBadges::CreateTractBadge(const Tract& tract) {
+    Widget*& badge = signs_[tract.id].badge;
+    if (!badge) badge = &group_.Add(Badge(tract));
+}
+
+void TractBadges::Destroy(const Tract& tract) {
+    if (Widget* badge = std::exchange(signs_[tract.id].badge, nullptr)) badge->Remove();
+}
+
+void TractBadges::OnMatchClearing() {
+    group_.RemoveChildren();
+    signs_.clear();
+}
+
+Button TractBadges::Badge(const Tract& tract) {
+    const auto icon = [this, &tract](Image& image) { image.sprite = stage_.pictures.factionIcons[tract.owner->id]; };
+    const auto title = [this, &tract](Label& label) {
+        label.text = Title(tract);
+        label.color = kPlayerColors[tract.owner->id].text;
+    };
+    return Button()
+        .Named(fmt::format("TractBadge{}", tract.id))
+        .Tagged("TractBadge")
+        .Bare()
+        .At(anchor::kTopLeft)
+        .Pivot(anchor::kBottom)
+        .Padding(16, 10, 22, 12)
+        .EachFrame([this, &tract](Button& badge) { Place(badge, tract); })
+        .OnClick([this, &tract] { Destroy(tract); })
+        .With(Row().Gap(10).With(
+            Image().Size(56, 56).EachFrame(icon),
+            Column().With(Label().Named("Title").FontSize(26).Bold().EachFrame(title),
+                          Label([this, &tract] { return Strength(tract); }).Named("Text").FontSize(kSmallText))));
+}
+
+// From afar it shrinks with its tract, so that it never covers the neighbours.
+void TractBadges::Place(Button& badge, const Tract& tract) const {
+    const Vec2 place = MapToCanvas(stage_, tract.currentPos + kBadgeLocation);
+    const Rect canvas = Rect::At({}, stage_.engine.canvas.Size());
+    badge.visible = tract.owner != stage_.general.locallyControlledPlayer && canvas.Grown(kWidestBadge).Contains(place);
+    if (!badge.visible) return;
+
+    const float tractWidth = MapToCanvas(stage_, tract.currentPos + V2Int{kTractSizeInNodes, 0}).x - place.x;
+    badge.offset = place;
+    badge.scale = std::min(1.0F, tractWidth / kWidestBadge);
+    badge.background = stage_.style.hudPanel;
+    badge.background.tint = kWhite.WithAlpha(BackOpacity(stage_.cameraMoves.CameraDistance()));
+}
+
+// In a network match each peer is "You" to itself.
+std::string TractBadges::Title(const Tract& tract) const {
+    const General& general = stage_.general;
+    if (!general.isNetworkGame) return tract.owner->playerType->name;
+    return stage_.content.playerTypes[tract.owner == general.locallyControlledPlayer ? slot::You : slot::Invaders].name;
+}
+
+std::string TractBadges::Strength(const Tract& tract) const {
+    if (tract.ownerCombinedAIValue == 0) return stage_.Phrase("other_not_guarded");
+    return fmt::format("{}: {}", stage_.Phrase("other_strength"), tract.ownerCombinedAIValue);
+}
+
+}  // namespace tl
