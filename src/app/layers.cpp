@@ -8,7 +8,7 @@
 
 namespace tl {
 
-Layers::Layers(Stage& stage) : stage(stage), matchView(stage), manageUI(stage), menus(stage), advertising(stage) {
+Layers::Layers(Stage& stage) : stage(stage), matchView(stage), manageUI(stage, matchView), menus(stage), advertising(stage) {
     LinkMenus();
     LinkAdvertising();
     menus.StartManageUI();

@@ -133,6 +133,11 @@ void CreatingThing::Show() {
     image_.tint = IsAllowedHere() ? kWhite : kColorCantHere;
 }
 
+void CreatingThing::OnMatchClearing() {
+    freeUnits.reset();
+    Clear();
+}
+
 void CreatingThing::Clear() {
     thingType = nullptr;
     holdDownDuration_ = 0;

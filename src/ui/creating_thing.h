@@ -36,7 +36,7 @@ public:
 
     // A held press buys again at every step, and in time several times a step.
     void OnWorldRefreshed() override;
-    void OnMatchClearing() override { Clear(); }
+    void OnMatchClearing() override;
 
     const ThingType* thingType = nullptr;
     std::optional<FreeUnits> freeUnits;

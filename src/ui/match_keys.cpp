@@ -24,7 +24,6 @@ void MatchKeys::ReadKeys() {
     if (!general.isPaused) ReadPlayingKeys();
 
     escapeRePressDelay_ = std::max(0, escapeRePressDelay_ - general.dTime);
-    anotherScreenWasOpen_ = general.isPaused && !links_.isInGameMenuShown();
 }
 
 void MatchKeys::ReadPlayingKeys() {
@@ -36,20 +35,18 @@ void MatchKeys::ReadPlayingKeys() {
 
 // A held key backs out one step after another.
 void MatchKeys::ReadEscape() {
-    if (anotherScreenWasOpen_) {
-        // That screen's own Back button has just answered the key.
-    } else if (creatingThing_.thingType) {
+    if (creatingThing_.thingType) {
         creatingThing_.Clear();
-    } else if (escapeRePressDelay_ > 0) {
+    } else if (escapeRePressDelay_ > 0 || links_.isBriefingShown()) {
         return;
     } else if (!selection_.IsEmpty() && selection_.attackMoveModeIsActive) {
         selection_.attackMoveModeIsActive = false;
     } else if (!selection_.IsEmpty()) {
         selection_.SelectRemoveAllOrder();
-    } else if (!stage_.general.isPaused) {
-        Pause();
     } else if (links_.isInGameMenuShown()) {
         links_.continueGame();
+    } else if (!stage_.general.isPaused) {
+        Pause();
     }
     DelayEscape();
 }

@@ -26,7 +26,6 @@ private:
     Selection& selection_;
     CreatingThing& creatingThing_;
     int escapeRePressDelay_ = 0;
-    bool anotherScreenWasOpen_ = false;
 };
 
 // Alt and Enter, anywhere in the game.

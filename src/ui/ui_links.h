@@ -17,10 +17,10 @@ struct UiLinks {
     std::function<bool()> isInGameMenuShown;
     std::function<bool()> isBriefingShown;
 
-    std::function<void()> quickSave;
-    std::function<void()> quickLoad;
+    std::function<void()> quickSave = [] {};
+    std::function<void()> quickLoad = [] {};
 
-    std::function<void(const ThingType&, V2Int)> thingTrained;
+    std::function<void(const ThingType&, V2Int)> thingTrained = [](const ThingType&, V2Int) {};
     std::function<void()> requestFullScreenIfDue;
 };
 

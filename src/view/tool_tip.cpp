@@ -19,7 +19,7 @@ using Characters = std::span<const std::string_view>;
 
 std::size_t MarkupLength(std::string_view text) {
     const auto opens = [&](std::string_view tag) { return text.starts_with(tag); };
-    const bool isTag = opens("<b>") || opens("</b>") || opens("<color=#") || opens("</color>");
+    const bool isTag = opens("<b>") || opens("</b>") || opens("<color=#") || opens("</color>") || opens("</Color>");
     return isTag ? text.find('>') + 1 : 0;
 }
 
@@ -41,7 +41,7 @@ std::size_t LineEnd(Characters rest, std::size_t maxWidth) {
     for (std::size_t i = 0; i <= maxWidth; ++i) {
         if (rest[i].ends_with('\n')) return i;
     }
-    for (std::size_t i = maxWidth; i > 0; --i) {
+    for (std::size_t i = maxWidth - 1; i > 0; --i) {
         if (rest[i].ends_with(' ')) return i;
     }
     return maxWidth;
@@ -90,6 +90,8 @@ ToolTip::ToolTip(Canvas& canvas, Widget& layer, const Style& style) : canvas_(ca
 }
 
 void ToolTip::Update() {
+    // Not in the frame that asked for it, however long that frame is.
+    if (canvas_.Time().FrameCount() == lastAskedFrame_) return;
     hideToolTipTimer_ -= canvas_.Time().DeltaSeconds();
     if (hideToolTipTimer_ <= 0) box_->visible = false;
 }
@@ -104,6 +106,7 @@ void ToolTip::ShowToolTip(const Rect& beside, std::string_view text) {
     box_->offset = {beside.x, goesAbove ? beside.y - kGap : beside.Max().y + kGap};
     box_->visible = true;
     hideToolTipTimer_ = kToolTipDuration;
+    lastAskedFrame_ = canvas_.Time().FrameCount();
 }
 
 std::function<void(Widget&)> ToolTip::OnHover(Text text, int delay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,7 @@ private:
     std::string source_;
     std::string toolTipText_;
     float hideToolTipTimer_ = 0;
+    std::int64_t lastAskedFrame_ = -1;
 };
 
 }  // namespace tl
