@@ -41,8 +41,7 @@ void StartMatch(General& general, const MatchOptions& options) {
     general.StartGame();
 }
 
-void TestMatch::StartEmpty(const MatchOptions& options) {
-    Start(options);
+void EmptyTheMap(General& general) {
     general.developer.ignoreLossCondition = true;
     std::vector<Player*> owners;
     for (Tract* tract : general.tracts) {
@@ -54,6 +53,11 @@ void TestMatch::StartEmpty(const MatchOptions& options) {
     while (!general.allThings.empty()) general.allThings.back()->DestroyDetailed({.ignoreExtraLives = true});
     general.createThingRequests.clear();
     for (Tract* tract : general.tracts) tract->owner = owners[tract->id];
+}
+
+void TestMatch::StartEmpty(const MatchOptions& options) {
+    Start(options);
+    EmptyTheMap(general);
     log.Clear();
 }
 

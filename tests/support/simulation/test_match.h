@@ -60,6 +60,8 @@ struct MatchOptions {
 
 // The match runs at once, without a briefing.
 void StartMatch(General& general, const MatchOptions& options);
+// Afterwards nothing is on it, nothing grows and the local player cannot lose.
+void EmptyTheMap(General& general);
 // Exactly there, in whichever tract is nearest.
 Thing& Spawn(General& general, int kindId, int slotId, V2Int position);
 
