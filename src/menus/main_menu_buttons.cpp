@@ -20,7 +20,7 @@ MainMenuButtons::MainMenuButtons(Stage& sharedStage) : stage(sharedStage) {
             .Background(kBlack)
             .VisibleWhen(showsOverBackground),
         Stack().Named("MenuBackDarken").Fill().Background(Style::kShade).VisibleWhen(showsOverMatch),
-        Stack().As(screenSheet_).Fill(), Stack().As(dialogSheet_).Fill().Background(Style::kShade).Hidden()));
+        Stack().As(screenSheet_).Fill(), Stack().As(dialogSheet_).Fill().Modal().Background(Style::kShade).Hidden()));
     screens = std::make_unique<MenuScreens>(*this);
     stage.general.listener.Add(*this);
 }
@@ -101,13 +101,11 @@ void MainMenuButtons::ShowDialog(Panel dialog) {
     CloseDialog();
     dialogSheet_->Add(std::move(dialog));
     dialogSheet_->visible = true;
-    screenSheet_->enabled = false;
 }
 
 void MainMenuButtons::CloseDialog() {
     dialogSheet_->RemoveChildren();
     dialogSheet_->visible = false;
-    screenSheet_->enabled = true;
 }
 
 bool MainMenuButtons::IsDialogShown() const {

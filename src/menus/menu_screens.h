@@ -1,12 +1,14 @@
 #pragma once
 
 #include "menus/briefing.h"
+#include "menus/language_screen.h"
 #include "menus/main_menu_buttons.h"
-#include "menus/new_game/computers_screen.h"
+#include "menus/new_game/conquest_screens.h"
 #include "menus/new_game/game_mode_screen.h"
 #include "menus/new_game/leader_screen.h"
 #include "menus/new_game/monster_hunt_screen.h"
 #include "menus/pause_menu.h"
+#include "menus/reading_screens.h"
 #include "menus/settings_screen.h"
 #include "menus/start_menu.h"
 
@@ -24,8 +26,12 @@ struct MenuScreens {
     GameModeScreen gameModes{menus};
     MonsterHuntScreen monsterHunts{menus};
     ComputersScreen computers{menus};
+    FullConquestScreen fullConquest{menus};
 
     SettingsScreen settings{menus};
+    ControlsScreen controls{menus};
+    LanguageScreen languages{menus};
+    CreditsScreen credits{menus};
 
     Briefing briefing{menus};
     PauseMenu pause{menus};

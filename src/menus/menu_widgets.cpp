@@ -1,12 +1,29 @@
 #include "menus/menu_widgets.h"
 
+#include "content/build_number.h"
 #include "view/stage.h"
 
 namespace tl {
 namespace {
 
-Image Padlock(Stage& stage) {
-    return Image(stage.pictures.Named("ui/icon_lock")).Named("LockedOverLay");
+constexpr float kTileGap = 8;
+constexpr Color kLockedTint = Color::Rgb(0x8C8C9C);
+
+Skin Tinted(Skin skin, Color tint) {
+    for (Look* look : {&skin.normal, &skin.hover, &skin.pressed}) look->tint = look->tint * tint;
+    return skin;
+}
+
+Panel TileFace(Stage& stage, const Choice& choice) {
+    auto face = Column().Fill().Gap(4).Justify(Alignment::Centre);
+    if (choice.picture) {
+        auto padlock = Image(stage.pictures.Named("ui/icon_lock")).Named("LockedOverLay").Scale(0.55F);
+        face.Add(choice.locked ? padlock.Grow() : Image(choice.picture).Grow());
+    } else if (choice.locked) {
+        face.Add(Badge(stage, "ui/icon_lock").Named("LockedOverLay").Offset({12, -16}));
+    }
+    if (choice.caption) face.Add(Label(*choice.caption).Bold().FontSize(choice.picture ? 34 : 26).Centred().OneLine());
+    return face;
 }
 
 }  // namespace
@@ -31,24 +48,45 @@ Panel OptionRow(Text caption, Panel control) {
 }
 
 Button Tile(Stage& stage, Choice choice) {
-    Skin passive = stage.style.tile;
-    for (Look* look : {&passive.normal, &passive.hover, &passive.pressed}) look->tint = look->tint * choice.tint;
-
-    auto face = Column().Fill().Gap(4).Justify(Alignment::Centre);
-    if (choice.picture) face.Add((choice.locked ? Padlock(stage) : Image(choice.picture)).Grow());
-    if (choice.caption) face.Add(Label(*choice.caption).Bold().Centred().OneLine());
-
+    const Skin passive = Tinted(stage.style.tile, choice.locked ? choice.tint * kLockedTint : choice.tint);
     return Button()
         .Padding(8)
         .MinSize(0, kButtonHeight)
         .Disabled(choice.locked && !choice.pressableWhenLocked)
+        .With(TileFace(stage, choice))
         .OnClick(std::move(choice.choose))
         .EachFrame([&stage, passive, isChosen = std::move(choice.isChosen)](Button& tile) {
-            tile.skin = isChosen() ? stage.style.chosenTile : passive;
+            tile.skin = isChosen && isChosen() ? stage.style.chosenTile : passive;
             tile.scale = tile.IsHovered() ? kHoverScale : 1;
         })
-        .EachFrame(stage.toolTip.OnHover(std::move(choice.tip)))
-        .With(std::move(face));
+        .EachFrame(stage.toolTip.OnHover(std::move(choice.tip)));
+}
+
+Panel TileRow() {
+    return Row().Gap(kTileGap).AlignChildren(Alignment::Stretch);
+}
+
+Panel TileGrid(std::vector<Button> tiles, std::size_t columns) {
+    auto grid = Column().Gap(kTileGap);
+    for (std::size_t first = 0; first < tiles.size(); first += columns) {
+        Panel& row = grid.Add(TileRow().Grow());
+        for (std::size_t i = first; i < first + columns; ++i) {
+            if (i < tiles.size()) {
+                row.Add(tiles[i].Grow());
+            } else {
+                row.Add(Spacer());
+            }
+        }
+    }
+    return grid;
+}
+
+Image Badge(Stage& stage, std::string_view picture) {
+    return Image(stage.pictures.Named(picture)).Size(36, 36).Floating().At(anchor::kTopRight, {8, -10});
+}
+
+Label BuildNumber() {
+    return Label(kBuildNumber).Named("BuildNumberGroup").FontSize(22).Outline(2).At(anchor::kBottomRight, {-16, -8});
 }
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "view/window_widgets.h"
 
@@ -25,10 +26,19 @@ struct Choice {
     Color tint = kWhite;  // of the tile while it is not the chosen one
     bool locked = false;
     bool pressableWhenLocked = false;
-    std::function<bool()> isChosen;
+    std::function<bool()> isChosen;  // never, when empty
     Widget::Handler choose;
 };
 
 Button Tile(Stage& stage, Choice choice);
+// For tiles that Grow: they share its width and fill its height.
+Panel TileRow();
+// The tiles share whatever room it is given.
+Panel TileGrid(std::vector<Button> tiles, std::size_t columns);
+// A small picture over the top right corner of a tile.
+Image Badge(Stage& stage, std::string_view picture);
+
+// For the bottom right corner of a screen.
+Label BuildNumber();
 
 }  // namespace tl

@@ -1,5 +1,7 @@
 #include "menus/pause_menu.h"
 
+#include <fmt/core.h>
+
 #include "content/manage_content.h"
 #include "core/general.h"
 #include "core/level_lookup.h"

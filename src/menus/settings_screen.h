@@ -4,11 +4,26 @@
 
 namespace tl {
 
+class Dropdown;
+
+// Sound, camera and display. Each change takes effect, and is stored, at once.
 class SettingsScreen : public MenuScreen {
 public:
-    explicit SettingsScreen(MainMenuButtons& menus) : MenuScreen(menus, "SettingsMenu") {}
+    explicit SettingsScreen(MainMenuButtons& menus);
 
-    void Open() { Show(); }
+    // From the start menu or the pause menu.
+    void Open();
+    // From one of the screens that hang off this one.
+    void BackToSettingsMenu();
+
+private:
+    Panel SoundAndCamera();
+    Panel Display();
+    Panel UIScaleOptions();
+    void UpdateResolutionDropdownOptions();
+    std::function<void(Widget&)> ExplainIfInMatch();
+
+    Dropdown* resolutionDropdown_ = nullptr;
 };
 
 }  // namespace tl

@@ -4,13 +4,23 @@
 #include "engine/engine.h"
 #include "menus/menu_screens.h"
 #include "menus/menu_widgets.h"
+#include "menus/start_bonuses.h"
+#include "menus/web_links.h"
 #include "platform/system.h"
 #include "view/stage.h"
 
 namespace tl {
 
 StartMenu::StartMenu(MainMenuButtons& menus) : MenuScreen(menus, "StartMenu") {
-    root_.With(Entries(), Shortcuts());
+    auto logo = Image(stage_.pictures.Named("ui/logo")).Named("LogoContainer").Grow().MaxHeight(380);
+    root_.With(
+        Column().Fill().MaxHeight(900).Padding(24, 16).Gap(20).With(std::move(logo), Entries(), Space(64)), Shortcuts(),
+        WebLinks(stage_).At(anchor::kTopLeft, {20, 20}),
+        Column()
+            .Gap(8)
+            .At(anchor::kBottomLeft, {20, -16})
+            .With(Heading(Text::Phrase("offer_start_bonus_title")).FontSize(24).Outline(2), StartBonuses(menus_)),
+        BuildNumber());
 }
 
 void StartMenu::Open() {
@@ -24,14 +34,20 @@ Panel StartMenu::Entries() {
     };
 
     auto entries = Column().Width(420).Gap(12);
-    entries.Add(OnwardButton(stage_, [this] { menus_.screens->leaders.Open(); }, "menus_new_game").Named("NewGame"));
+    entries.Add(OnwardButton(
+                    stage_, [this] { menus_.screens->leaders.Open(); }, "menus_new_game")
+                    .Named("NewGame"));
     entries.Add(entry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
+    entries.Add(entry("Credits", "menus_credits", [this] { menus_.screens->credits.Open(); }));
     entries.Add(entry("Quit", "menus_quit", [this] { stage_.engine.platform.system.Quit(); }));
     return entries;
 }
 
 Panel StartMenu::Shortcuts() {
     auto shortcuts = Row().Gap(12).At(anchor::kTopRight, {-20, 20});
+    shortcuts.Add(IconButton(stage_, "ui/icon_language", Text::Phrase("menus_option_language"), [this] {
+                      menus_.screens->languages.Open();
+                  }).Named("Language"));
     return shortcuts;
 }
 

@@ -32,6 +32,7 @@ void Button::PaintContent(Painter& painter) {
 }
 
 bool Button::AnswersKeys(const Input& input) const {
+    if (input.AltHeld()) return false;  // such combinations work the window
     return std::any_of(hotkeys.begin(), hotkeys.end(), [&](Key key) { return input.Pressed(key); });
 }
 

@@ -40,6 +40,7 @@ public:
     Self&& Background(const Look& look) { return Set(background, look); }
     Self&& Background(Color fill, float radius = 0) { return Background(Look::Plain(fill, radius)); }
     Self&& Clipped() { return Set(clipsChildren, true); }
+    Self&& Modal() { return Set(modal, true); }
     Self&& BlockPointer() { return Set(pointerRule, PointerRule::Block); }
     Self&& IgnorePointer() { return Set(pointerRule, PointerRule::Ignore); }
 

@@ -123,6 +123,7 @@ Widget* Widget::WidgetAt(Vec2 point) {
 
 void Widget::CollectKeyAnswerers(const Input& input, std::vector<Widget*>& answerers) {
     if (!IsActive() || !enabled) return;
+    if (modal) answerers.clear();
     if (AnswersKeys(input)) answerers.push_back(this);
     for (const auto& child : children_) child->CollectKeyAnswerers(input, answerers);
 }

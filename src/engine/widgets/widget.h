@@ -99,6 +99,7 @@ public:
     float scale = 1;      // about the pivot, with the children; the neighbours do not make room
     Look background;
     bool clipsChildren = false;
+    bool modal = false;  // while it shows, no widget below it answers a key
     PointerRule pointerRule = PointerRule::Automatic;
 
     // Without a width or a height it is as large as its content.

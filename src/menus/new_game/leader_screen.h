@@ -1,14 +1,23 @@
 #pragma once
 
-#include "menus/menu_screen.h"
+#include "menus/new_game/new_game_screen.h"
 
 namespace tl {
 
-class LeaderScreen : public MenuScreen {
-public:
-    explicit LeaderScreen(MainMenuButtons& menus) : MenuScreen(menus, "NewGameRaces") {}
+struct Race;
 
-    void Open() { Show(); }
+// The first step to a new match: who leads the player's faction.
+class LeaderScreen : public NewGameScreen {
+public:
+    explicit LeaderScreen(MainMenuButtons& menus) : NewGameScreen(menus, "NewGameRaces") {}
+
+    void Open();
+
+private:
+    Button LeaderTile(const Race& leader);
+    Panel ShownLeader();
+    void SelectRaceOption(const Race& leader);
+    void Continue();
 };
 
 }  // namespace tl

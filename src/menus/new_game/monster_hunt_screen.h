@@ -1,14 +1,22 @@
 #pragma once
 
-#include "menus/menu_screen.h"
+#include "menus/new_game/new_game_screen.h"
 
 namespace tl {
 
-class MonsterHuntScreen : public MenuScreen {
-public:
-    explicit MonsterHuntScreen(MainMenuButtons& menus) : MenuScreen(menus, "NewGameMonsterHunt") {}
+struct MonsterHuntType;
 
-    void Open() { Show(); }
+// The last step to a Monster Hunt: the quarry and the difficulty.
+class MonsterHuntScreen : public NewGameScreen {
+public:
+    explicit MonsterHuntScreen(MainMenuButtons& menus) : NewGameScreen(menus, "NewGameMonsterHunt") {}
+
+    void Open();
+
+private:
+    Button HuntTile(const MonsterHuntType& hunt);
+    Panel ShownHunt();
+    void ActivateMonsterHuntType(const MonsterHuntType& hunt);
 };
 
 }  // namespace tl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "menus/menu_screen.h"
+
+namespace tl {
+
+// A row for each translation that the game carries.
+class LanguageScreen : public MenuScreen {
+public:
+    explicit LanguageScreen(MainMenuButtons& menus);
+
+    void Open();
+
+private:
+    void LoadThisLocalization(const std::string& fileName);
+
+    Widget* rows_ = nullptr;
+};
+
+}  // namespace tl

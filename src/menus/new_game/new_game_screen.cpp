@@ -1,0 +1,58 @@
+#include "menus/new_game/new_game_screen.h"
+
+#include <algorithm>
+
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "menus/menu_screens.h"
+#include "menus/new_game/unlock_offers.h"
+#include "view/stage.h"
+
+namespace tl {
+
+void NewGameScreen::Present(Text title, Panel body, Button back, Panel middle, Button onward) {
+    general_.isInMainMenu = true;
+    auto footer = Row().Gap(kMenuGap).With(std::move(back), Spacer(), std::move(middle), Spacer(), std::move(onward));
+    root_.RemoveChildren();
+    root_.Add(Page(stage_, std::move(title), std::move(body), std::move(footer)));
+    Show();
+}
+
+void NewGameScreen::PresentLastStep(Panel choices, Panel showcase) {
+    Present([this] { return general_.gameMode->name; },
+            Row().Gap(24).AlignChildren(Alignment::Stretch).With(choices.Grow(7), showcase.Grow(3)),
+            BackButton([this] { menus_.screens->gameModes.Open(); }), RaceAvatar(),
+            OnwardButton(
+                stage_, [this] { NewGameActualStart(); }, "menus_start")
+                .Named("Start"));
+}
+
+Panel NewGameScreen::RaceAvatar() {
+    const Race& leader = *general_.selectedRace;
+    return Row().Gap(12).With(Tile(stage_, {.picture = stage_.pictures.races[leader.id],
+                                            .tip = leader.name + " " + stage_.Phrase("menus_click_to_change"),
+                                            .choose = [this] { menus_.screens->leaders.Open(); }})
+                                  .Named("RaceAvatar")
+                                  .Size(68, 68),
+                              Heading(leader.name).OneLine());
+}
+
+Panel NewGameScreen::Showcase(Image picture, Label name, Label description) {
+    return Inset(stage_).With(picture.Grow(), name.Title().FontSize(34).Centred(),
+                              description.FontSize(23).Align(anchor::kTop).MinSize(0, 150));
+}
+
+void NewGameScreen::NewGameActualStart() {
+    menus_.links.requestFullScreenIfDue();
+    if (PlayerCountNeedsVideo(stage_, general_.activePlayersNr)) return OfferPlayerCount(menus_);
+    general_.playerName = "You";
+    general_.noMoreIntro = false;
+    general_.ResetSetSeed(stage_.DrawSeed());
+    general_.StartGame();
+}
+
+std::string NameWithExpansion(const Stage& stage, const std::string& name, const std::vector<const DLCType*>& inDLCs) {
+    return std::ranges::count(inDLCs, &kZorvathMonsters) > 0 ? name + " (" + stage.Phrase("dlc1_name") + ")" : name;
+}
+
+}  // namespace tl

@@ -1,0 +1,153 @@
+#include "menus/settings_screen.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <cmath>
+
+#include "core/general.h"
+#include "engine/engine.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_widgets.h"
+#include "view/stage.h"
+
+namespace tl {
+namespace {
+
+constexpr int kVolumePerNotch = 10;
+constexpr int kPlainScale = 10;  // the scales are in tenths
+constexpr std::array kUIScales{8, kPlainScale, 12, 15};
+constexpr float kLeastHeightForLargeScales = 1080;
+
+// A slider with its value in figures beside it.
+Panel SliderRow(std::string_view phrase, Slider slider, const std::function<float()>& read) {
+    return OptionRow(Text::Phrase(phrase),
+                     Row().Gap(8).With(slider.Grow().EachFrame([read](Slider& self) { self.value = read(); }),
+                                       Label([read] { return fmt::format("{:.3g}", read()); })
+                                           .Width(48)
+                                           .Align(anchor::kRight)
+                                           .Tint(Style::kFaint)
+                                           .OneLine()));
+}
+
+Panel VolumeRow(const char* name, std::string_view phrase, const int& volume, std::function<void(int)> set) {
+    auto slider = Slider(0, Settings::kFullVolume / float{kVolumePerNotch}).Named(name).Step(1);
+    slider.onChange = [set = std::move(set)](float value) {
+        set(static_cast<int>(std::lrint(value * kVolumePerNotch)));
+    };
+    return SliderRow(phrase, std::move(slider), [&volume] {
+        const int notches = volume / kVolumePerNotch;
+        return static_cast<float>(notches);
+    });
+}
+
+Panel SpeedRow(const char* name, std::string_view phrase, const float& speed, std::function<void(float)> set) {
+    return SliderRow(phrase, Slider(1, 10).Named(name).Step(0.5F).OnChange(std::move(set)), [&speed] { return speed; });
+}
+
+Toggle Switch(const char* name, std::string_view phrase, std::function<bool()> isOn, std::function<void(bool)> set) {
+    return Toggle(Text::Phrase(phrase))
+        .Named(name)
+        .OnChange(std::move(set))
+        .EachFrame([isOn = std::move(isOn)](Toggle& self) { self.isOn = isOn(); });
+}
+
+}  // namespace
+
+SettingsScreen::SettingsScreen(MainMenuButtons& menus) : MenuScreen(menus, "SettingsMenu") {
+    auto body = Row().Gap(kMenuGap).AlignChildren(Alignment::Stretch).With(SoundAndCamera().Grow(), Display().Grow());
+    auto footer = Row().Gap(kMenuGap).With(
+        BackButton([this] { menus_.BackToMainOrIngameMenu(); }), Spacer(),
+        MenuButton(Text::Phrase("menus_controls"), [this] { menus_.screens->controls.Open(); })
+            .Named("Controls")
+            .Width(260),
+        MenuButton(Text::Phrase("menus_option_language"), [this] { menus_.screens->languages.Open(); })
+            .Named("Language")
+            .Width(260));
+    root_.Add(Window(stage_, Text::Phrase("menus_settings"), 1220, std::move(body), std::move(footer)));
+}
+
+void SettingsScreen::Open() {
+    BackToSettingsMenu();
+}
+
+void SettingsScreen::BackToSettingsMenu() {
+    UpdateResolutionDropdownOptions();
+    Show();
+}
+
+Panel SettingsScreen::SoundAndCamera() {
+    Settings& settings = general_.settings;
+    return Inset(stage_).Padding(24, 16).With(
+        Heading(Text::Phrase("menus_audio")),
+        VolumeRow("SoundSlider", "menus_option_sound_effects", settings.soundSetting,
+                  [&settings](int volume) { settings.SetSound(volume, Persist::Yes); }),
+        VolumeRow("MusicSlider", "menus_music", settings.musicSetting,
+                  [&settings](int volume) { settings.SetMusic(volume, Persist::Yes); }),
+        Heading(Text::Phrase("menus_camera")),
+        SpeedRow("ScrollSpeedSlider", "menus_scroll_speed", settings.scrollSpeed,
+                 [&settings](float speed) { settings.SetScrollSpeed(speed, Persist::Yes); }),
+        SpeedRow("ZoomSpeedSlider", "menus_zoom_speed", settings.zoomSpeed,
+                 [&settings](float speed) { settings.SetZoomSpeed(speed, Persist::Yes); }),
+        Switch(
+            "EdgeScrollToggle", "menus_edge_scroll", [&settings] { return settings.edgeScrollSetting; },
+            [&settings](bool on) { settings.SetEdgeScroll(on, Persist::Yes); }));
+}
+
+Panel SettingsScreen::Display() {
+    Settings& settings = general_.settings;
+    auto resolutions =
+        Dropdown()
+            .Named("ResolutionDropdown")
+            .As(resolutionDropdown_)
+            .EnabledWhen([this] { return general_.isInMainMenu && !resolutionDropdown_->options.empty(); })
+            .EachFrame(ExplainIfInMatch())
+            .OnChange([&settings](int option) {
+                settings.SetResolutionTo(settings.allowedResolutions[option], Persist::Yes);
+            });
+    return Inset(stage_).Padding(24, 16).With(
+        Heading(Text::Phrase("menus_display")),
+        Switch(
+            "FullScreenToggle", "menus_full_screen", [&settings] { return settings.fullScreenSetting; },
+            [&settings](bool on) { settings.SetFullScreen(on, Persist::Yes); }),
+        Switch(
+            "QualityToggle", "menus_high_quality", [&settings] { return settings.quality == 0; },
+            [&settings](bool on) { settings.SetQuality(on ? 0 : 1, Persist::Yes); }),
+        OptionRow(Text::Phrase("menus_resolution"), Column().With(std::move(resolutions))), Space(4),
+        Heading(Text::Phrase("menus_ui_scale")), UIScaleOptions());
+}
+
+Panel SettingsScreen::UIScaleOptions() {
+    return TileRow().WithEach(kUIScales, [this](int tenths) {
+        const float scale = static_cast<float>(tenths) / kPlainScale;
+        const auto isOffered = [this, tenths] {
+            const bool hasRoom = stage_.engine.platform.screen.Size().y >= kLeastHeightForLargeScales;
+            return general_.isInMainMenu && (hasRoom || tenths <= kPlainScale);
+        };
+        return Tile(stage_, {.caption = fmt::format("{}%", tenths * 10),
+                             .isChosen = [this, scale] { return general_.settings.uiScale == scale; },
+                             .choose = [this, scale] { general_.settings.SetUIScale(scale, Persist::Yes); }})
+            .Named(fmt::format("UIScaleOption{}", tenths))
+            .Grow()
+            .EnabledWhen(isOffered)
+            .EachFrame(ExplainIfInMatch());
+    });
+}
+
+void SettingsScreen::UpdateResolutionDropdownOptions() {
+    const std::vector<Resolution>& offered = general_.settings.allowedResolutions;
+    const Resolution current = general_.settings.resolution.value_or(stage_.engine.platform.screen.DisplayResolution());
+    resolutionDropdown_->options.clear();
+    for (const Resolution& resolution : offered) {
+        if (resolution == current)
+            resolutionDropdown_->selected = static_cast<int>(resolutionDropdown_->options.size());
+        resolutionDropdown_->options.emplace_back(fmt::format("{}x{}", resolution.width, resolution.height));
+    }
+}
+
+std::function<void(Widget&)> SettingsScreen::ExplainIfInMatch() {
+    return stage_.toolTip.OnHover(
+        [this] { return general_.isInMainMenu ? "" : stage_.Phrase("option_disabled_during_game"); });
+}
+
+}  // namespace tl

@@ -1,0 +1,50 @@
+#include "menus/start_bonuses.h"
+
+#include <fmt/core.h>
+
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "menus/main_menu_buttons.h"
+#include "menus/menu_widgets.h"
+#include "view/stage.h"
+
+namespace tl {
+namespace {
+
+Panel Bonus(MainMenuButtons& menus, int resourceId, const std::string& name) {
+    Stage& stage = menus.stage;
+    bool& granted = stage.general.startRewards[resourceId];
+    const auto face = [&] {
+        return Row().Gap(4).With(Image(stage.pictures.resourceIcons[resourceId]).Size(44, 44),
+                                 Label(fmt::format("+{}", General::kStartRewardAmount)).Bold().FontSize(24));
+    };
+    const auto ask = [&menus, &granted, resourceId] {
+        menus.links.showTips(resourceId);
+        menus.links.onNextCompletion([&granted] { granted = true; });
+    };
+
+    return Stack().Size(164, 64).With(Tile(stage, {.tip = Text::Phrase("offer_start_bonus"), .choose = ask})
+                                          .Named(name + "Btn")
+                                          .Fill()
+                                          .VisibleWhen([&granted] { return !granted; })
+                                          .With(face(), Badge(stage, "ui/icon_video")),
+                                      Stack()
+                                          .Named(name)
+                                          .Fill()
+                                          .Background(stage.style.chosenTile.normal)
+                                          .VisibleWhen([&granted] { return granted; })
+                                          .EachFrame(stage.toolTip.OnHover(Text::Phrase("offer_start_bonus_granted")))
+                                          .With(face(), Badge(stage, "ui/icon_check")));
+}
+
+}  // namespace
+
+Panel StartBonuses(MainMenuButtons& menus) {
+    return Row()
+        .Named("AdvertingAdd")
+        .Gap(kMenuGap)
+        .With(Bonus(menus, resource::Wood, "AddWood"), Bonus(menus, resource::Food, "AddFood"),
+              Bonus(menus, resource::Gold, "AddGold"));
+}
+
+}  // namespace tl

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/widgets/panel.h"
+
+namespace tl {
+
+class MainMenuButtons;
+
+// A row of offers: more wood, food or gold at the start of the next match, each for a rewarded video.
+Panel StartBonuses(MainMenuButtons& menus);
+
+}  // namespace tl
