@@ -5,6 +5,10 @@ namespace {
 
 // Listed here and not beside their widgets, so that the exported sheet holds them whichever screens have been opened.
 constexpr BuiltInPhrase kScenePhrases[] = {
+    // On the map
+    {"boss_label", "BOSS"},
+    {"creature_talk_i_am_alive", "I'm alive!!"},
+
     // The in-game interface
     {"hud_zoom_in", "Zoom in"},
     {"hud_zoom_out", "Zoom out"},

@@ -7,6 +7,8 @@ enum class Remark {
     Greeting,      // it has just been made, awake; also the cheer of one that `cameFromLevelUp`
     ClaimTract,    // its side has taken the tract
     Charge,        // a computer player sends it to attack
+    Retreat,       // it flees
+    CantRetreat,   // it has nowhere to flee to
     Santa,         // it has made a present; spoken one time in five
     Bored,         // it has replaced an idle worker
     PickedUp,      // it has just lifted its `transportingThing`

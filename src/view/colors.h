@@ -11,6 +11,7 @@ inline constexpr Color kColorPoisoned = Color::Rgb(0x7FCF20);
 inline constexpr Color kColorFrozen = Color::Rgb(0x9EEBFF);
 inline constexpr Color kColorCantHere = Color::Rgb(0x686868);
 inline constexpr Color kColorVeryTransparent = kWhite.WithAlpha(0.5F);
+inline constexpr Color kColorSelected = Color::Rgb(0xF4FFE0);
 
 struct PlayerColors {
     Color ring;  // on the ground below its things
@@ -34,5 +35,9 @@ inline constexpr std::array<PlayerColors, 8> kPlayerColors{{
     {Color::Rgb(0x6E088E, 64.0F / 255), Color::Rgb(0x6E088E), Color::Rgb(0xACACAC), Color::Rgb(0xB50CEA)},
     PlainPlayerColors(0x13B4A8, 64),
 }};
+
+constexpr Color OwnerRingColor(int slot) {
+    return kPlayerColors[slot].ring.Faded(3);
+}
 
 }  // namespace tl

@@ -32,6 +32,9 @@ public:
     VoiceId PlaySoundInWorldRandom(const SoundList& list, V2Int position, Loop loop = Loop::No);
     const SoundList& GetSoundListFromAmbientSoundType(AmbientSound type) const;
 
+    // The player's setting, from 0 to 1.
+    float SoundVolume() const;
+
     void PlayMainThemeIfNotPlaying();
     void StopInGameMusic();
 
@@ -48,7 +51,6 @@ private:
     void Stop(VoiceId& voice);
     void PlayFanfare(const Sound& sound);
     void ApplyMusicSetting();
-    float SoundVolume() const;
     float MusicVolume() const;
 
     Engine& engine_;

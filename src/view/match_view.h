@@ -43,9 +43,11 @@ public:
 
     void TurnOffAllTractAmbients();
 
-private:
+    // For tests to look at.
     struct Parts;
+    const Parts& Inside() const { return *parts_; }
 
+private:
     Stage& stage_;
     std::unique_ptr<Parts> parts_;
 };

@@ -8,6 +8,7 @@ namespace tl {
 namespace {
 
 constexpr int kWalkingFrames = 8;
+constexpr float kGateHeight = 0.9F;
 
 Vec2 PivotOf(PicturePoint point) {
     return {point.x, point.y};
@@ -39,6 +40,7 @@ void Pictures::ImportThingImages() {
             .ownerRing = Named(type.ownerSprite),
             .ownerRingWater = Named(type.ownerSpriteWater),
         };
+        sprites.height = type.isWall ? kGateHeight : sprites.land.still.WorldSize().y * (1 - type.pivot.y);
         if (!sprites.sizeFixedForUI) sprites.sizeFixedForUI = sprites.land.still;
         if (!sprites.land.attacking.empty() && sprites.water.attacking.empty()) {
             log_.Error("{} spritesattacking water null", type.name);
@@ -86,6 +88,8 @@ void Pictures::ImportTerrainImages() {
             .bridgeDownBase = Named(base + "_bridge_base_down"),
         });
     }
+    for (int i = 0; const Sprite cloud = Named(fmt::format("terrain/cloud_{}", i)); ++i) clouds.push_back(cloud);
+    notDiscoveredMark = Named("terrain/not_discovered");
     for (const PropType& prop : content_.propTypes) {
         props.push_back(LoadImgResourcesAll(library_, prop.Folder(), PivotOf(prop.pivot)));
     }
@@ -123,12 +127,28 @@ void Pictures::ImportIconAndMiscImages() {
     iconUpgrade = icon("upgrade");
     iconAbility = icon("ability");
     iconExtraLife = icon("extra_life");
+    ImportEffectImages();
+}
 
+void Pictures::ImportEffectImages() {
+    shadowUnit = Named(picture::ShadowUnit);
+    selectionRing = Named("selection_ring");
+    selectionRingWater = Named("water/selection_ring");
+    explosionGround = Named("ingame_extras/explosion_ground");
+    orb = Named("ingame_extras/orb");
+    sleepingZ = Named("ingame_extras/sleeping_z");
+    stunStar = Named("particles/star");
+    glow = Named("particles/glow");
+    speechBubble = Named("ingame_extras/speech_bubble");
+    speechBubbleTail = Named("ingame_extras/speech_bubble_tail");
+
+    flagPole = Named("flag_pole", {0.5F, 0});
     flagPoleWater = Named("water/flag_pole", {0.5F, 0});
     flag = {LoadListOfSprites(library_, "ingame_extras/flag", 10), 100};
     explosionSplash = {LoadListOfSprites(library_, "ingame_extras/explosion_splash", 8), 50};
     explosionSplashSmall = {LoadListOfSprites(library_, "ingame_extras/explosion_splash_small", 8, {0.5F, 0.35F}), 50};
     flame = {LoadListOfSprites(library_, "ingame_extras/headburn", 7), 40};
+    freeze = {LoadListOfSprites(library_, "ingame_extras/freeze", 6), 80};
 
     if (!flagPoleWater) log_.Info("Flagpolewater image loading: null");
     if (flag.frames.empty()) log_.Info("Flag images null");

@@ -41,6 +41,7 @@ struct ThingSprites {
     Sprite shadow;
     Sprite ownerRing;
     Sprite ownerRingWater;
+    float height = 0;  // from its pivot to the top of its head, in world units
 };
 
 struct TerrainSprites {
@@ -97,13 +98,28 @@ public:
     Sprite iconAbility;
     Sprite iconExtraLife;
 
+    std::vector<Sprite> clouds;
+    Sprite notDiscoveredMark;
+    Sprite flagPole;
     Sprite flagPoleWater;
+    Sprite shadowUnit;
+    Sprite selectionRing;
+    Sprite selectionRingWater;
+    Sprite explosionGround;
+    Sprite orb;
+    Sprite sleepingZ;
+    Sprite stunStar;
+    Sprite glow;
+    Sprite speechBubble;
+    Sprite speechBubbleTail;
     Animation flag;
     Animation explosionSplash;
     Animation explosionSplashSmall;
     Animation flame;
+    Animation freeze;
 
 private:
+    void ImportEffectImages();
     ThingPoses LoadPoses(const ThingType& type, std::string_view name) const;
     WallSprites LoadWall(std::string_view name) const;
     Sprite Expected(std::string_view folder, std::string_view name) const;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/match_listener.h"
+#include "geometry/v2int.h"
+#include "platform/color.h"
+
+namespace tl {
+
+class Stage;
+struct ViewFrame;
+
+// Words and numbers that rise from the ground for a moment: income, loot, refunds and complaints.
+class FlyingLabels : public MatchListener {
+public:
+    struct Label {
+        V2Int point;
+        std::string text;
+        Color color;
+        int age = 0;
+    };
+
+    explicit FlyingLabels(Stage& stage) : stage_(stage) {}
+
+    void Update(const ViewFrame& frame);
+    void Create(V2Int point, std::string text, Color color) { labels_.push_back({point, std::move(text), color}); }
+    const std::vector<Label>& All() const { return labels_; }
+
+    void OnMatchClearing() override { labels_.clear(); }
+    void OnResourceGained(const Thing& at, const Player& player, int resourceId, int amount, Income income) override;
+    void OnAltarGaveXp(const Thing& altar, int amount) override;
+    void OnThingDeconstructed(const Thing& thing, const ResourceAmounts& refund) override;
+
+private:
+    Stage& stage_;
+    std::vector<Label> labels_;
+};
+
+}  // namespace tl

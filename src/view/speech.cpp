@@ -1,0 +1,180 @@
+#include "view/speech.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "content/monster_hunt_type.h"
+#include "content/player_type.h"
+#include "content/thing_type.h"
+#include "core/general.h"
+#include "engine/engine.h"
+#include "things/thing.h"
+#include "view/depths.h"
+#include "view/map_space.h"
+#include "view/stage.h"
+#include "view/view_frame.h"
+
+namespace tl {
+namespace {
+
+constexpr float kGreetingChance = 0.075F;
+constexpr float kSantaChance = 0.2F;
+
+constexpr std::array kClaims{"player_power_to_you", "creature_talk_claim_tract_2", "creature_talk_claim_tract_3",
+                             "creature_talk_claim_tract_4"};
+constexpr std::array kBoredLines{"creature_talk_creature_talk_i_turned_into_pumpkin",
+                                 "creature_talk_creature_talk_i_died_from_inactivity"};
+
+// A second for every six characters, within reason.
+float ReadingSeconds(std::string_view text) {
+    const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    return std::clamp(static_cast<float>(characters) / 6, 4.0F, 14.0F);
+}
+
+// The origin is the tip of the tail.
+void PaintBubble(Painter& painter, const Pictures& pictures, std::string_view text) {
+    constexpr TextStyle kStyle{.size = 23, .color = Color::Rgb(0x2A2140), .bold = true, .align = anchor::kCentre};
+    constexpr float kWidestText = 330;
+    constexpr float kTailLength = 15;
+
+    const Vec2 size = painter.MeasureText(text, kStyle, kWidestText) + Vec2{36, 22};
+    const Rect box{-size.x / 2, -kTailLength - size.y, size.x, size.y};
+    painter.DrawBox(box, Look::Plain(kWhite, 16).Pictured(pictures.speechBubble, 24));
+    painter.DrawSprite(pictures.speechBubbleTail, SpritePose{.position = {0, 3 - kTailLength}});
+    painter.DrawText(text, kStyle, Rect::Around(box.Centre(), {kWidestText, size.y}));
+}
+
+}  // namespace
+
+// Nothing is heard from a hidden tract.
+void Speech::OnThingSpoke(const Thing& thing, Remark remark) {
+    if (thing.hasBeenDestroyed || !thing.tract->isVisible) return;
+    Random& random = stage_.engine.random;
+    switch (remark) {
+        case Remark::Greeting: return GreetWithTextBubble(thing);
+        case Remark::ClaimTract: return ScreamPowerToName(thing);
+        case Remark::Charge: return Shout(thing, AnyLine("charge", 5), {});
+        case Remark::Retreat: return Shout(thing, AnyLine("retreat", 3), {});
+        case Remark::CantRetreat: return Shout(thing, AnyLine("no_where_to_retreat", 3), {.duration = 15000});
+        case Remark::Santa:
+            if (random.Value() < kSantaChance) Shout(thing, AnyLine("event_christmas", 3), {});
+            return;
+        case Remark::Bored: return Shout(thing, stage_.Phrase(random.Pick(kBoredLines)), {});
+        case Remark::PickedUp:
+            return CreateTextBubble(thing, stage_.Phrase("creature_talk_picked_up_a_followed_by_creaturename") + " " +
+                                               thing.transportingThing->thingType->name);
+        case Remark::OwnName: return CreateTextBubble(thing, thing.thingType->name + "!");
+        case Remark::Alive: return CreateTextBubble(thing, stage_.Phrase("creature_talk_i_am_alive"));
+        case Remark::BossDefeated: return ScreamBossDefeated(thing);
+    }
+}
+
+void Speech::GreetWithTextBubble(const Thing& thing) {
+    const ThingType& type = *thing.thingType;
+    if (thing.player != stage_.general.locallyControlledPlayer) return;
+    if (type.level < 2) {
+        if (type.isWall || stage_.engine.random.Value() >= kGreetingChance) return;
+        // The later greetings are a soldier's.
+        CreateTextBubble(thing, AnyLine("common_greeting", type.isBuilding || type.isHarvestable ? 3 : 9));
+    } else if (thing.cameFromLevelUp) {
+        const std::string& bonus = type.levelupImprovementText;
+        CreateTextBubble(thing,
+                         bonus.empty()
+                             ? stage_.Phrase("creature_talk_level_up_cheer")
+                             : stage_.Phrase("creature_talk_level_up_details_text_followed_by_a_bonus") + " " + bonus);
+    }
+}
+
+void Speech::ScreamPowerToName(const Thing& thing) {
+    const bool isOurs = thing.player == stage_.general.locallyControlledPlayer;
+    Shout(thing,
+          isOurs ? stage_.Phrase(stage_.engine.random.Pick(kClaims))
+                 : stage_.Phrase("creature_talk_power_to_playername") + " " + thing.player->playerType->name,
+          {.chanceToMiss = 0});
+}
+
+void Speech::ScreamBossDefeated(const Thing& thing) {
+    constexpr int kLingering = 4000;
+    if (stage_.engine.random.Range(0, 4) == 0) {
+        const std::string& boss = stage_.general.selectedMonsterHuntType->name;
+        CreateTextBubble(thing, boss + " " + stage_.Phrase("creature_talk_monstername_is_dead"), kLingering);
+    } else {
+        CreateTextBubble(thing, AnyLine("hurray", 3));
+    }
+    SilenceAlliesTextsInTract(thing, {});
+}
+
+void Speech::Shout(const Thing& thing, std::string text, Silence silence) {
+    if (IsSilent(thing)) return;
+    CreateTextBubble(thing, std::move(text));
+    SilenceAlliesTextsInTract(thing, silence);
+}
+
+void Speech::SilenceAlliesTextsInTract(const Thing& speaker, Silence silence) {
+    for (const Thing* ally : speaker.tract->things) {
+        if (ally->player != speaker.player || stage_.engine.random.Value() < silence.chanceToMiss) continue;
+        silentUntil_[ally] = stage_.general.levelDuration + silence.duration;
+    }
+}
+
+bool Speech::IsSilent(const Thing& thing) const {
+    const auto found = silentUntil_.find(&thing);
+    return found != silentUntil_.end() && found->second > stage_.general.levelDuration;
+}
+
+const std::string& Speech::AnyLine(std::string_view family, int count) {
+    return stage_.Phrase(fmt::format("creature_talk_{}_{}", family, stage_.engine.random.Range(1, count + 1)));
+}
+
+void Speech::CreateTextBubble(const Thing& speaker, std::string text, int durationMultiplier) {
+    stage_.sound.PlaySoundOnScreen(stage_.sound.textBubbleSound);
+    DestroyTextBubblesWithTarget(speaker);
+    const int duration = static_cast<int>(ReadingSeconds(text) * static_cast<float>(durationMultiplier));
+    textBubbles_.push_back({&speaker, std::move(text), duration});
+}
+
+void Speech::DestroyTextBubblesWithTarget(const Thing& speaker) {
+    std::erase_if(textBubbles_, [&](const TextBubble& bubble) { return bubble.speaker == &speaker; });
+}
+
+void Speech::OnThingDestroyed(const Thing& thing) {
+    DestroyTextBubblesWithTarget(thing);
+    silentUntil_.erase(&thing);
+}
+
+void Speech::OnMatchClearing() {
+    textBubbles_.clear();
+    silentUntil_.clear();
+}
+
+void Speech::Update(const ViewFrame& frame) {
+    for (TextBubble& bubble : textBubbles_) bubble.age += stage_.general.dTime;
+    std::erase_if(textBubbles_, [](const TextBubble& bubble) { return bubble.age >= bubble.duration; });
+    if (frame.cameraDistance > kFurthestReadingDistance) return;
+
+    for (const TextBubble& bubble : textBubbles_) {
+        if (frame.Shows(*bubble.speaker->tract, bubble.speaker->currentPos)) Draw(frame, bubble);
+    }
+}
+
+void Speech::Draw(const ViewFrame& frame, const TextBubble& bubble) const {
+    constexpr float kLeastHeight = 0.9F;
+    constexpr float kFadingTime = 150;
+
+    const Pictures& pictures = stage_.pictures;
+    const float height = std::max(kLeastHeight, pictures.Of(*bubble.speaker->thingType).height + 0.12F);
+    const float opacity =
+        std::min(1.0F, static_cast<float>(std::min(bubble.age, bubble.duration - bubble.age)) / kFadingTime);
+    frame.world.AddPainting(MapToWorld(bubble.speaker->currentPos) + Vec2{0, height}, {layer::Bubbles},
+                            [&pictures, text = bubble.text, opacity, scale = frame.TextScale()](Painter& painter) {
+                                const Painter::State before = painter.state;
+                                painter.state.opacity *= opacity;
+                                painter.state.transform.scale *= scale;
+                                PaintBubble(painter, pictures, text);
+                                painter.state = before;
+                            });
+}
+
+}  // namespace tl

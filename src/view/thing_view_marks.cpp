@@ -1,0 +1,161 @@
+#include <algorithm>
+
+#include "content/terrain_type.h"
+#include "content/thing_type.h"
+#include "core/general.h"
+#include "engine/engine.h"
+#include "things/thing.h"
+#include "view/colors.h"
+#include "view/depths.h"
+#include "view/effects.h"
+#include "view/map_space.h"
+#include "view/stage.h"
+#include "view/thing_view.h"
+#include "view/view_frame.h"
+
+namespace tl {
+namespace {
+
+constexpr Color kBarEdge = Color::Rgb(0x1B1530, 0.9F);
+constexpr Color kXpColor = Color::Rgb(0xFFD23E);
+constexpr float kBarEdgeWidth = 0.018F;
+constexpr TextStyle kBossLabel{
+    .face = Typeface::Title, .size = 30, .color = Color::Rgb(0xFF5040), .align = anchor::kBottom, .outline = 3};
+
+void DrawBar(DrawList& world, const Rect& area, int value, int most, Color color) {
+    const float share = std::clamp(static_cast<float>(value) / static_cast<float>(most), 0.0F, 1.0F);
+    world.AddFill(area.Grown(kBarEdgeWidth), kBarEdge, {layer::Bars});
+    world.AddFill({area.x, area.y, area.width * share, area.height}, color, {layer::Bars});
+}
+
+Vec2 InMapUnits(V2Int point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+}  // namespace
+
+Vec2 ThingView::Head() const {
+    return Foot() + Vec2{0, sprites_.height * PopScale()};
+}
+
+void ThingView::DrawRings(const ViewFrame& frame) const {
+    const ThingType& type = *thing_.thingType;
+    const Pictures& pictures = stage_.pictures;
+    const bool inWater = thing_.tract->terrainType->isWater;
+    const auto lay = [&](const Sprite& sprite, Depth depth, Color tint, float size = 1) {
+        const float scale = size * PopScale();
+        frame.world.Add(sprite, {.position = MapToWorld(thing_.currentPos) + kGroundLift,
+                                 .depth = depth,
+                                 .scale = {scale, scale},
+                                 .tint = tint});
+    };
+
+    if (type.canHaveShadow && !inWater && !type.isWall) lay(sprites_.shadow, {layer::Shadows}, kWhite);
+    if (type.canBeAttacked && thing_.player != stage_.general.locallyControlledPlayer) {
+        lay(inWater ? sprites_.ownerRingWater : sprites_.ownerRing, {layer::Rings}, OwnerRingColor(thing_.player->id));
+    }
+
+    const bool isMarked = isSelected || selectionTractFlashTimer_ > 0;
+    if (isMarked || isHovered) {
+        const float size = type.isBuilding || type.ownerSprite == picture::LargeOwnerRing ? 1.8F : 1.05F;
+        lay(inWater ? pictures.selectionRingWater : pictures.selectionRing, {layer::Rings, 1},
+            isMarked ? kColorSelected : kColorVeryTransparent, size);
+    }
+}
+
+void ThingView::DrawBars(const ViewFrame& frame) {
+    // A scratch this small neither brings the bar up nor takes it away.
+    constexpr int kScratch = 300;
+    if (thing_.hp >= thing_.hpMax || thing_.hp <= 0) {
+        showsHealthBar_ = false;
+    } else if (thing_.hpMax - thing_.hp > kScratch) {
+        showsHealthBar_ = true;
+    }
+
+    const Vec2 head = Head();
+    const float width = thing_.isBoss || thing_.thingType->isBuilding ? 1.0F : 0.56F;
+    if (showsHealthBar_) {
+        DrawBar(frame.world, Rect::Around(head + Vec2{0, 0.06F}, {width, 0.07F}), thing_.hp, thing_.hpMax,
+                kPlayerColors[thing_.player->id].healthBar);
+    }
+    if (isSelected && thing_.xpMax > 0 && thing_.xp >= thing_.xpMax / 2) {
+        DrawBar(frame.world, Rect::Around(head - Vec2{0, 0.02F}, {width, 0.035F}), thing_.xp, thing_.xpMax, kXpColor);
+    }
+    if (thing_.isBoss)
+        frame.world.AddText(stage_.Phrase("boss_label"), kBossLabel, head + Vec2{0, 0.12F}, {layer::Labels});
+}
+
+void ThingView::DrawAilments(const ViewFrame& frame) const {
+    const Pictures& pictures = stage_.pictures;
+    if (thing_.freezeDuration > 0) {
+        frame.world.Add(pictures.freeze.FrameAt(frame.time + phase_),
+                        {.position = Foot() + Vec2{0, 0.22F}, .depth = BodyDepth(3)});
+    }
+    if (thing_.burn.duration > 0) {
+        frame.world.Add(pictures.flame.FrameAt(frame.time + phase_),
+                        {.position = Head(), .depth = BodyDepth(3), .scale = {0.85F, 0.85F}});
+    }
+    if (thing_.stunDuration <= 0) return;
+    constexpr int kOrbit = 900;
+    for (int lead = 0; lead < kOrbit; lead += kOrbit / 3) {
+        const Vec2 circling{frame.Wave(kOrbit, phase_ + lead), frame.Wave(kOrbit, phase_ + lead + kOrbit / 4)};
+        frame.world.Add(pictures.stunStar, {.position = Head() + circling * Vec2{0.28F, 0.08F},
+                                            .depth = BodyDepth(circling.y < 0 ? 3 : -1),
+                                            .scale = {0.55F, 0.55F},
+                                            .tint = kXpColor});
+    }
+}
+
+void ThingView::UpdateParticles(const ViewFrame& frame) {
+    const auto update = [&](std::optional<ParticleEmitter>& emitter, const ParticleStyle& style, int duration) {
+        const bool emits = duration > 0 && frame.hasFullDetail;
+        if (!emitter && emits) emitter.emplace(style, stage_.engine.random);
+        if (!emitter) return;
+        emitter->emitting = emits;
+        emitter->position = Foot() + kBodyLift;
+        emitter->Update(frame.Seconds());
+        emitter->Draw(frame.world, BodyDepth(4));
+    };
+    update(flameParticles_, effects_.styles.burning, thing_.burn.duration);
+    update(freezeParticles_, effects_.styles.frozen, thing_.freezeDuration);
+    update(poisonParticles_, effects_.styles.poisoned, thing_.poison.duration);
+}
+
+void ThingView::DropParticles() {
+    constexpr int kSmoulderingTime = 4000;
+    if (!visibleToCamera_) return;
+    for (std::optional<ParticleEmitter>* emitter : {&flameParticles_, &freezeParticles_}) {
+        if (*emitter) effects_.Drop(**emitter, *thing_.tract, kSmoulderingTime);
+        emitter->reset();
+    }
+}
+
+void ThingView::CreateOrb(V2Int from) {
+    Random& random = stage_.engine.random;
+    orbs_.push_back(
+        {InMapUnits(from), {random.Between(-250, 250), random.Between(-250, 250)}, random.Between(300, 700)});
+}
+
+// The oldest orb is the first to be spent.
+void ThingView::MoveOrbs(float seconds) {
+    while (std::ssize(orbs_) > std::max(0, thing_.extraLives)) orbs_.erase(orbs_.begin());
+    if (seconds <= 0) return;
+    for (Orb& orb : orbs_) {
+        const Vec2 way = InMapUnits(thing_.currentPos) + orb.offset - orb.position;
+        const float distance = way.Length();
+        orb.speed = distance > orb.comfyDist ? distance * 1.5F : orb.speed * 0.8F;
+        if (distance > 0) orb.position += way * (orb.speed * seconds / distance);
+    }
+}
+
+void ThingView::DrawOrbs(const ViewFrame& frame) const {
+    for (const Orb& orb : orbs_) {
+        const int phase = static_cast<int>(orb.comfyDist * 20);
+        const Vec2 below = orb.position * Vec2{1, kSlant} / kMapUnitsPerWorldUnit;
+        const Vec2 hover{0.3F * frame.Wave(4300, phase), 0.85F + 0.1F * frame.Wave(1900, phase)};
+        frame.world.Add(stage_.pictures.orb,
+                        {.position = below + hover, .depth = StandingAt(below.y), .scale = {0.75F, 0.75F}});
+    }
+}
+
+}  // namespace tl
