@@ -37,20 +37,19 @@ private:
     SpriteLibrary& sprites_;
 };
 
+constexpr float kRibbonCorner = 59;
+constexpr float kPanelCorner = 44;
 constexpr float kButtonCorner = 22;
+constexpr float kHudCorner = 21;
 constexpr float kTileCorner = 18;
 constexpr float kWellCorner = 14;
 constexpr float kBarCorner = 8;
 
 void SetTexts(Theme& theme) {
     theme.text = {.color = kCream, .outline = 1.5F, .outlineColor = kInk};
-    theme.buttonText = {.face = Typeface::Title,
-                        .size = 30,
-                        .color = kCream,
-                        .bold = true,
-                        .align = anchor::kCentre,
-                        .outline = 2.5F,
-                        .outlineColor = kInk};
+    // In the title face a capital N reads as a D, which a button's one word cannot afford.
+    theme.buttonText = {
+        .size = 28, .color = kCream, .bold = true, .align = anchor::kCentre, .outline = 2.5F, .outlineColor = kInk};
     theme.title = {.face = Typeface::Title,
                    .size = 52,
                    .color = Style::kGold,
@@ -63,7 +62,7 @@ void SetTexts(Theme& theme) {
 }
 
 void DressControls(Theme& theme, const Wardrobe& wardrobe) {
-    theme.panel = wardrobe.Still("panel", 44);
+    theme.panel = wardrobe.Still("panel", kPanelCorner);
     theme.button = wardrobe.Control("button", kButtonCorner);
     theme.field = wardrobe.Control("field", kWellCorner);
     theme.list = theme.field.hover;
@@ -91,8 +90,8 @@ Style::Style(SpriteLibrary& sprites, Theme& theme) {
     chosenTile = wardrobe.Control("chosen_tile", kTileCorner);
     roundButton = wardrobe.Control("round_button", kUnsliced);
     inset = wardrobe.Still("inset", kWellCorner);
-    hudPanel = wardrobe.Still("hud_panel", 21);
-    ribbon = wardrobe.Still("ribbon", 59);
+    hudPanel = wardrobe.Still("hud_panel", kHudCorner);
+    ribbon = wardrobe.Still("ribbon", kRibbonCorner);
     toolTip = wardrobe.Still("tool_tip", kWellCorner);
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
+#include "baker/library.h"
 #include "content/thing_type.h"
 
 namespace tl {
@@ -21,6 +23,15 @@ testing::AssertionResult IsDrawn(std::string_view name) {
     if (!exists(BakedFile(name))) return testing::AssertionFailure() << name << " is missing";
     if (LoadBaked(name).Ink().IsEmpty()) return testing::AssertionFailure() << name << " is blank";
     return testing::AssertionSuccess();
+}
+
+void ExpectDrawnAndDistinct(const std::vector<std::string>& names) {
+    std::map<std::string, std::string> nameByContent;
+    for (const std::string& name : names) {
+        ASSERT_TRUE(IsDrawn(name));
+        const auto [entry, isNew] = nameByContent.emplace(ReadWholeFile(BakedFile(name)), name);
+        EXPECT_TRUE(isNew) << name << " is the same as " << entry->second;
+    }
 }
 
 Bitmap LoadBaked(std::string_view name) {

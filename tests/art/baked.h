@@ -14,6 +14,8 @@ struct ThingType;
 
 // Pictures are named as the game names them: below "img/" and without an extension.
 testing::AssertionResult IsDrawn(std::string_view name);
+// Catches a copied recipe as well as a missing one.
+void ExpectDrawnAndDistinct(const std::vector<std::string>& names);
 Bitmap LoadBaked(std::string_view name);
 std::filesystem::path BakedFile(std::string_view name);
 

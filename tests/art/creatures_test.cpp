@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "art/baked.h"
-#include "baker/library.h"
 #include "support/content/test_content.h"
 
 namespace tl {
@@ -40,16 +37,14 @@ TEST_F(Creatures, EveryKindStandsOnItsPivot) {
 
 // Catches a copied recipe, and a rig that ignores the pose.
 TEST_F(Creatures, NoTwoKindsOrPosesAreAlike) {
-    std::map<std::string, std::string> nameByContent;
+    std::vector<std::string> names;
     for (const ThingType* type : MobileKinds()) {
         const std::string kind(type->technicalName);
         std::vector<std::string> poses = FramesOf(kind + "_att", type->canAttack ? 2 : 0);
         poses.insert(poses.end(), {kind, kind + "_move_00002", kind + "_move_00006"});
-        for (const std::string& name : poses) {
-            const auto [entry, isNew] = nameByContent.emplace(ReadWholeFile(BakedFile(name)), name);
-            EXPECT_TRUE(isNew) << name << " is the same as " << entry->second;
-        }
+        names.insert(names.end(), poses.begin(), poses.end());
     }
+    ExpectDrawnAndDistinct(names);
 }
 
 }  // namespace
