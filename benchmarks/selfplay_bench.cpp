@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "long_match.h"
 #include "measure.h"
 #include "support/simulation/test_match.h"
 
@@ -12,17 +13,10 @@ namespace tl {
 namespace {
 
 void MeasureLongMatch() {
-    constexpr int kDuration = 30 * 60 * 1000;
-
     TestMatch match;
-    match.general.developer.ignoreLossCondition = true;
-    match.Start({.mapSize = 7,
-                 .gameMode = mode::ImperialConflict,
-                 .activePlayers = 4,
-                 .difficulty = difficulty_level::Normal,
-                 .aiLevel = ai_level::Agressive});
+    StartLongMatch(match);
 
-    std::vector<double> steps(kDuration / TestMatch::kFrame);
+    std::vector<double> steps(kLongMatchDuration / TestMatch::kFrame);
     const auto start = std::chrono::steady_clock::now();
     for (double& step : steps) step = CpuMilliseconds([&] { match.Step(); });
     const std::chrono::duration<double, std::milli> wallTime = std::chrono::steady_clock::now() - start;

@@ -27,7 +27,7 @@ std::vector<AiDifficultyLevel> CreateAiDifficultyLevels(std::span<const Difficul
 std::vector<MapSize> CreateMapSizes();
 std::vector<TutorialTip> CreateTips();
 
-// The seasonal recruits are those of `now`, for the whole run.
+// The seasonal recruits are those of `now`.
 std::vector<Race> CreateRaces(std::span<const ThingType> thingTypes, const DateTime& now, Log& log);
 
 std::vector<TerrainType> CreateTerrainTypes(std::span<const ThingType> thingTypes, Log& log);

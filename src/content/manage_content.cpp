@@ -3,7 +3,6 @@
 #include "content/advert_keys.h"
 #include "content/catalogues.h"
 #include "content/thing_catalogue.h"
-#include "platform/clock.h"
 
 namespace tl {
 
@@ -25,7 +24,8 @@ void ManageContent::CreateBasicContent() {
     DefineThingTypes(thingTypes, resourceTypes, kZorvathMonsters);
     gameModes = CreateGameModes();
 
-    races = CreateRaces(thingTypes, clock_.LocalTime(), log_);
+    recruitingDate_ = clock_.LocalTime();
+    races = CreateRaces(thingTypes, recruitingDate_, log_);
     for (const Race& leader : races) {
         if (leader.recommendedForAI) racesRecommendedForAI.push_back(&leader);
     }
@@ -53,6 +53,16 @@ void ManageContent::DeriveThingTypeValues() {
     CalculateThingXps(thingTypes);
     CalculateAttackTimings(thingTypes);
     ValidateThingStats(thingTypes, log_);
+}
+
+void ManageContent::SetRecruitingDate(const DateTime& date) {
+    recruitingDate_ = date;
+    for (const Race& offer : CreateRaces(thingTypes, date, log_)) {
+        Race& leader = races[offer.id];
+        leader.reqruitList = offer.reqruitList;
+        leader.reqruitListWorkers = offer.reqruitListWorkers;
+        leader.startsWithRandomRecruitsFromList = offer.startsWithRandomRecruitsFromList;
+    }
 }
 
 void ManageContent::UpdateLocalization() {

@@ -16,10 +16,10 @@
 #include "content/terrain_type.h"
 #include "content/thing_type.h"
 #include "content/tutorial_tip.h"
+#include "platform/clock.h"
 
 namespace tl {
 
-class Clock;
 class Files;
 class Log;
 class SettingsStore;
@@ -37,6 +37,10 @@ public:
 
     // Completes the phrase table from the catalogues. Once, after they are built and before a language is chosen.
     void UpdateLocalization();
+
+    // The leaders offer the seasonal recruits of this date: that of the launch, except while a replay plays.
+    const DateTime& RecruitingDate() const { return recruitingDate_; }
+    void SetRecruitingDate(const DateTime& date);
 
     // Composes the texts of the things, leaders, technologies and levels anew from the phrase table.
     void CreateAndUpdateTexts();
@@ -78,6 +82,7 @@ private:
     Log& log_;
     const Clock& clock_;
     SettingsStore& settings_;
+    DateTime recruitingDate_;
 };
 
 }  // namespace tl

@@ -115,8 +115,11 @@ public:
     bool AddOrderRightClickAThing(const Thing& thing, const Player& clickingPlayer);
     bool AddOrderActionButton(ActionType action, int furtherType, const Thing* owningThing, const Player& player);
     void BuyIfPossible(const Player& player, const Tract& tract, int thingTypeId);
-    // The one way into a match besides orders. Refused in a network match, and things outside the factions' tracts.
+    // The one way into a match besides orders. Refused in a network match or a replay, and things outside the
+    // factions' tracts.
     bool GrantReward(const Reward& reward);
+    // For a replay: one that was granted at this point of the recorded match.
+    bool RepeatReward(const Reward& reward);
 
     // --- Unlocking within a match (general_unlocks.cpp) ---
 

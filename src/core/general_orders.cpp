@@ -92,10 +92,13 @@ void General::BuyIfPossible(const Player& player, const Tract& tract, int thingT
 }
 
 bool General::GrantReward(const Reward& reward) {
-    if (isNetworkGame || !locallyControlledPlayer) return false;
-    const bool granted = std::visit([this](const auto& gift) { return Grant(*this, gift); }, reward);
-    if (granted && tape) tape->NoteReward(reward);
-    return granted;
+    if (isNetworkGame || isWatchingReplay || !locallyControlledPlayer || !RepeatReward(reward)) return false;
+    if (tape) tape->NoteReward(reward);
+    return true;
+}
+
+bool General::RepeatReward(const Reward& reward) {
+    return std::visit([this](const auto& gift) { return Grant(*this, gift); }, reward);
 }
 
 }  // namespace tl

@@ -70,12 +70,15 @@ void General::Update(int frameTime) {
              accumulatedTime_ -= kGameFrameTurnLength) {
             CustomUpdate();
         }
+        SweepTheGone();
     } else {
-        if (tape) dTime = tape->NextStepLength(frameTime);
-        CustomUpdate();
-        if (!isPaused) UpdateArrowsAndThings();
+        for (int due = tape ? tape->StepsDue(frameTime) : 1; due > 0 && !isPaused; --due) {
+            if (tape) dTime = tape->NextStepLength(frameTime);
+            CustomUpdate();
+            if (!isPaused) UpdateArrowsAndThings();
+            SweepTheGone();
+        }
     }
-    SweepTheGone();
 }
 
 void General::CountDownFrameTimers() {

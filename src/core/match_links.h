@@ -50,6 +50,8 @@ class MatchTape {
 public:
     virtual ~MatchTape() = default;
 
+    // Asked each frame. A playback keeps the pace of the recording, whatever the frame rate.
+    virtual int StepsDue(int /*frameTime*/) { return 1; }
     // Asked before each step. A recording notes the frame's time and returns it; a playback grants the rewards that
     // are due and returns the recorded time.
     virtual int NextStepLength(int frameTime) = 0;

@@ -111,7 +111,7 @@ void Thing::ChangePlayerTo(Player& newPlayer) {
 }
 
 void Thing::DiscoverMyTract() {
-    if (!player->canDiscover) return;
+    if (!player->canDiscover || general_.loadingIsInProgress) return;
     tract->Discover(player->isVisible);
     for (Tract* neighbour : tract->connectedTracts) neighbour->Discover(player->isVisible);
 }

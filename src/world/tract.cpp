@@ -71,7 +71,8 @@ void Tract::AddThing(Thing& thing) {
     things.push_back(&thing);
     if (HasAura(thing)) RefreshTractBonuses(*thing.player);
     RefreshAIValue();
-    if (thing.player != owner && ownerCombinedAIValueWithoutCapturables <= 0) {
+    // During a load, the owner's things may only be yet to come.
+    if (thing.player != owner && ownerCombinedAIValueWithoutCapturables <= 0 && !general_.loadingIsInProgress) {
         RefreshOwnerAndTheAIValue(*thing.player);
         RefreshAIValue();
         // The new owner's own walls may just have replaced the newcomer.

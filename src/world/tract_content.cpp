@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "content/manage_content.h"
 #include "content/thing_ids.h"
@@ -36,7 +37,8 @@ bool Tract::IsBossTract() const {
 void Tract::CreateContent() {
     // Above Normal, a tract that is found late has had time to arm itself.
     if (general_.difficulty > general_.content.difficultyLevels[difficulty_level::Normal].multiplier) {
-        difficulty += difficulty * std::min(general_.difficulty, general_.levelDuration / 600) / 1000;
+        const std::int64_t growth = std::min(general_.difficulty, general_.levelDuration / 600);
+        difficulty += static_cast<int>(difficulty * growth / 1000);
     }
     CreateTractNaturalContent();
     CreateTractAIContent(ChooseGuardingFaction());

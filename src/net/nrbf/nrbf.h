@@ -15,7 +15,7 @@
 //
 //     struct PlayerData {
 //         static constexpr std::string_view kClassName = "PlayerData";
-//         void ListMembers(nrbf::Members& members) { members.Add("id", id); ... }
+//         void ListMembers(nrbf::Members& members) { NRBF_MEMBER(id); ... }
 //     };
 //
 // A file can only ever fill the record types that its root's list leads to.
@@ -146,3 +146,6 @@ std::optional<Record> Read(std::string_view bytes, std::string* problem = nullpt
 }
 
 }  // namespace tl::nrbf
+
+// Inside ListMembers: a field that is stored under its own name.
+#define NRBF_MEMBER(field) members.Add(#field, field)

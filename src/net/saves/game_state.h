@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "net/saves/save_records.h"
+#include "platform/vec2.h"
+#include "things/handle.h"
+
+namespace tl {
+
+class General;
+
+// What a save keeps of how the player looked at the match.
+struct PlayerView {
+    Vec2 cameraPosition;
+    float cameraDistance = 1;
+    std::array<std::vector<ThingHandle>, kControlGroupCount> controlGroups;
+};
+
+GameState TransferDataToGameState(const General& general, const PlayerView& view);
+
+// Replaces the match by that of a state in which FindFault has found nothing.
+PlayerView ReCreateEverythingFromLoad(General& general, const GameState& state);
+
+}  // namespace tl

@@ -1,0 +1,72 @@
+#include "net/saves/manage_replays.h"
+
+#include "net/saves/record_file.h"
+#include "net/saves/tapes.h"
+
+namespace tl {
+
+ManageReplays::ManageReplays(General& general, Files& dataFolder) : general_(general), dataFolder_(dataFolder) {
+    general_.listener.Add(*this);
+}
+
+ManageReplays::~ManageReplays() {
+    general_.listener.Remove(*this);
+    general_.tape = nullptr;
+}
+
+bool ManageReplays::SaveReplay() {
+    Log& log = general_.log;
+    if (!general_.developer.autoSaveReplays) {
+        log.Warning("Saving replay is turned off atm");
+        return true;
+    }
+    if (!recording_) {
+        log.Warning("Only a single-player match that was played from its start has a replay");
+        return true;
+    }
+    log.Info("Saving Replay...");
+    if (!dataFolder_.Write(kPath, nrbf::Write(recording_->ToReplay()))) {
+        log.Error("The replay could not be written to {}", kPath);
+        return false;
+    }
+    log.Info("Successfully saved replay: {}", kFileName);
+    return true;
+}
+
+std::optional<LoadFailure> ManageReplays::LoadReplay() {
+    Log& log = general_.log;
+    if (dataFolder_.List(kFolder).empty()) {
+        log.Warning("Replays directory not existing");
+        return LoadFailure::Missing;
+    }
+    log.Info("Loading Replay..");
+    auto file = ReadPlayable<Replay>(dataFolder_, kPath, general_);
+    if (const LoadFailure* failure = std::get_if<LoadFailure>(&file)) return *failure;
+
+    EjectTape();
+    playback_ = std::make_unique<Playback>(general_, std::get<Replay>(std::move(file)));
+    // Its start was recorded like that of any match.
+    recording_.reset();
+    general_.tape = playback_.get();
+    log.Info("Replay loaded successfully");
+    return std::nullopt;
+}
+
+void ManageReplays::OnMatchClearing() {
+    EjectTape();
+}
+
+void ManageReplays::OnMapGenerated() {
+    if (general_.isNetworkGame) return;
+    recording_ = std::make_unique<Recording>(general_);
+    general_.tape = recording_.get();
+}
+
+void ManageReplays::EjectTape() {
+    if (playback_) playback_->End();
+    playback_.reset();
+    recording_.reset();
+    general_.tape = nullptr;
+}
+
+}  // namespace tl

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "net/nrbf/nrbf.h"
+#include "net/saves/replay.h"
+#include "support/saves/record_walk.h"
+#include "support/saves/saved_match.h"
+#include "support/simulation/match_digest.h"
+
+namespace tl {
+namespace {
+
+struct BadFiles : testing::Test, SavedMatch {
+    BadFiles() {
+        Start({.mapSize = 2, .gameMode = mode::ImperialConflict, .activePlayers = 2});
+        general.GrantReward(ThingReward{kind::Archer, 2, AtHome()});
+        Play(3000);
+    }
+};
+
+TEST_F(BadFiles, ATruncatedOrForeignFileLeavesTheMatchAsItWas) {
+    const std::string save = SaveFile();
+    const std::string replay = ReplayFile();
+    const std::uint64_t before = MatchDigest(general);
+    for (std::size_t missing = 1; missing < save.size(); missing += 97) {
+        EXPECT_FALSE(LoadFile(save.substr(0, save.size() - missing)));
+        if (missing < replay.size()) {
+            EXPECT_FALSE(WatchFile(replay.substr(0, replay.size() - missing)));
+        }
+    }
+    EXPECT_FALSE(WatchFile(save));
+    EXPECT_FALSE(LoadFile(replay));
+    EXPECT_EQ(onlooker.failures, std::vector{LoadFailure::Damaged});
+    EXPECT_EQ(MatchDigest(general), before);
+    EXPECT_FALSE(general.loadingIsInProgress);
+}
+
+TEST_F(BadFiles, AnImpossibleSaveLeavesTheMatchAsItWas) {
+    const std::pair<std::string_view, void (*)(GameState&)> cases[] = {
+        {"map size", [](GameState& s) { s.mapSize = 6; }},
+        {"number of tracts", [](GameState& s) { s.mapSize = 3; }},
+        {"difficulty", [](GameState& s) { s.difficulty = 1; }},
+        {"AI strength", [](GameState& s) { s.activeAIStrength = 0; }},
+        {"number of players", [](GameState& s) { s.playerDatas.pop_back(); }},
+        {"local player", [](GameState& s) { s.localControlledPlayerId = slot::Monsters; }},
+        {"AI timers", [](GameState& s) { s.aiAttackTimers.pop_back(); }},
+        {"camera", [](GameState& s) { s.cameraX = std::nanf(""); }},
+        {"start tract", [](GameState& s) { s.playerDatas[slot::You].startTractId = kNoId; }},
+        {"statistics", [](GameState& s) { s.playerDatas[0].thingsOfTypeFraggedEver.push_back(0); }},
+        {"tract's place", [](GameState& s) { s.tractDatas[1].y = 0; }},
+        {"corridor's length", [](GameState& s) { s.connectionDatas[0].tract2Id = s.connectionDatas[0].tract1Id; }},
+        {"second corridor", [](GameState& s) { (s.connectionDatas[1] = s.connectionDatas[0]).id = 1; }},
+        {"kind of thing", [](GameState& s) { s.thingDatas[0].thingTypeId = 129; }},
+        {"reference", [](GameState& s) { s.thingDatas[0].targetThingId = static_cast<int>(s.thingDatas.size()); }},
+        {"waypoints", [](GameState& s) { s.thingDatas[0].movementListX.push_back(0); }},
+        {"load", [](GameState& s) { s.thingDatas[0].carringResourceAmount = 5; }},
+        {"trait", [](GameState& s) { s.thingDatas[0].traitHpMaxFactor = 0; }},
+    };
+    const std::uint64_t before = MatchDigest(general);
+    for (const auto& [reason, spoil] : cases) {
+        GameState state = State();
+        spoil(state);
+        log.Clear();
+        EXPECT_FALSE(Load(state)) << reason;
+        EXPECT_TRUE(log.Mentions(reason)) << reason;
+        ASSERT_EQ(MatchDigest(general), before) << reason;
+    }
+}
+
+// Sets each number of the root, and of the first record of each list, to one odd value after another.
+template <typename Root>
+void ForEachOddValue(Root root, const std::function<void(const std::string& bytes)>& take) {
+    ForEachMember(nrbf::RecordRef::To(root), [&](const std::string& path, const nrbf::Member::Value& value) {
+        if (path.find('[') != path.find("[0]")) return;
+        int* number = std::holds_alternative<int*>(value) ? std::get<int*>(value) : nullptr;
+        const auto* list = std::get_if<std::vector<int>*>(&value);
+        if (list && !(*list)->empty()) number = &(*list)->back();
+        if (!number) return;
+
+        const int former = *number;
+        for (const int odd : {-1, 0, std::numeric_limits<int>::max()}) {
+            *number = odd;
+            take(nrbf::Write(root));
+        }
+        *number = former;
+    });
+}
+
+TEST_F(BadFiles, WhateverIsNotRefusedCanBePlayed) {
+    const Replay replay = nrbf::Read<Replay>(ReplayFile()).value();
+    int taken = 0;
+    int refused = 0;
+    const auto take = [&](const std::string& bytes) {
+        const int stepBefore = general.gameStepId;
+        if (LoadFile(bytes) || WatchFile(bytes)) {
+            ++taken;
+            Play(1000, 250);
+        } else {
+            ++refused;
+            EXPECT_EQ(general.gameStepId, stepBefore);
+        }
+    };
+    ForEachOddValue(State(), take);
+    ForEachOddValue(replay, take);
+    EXPECT_GT(taken, 100);
+    EXPECT_GT(refused, 100);
+}
+
+TEST_F(BadFiles, AFailedWriteKeepsTheOldFilesAndClaimsNoSuccess) {
+    const std::string save = SaveFile();
+    const std::string replay = ReplayFile();
+    Play(1000);
+    log.Clear();
+    dataFolder.failWrites = true;
+    EXPECT_FALSE(saving.Save(kFileName));
+    EXPECT_FALSE(replays.SaveReplay());
+    EXPECT_FALSE(log.Mentions("Successfully"));
+    EXPECT_EQ(onlooker.saves, 1);
+    EXPECT_EQ(dataFolder.Read(Saving::PathOf(kFileName)), save);
+    EXPECT_EQ(dataFolder.Read(ManageReplays::kPath), replay);
+}
+
+TEST_F(BadFiles, NothingOutsideTheSaveFolderIsWrittenOrDeleted) {
+    for (const std::string_view name : {"../settings", "deeper/game.sav", ".."})
+        EXPECT_FALSE(saving.Save(name)) << name;
+    for (const std::string_view path : {"precious", "Saves/../precious", "Saves/deeper/precious"}) {
+        dataFolder.Put(path, "!");
+        EXPECT_FALSE(saving.DeleteSaveGame(path)) << path;
+        EXPECT_TRUE(dataFolder.Exists(path)) << path;
+    }
+}
+
+TEST_F(BadFiles, ANetworkMatchIsNotReplacedOnOnePeer) {
+    const std::string save = SaveFile();
+    Start({.activePlayers = 2, .network = true});
+    EXPECT_FALSE(LoadFile(save));
+    EXPECT_EQ(onlooker.failures, std::vector{LoadFailure::NetworkMatch});
+}
+
+}  // namespace
+}  // namespace tl

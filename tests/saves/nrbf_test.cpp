@@ -1,0 +1,104 @@
+#include "net/nrbf/nrbf.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace tl {
+namespace {
+
+struct Leaf {
+    static constexpr std::string_view kClassName = "Leaf";
+
+    std::uint8_t kind = 0;
+    nrbf::IntArray ids;
+
+    void ListMembers(nrbf::Members& members) {
+        members.Add("kind", kind);
+        members.Add("ids", ids);
+        members.Add("owner", nrbf::EmptyReference{"Tree"});
+    }
+    bool operator==(const Leaf&) const = default;
+};
+
+struct Tree {
+    static constexpr std::string_view kClassName = "Tree";
+
+    int height = 0;
+    std::uint32_t seed = 0;
+    float lean = 0;
+    std::string name;
+    std::vector<int> rings;
+    std::vector<Leaf> leaves;
+    nrbf::RecordArray<Leaf> buds;
+
+    void ListMembers(nrbf::Members& members) {
+        members.Add("height", height);
+        members.Add("seed", seed);
+        members.Add("lean", lean);
+        members.Add("name", name);
+        members.Add("rings", rings);
+        members.Add("leaves", leaves);
+        members.Add("buds", buds);
+    }
+    bool operator==(const Tree&) const = default;
+};
+
+template <bool kIsOptional>
+struct LaterTree : Tree {
+    int age = -1;
+
+    void ListMembers(nrbf::Members& members) {
+        Tree::ListMembers(members);
+        if (kIsOptional) members.OptionalFromHere();
+        members.Add("age", age);
+    }
+};
+
+Tree Oak() {
+    return {.height = -7,
+            .seed = 4000000000,
+            .lean = 0.25F,
+            .name = std::string(200, 'x') + "橡树",
+            .rings = {1, -2, 3},
+            .leaves = {{200, {{4, 5}}}, {1, std::nullopt}, {2, std::vector<int>{}}},
+            .buds = {.length = std::numeric_limits<int>::max(), .filled = {{1, {9}}, {1000, {8}}}}};
+}
+
+TEST(Nrbf, ReadsWhatItWrote) {
+    EXPECT_EQ(nrbf::Read<Tree>(nrbf::Write(Oak())), Oak());
+    EXPECT_EQ(nrbf::Read<Tree>(nrbf::Write(Tree{})), Tree{});
+}
+
+TEST(Nrbf, OnlyOptionalMembersMayBeMissing) {
+    const std::string bytes = nrbf::Write(Oak());
+    EXPECT_EQ(nrbf::Read<LaterTree<true>>(bytes).value().age, -1);
+
+    std::string problem;
+    EXPECT_FALSE(nrbf::Read<LaterTree<false>>(bytes, &problem));
+    EXPECT_EQ(problem, "Tree.age is missing or damaged");
+}
+
+TEST(Nrbf, RefusesAnotherClassAndEveryTruncation) {
+    const std::string bytes = nrbf::Write(Oak());
+    EXPECT_FALSE(nrbf::Read<Leaf>(bytes));
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_FALSE(nrbf::Read<Tree>(bytes.substr(0, size))) << size;
+    }
+}
+
+TEST(Nrbf, ADamagedByteNeverYieldsMoreThanTheFileHeld) {
+    const std::string bytes = nrbf::Write(Oak());
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (const char damage : {'\x00', '\x05', '\x7F', '\xFF'}) {
+            std::string damaged = bytes;
+            damaged[at] = damage;
+            if (const std::optional<Tree> tree = nrbf::Read<Tree>(damaged)) {
+                EXPECT_LE(tree->rings.size() + tree->leaves.size() + tree->name.size(), bytes.size()) << at;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tl
