@@ -27,7 +27,7 @@ constexpr int kResourceReward = 1000;
 constexpr int kColumns = 3;
 constexpr float kTileGap = 8;
 constexpr Vec2 kTileSize{114, 128};
-constexpr float kHalfWidth = 422;
+constexpr Vec2 kHalfSize{422, 574};
 constexpr float kMenuClearance = 288;  // from the middle of the screen
 constexpr float kLargestUIScale = 1.5F;
 constexpr float kCrampedScale = 0.8F;
@@ -36,7 +36,9 @@ constexpr float kCrampedScale = 0.8F;
 Panel Half(Stage& stage, float side) {
     return Column()
         .Framed()
-        .Width(kHalfWidth)
+        .Width(kHalfSize.x)
+        .MinSize(0, kHalfSize.y)
+        .Justify(Alignment::Centre)
         .Padding(32)
         .Gap(12)
         .Pivot({0.5F - side / 2, 0.5F})

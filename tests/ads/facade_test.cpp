@@ -80,6 +80,21 @@ TEST_F(Facade, EachCallbackRaisesItsEventAndThenLogs) {
     EXPECT_EQ(log.warnings.size(), 2U);
 }
 
+TEST(StandInAdverts, KnowTheGamesOwnBridgeAndNeverFillALoad) {
+    StandInJavaBridge java;
+    EXPECT_TRUE(java.FindClass("com.qorv.ondraad.OndraAdBridge").value);
+    EXPECT_FALSE(java.FindClass("com.qorv.csjsdk.CSJAdBridge").value);
+
+    StandInAdSdk sdk;
+    std::vector<SdkEvent> events;
+    const auto ad = sdk.Create({});
+    ad->Register([&events](SdkEvent event, std::string_view) { events.push_back(event); });
+    ad->Load();
+    EXPECT_THAT(events, IsEmpty());
+    sdk.DeliverEvents();
+    EXPECT_THAT(events, ElementsAre(SdkEvent::Failed));
+}
+
 TEST(AdEvent, ChangesDuringARaisingCountFromTheNext) {
     AdEvent<> event;
     std::string heard;
