@@ -8,10 +8,16 @@
 
 namespace tl {
 
-Layers::Layers(Stage& stage) : stage(stage), matchView(stage), manageUI(stage, matchView), menus(stage), advertising(stage) {
+Layers::Layers(Stage& stage) : stage(stage), matchView(stage), manageUI(stage, matchView), savedGames(stage, manageUI), menus(stage, savedGames.saving, savedGames.replays), advertising(stage) {
+    LinkSavedGames();
     LinkMenus();
     LinkAdvertising();
     menus.StartManageUI();
+}
+
+void Layers::LinkSavedGames() {
+    manageUI.links.quickSave = [this] { savedGames.QuickSave(); };
+    manageUI.links.quickLoad = [this] { savedGames.QuickLoad(); };
 }
 
 void Layers::LinkMenus() {

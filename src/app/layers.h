@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/advertising.h"
+#include "app/saved_games.h"
 #include "menus/main_menu_buttons.h"
 #include "ui/manage_ui.h"
 #include "view/match_view.h"
@@ -22,10 +23,12 @@ public:
     Stage& stage;
     MatchView matchView;
     ManageUI manageUI;
+    SavedGames savedGames;
     MainMenuButtons menus;
     Advertising advertising;
 
 private:
+    void LinkSavedGames();
     void LinkMenus();
     void LinkAdvertising();
 };

@@ -9,7 +9,7 @@
 
 namespace tl {
 
-MainMenuButtons::MainMenuButtons(Stage& sharedStage) : stage(sharedStage) {
+MainMenuButtons::MainMenuButtons(Stage& sharedStage, Saving& savedGames, ManageReplays& replayFile) : stage(sharedStage), saving(savedGames), replays(replayFile) {
     const auto showsOverBackground = [this] { return current_ && stage.general.isInMainMenu; };
     const auto showsOverMatch = [this] { return current_ && !stage.general.isInMainMenu; };
     stage.layers.menus.Add(Stack().Fill().With(
@@ -120,6 +120,13 @@ void MainMenuButtons::OnMatchStarted(bool /*firstMatchEver*/) {
 
 void MainMenuButtons::OnMatchEnded(MatchResult /*result*/) {
     ShowGameFinished();
+}
+
+// The match that the load has replaced may have ended while the load was pending.
+void MainMenuButtons::OnLoadFinished() {
+    if (!stage.general.isInMainMenu || stage.general.levelIsFinished) return;
+    stage.general.isInMainMenu = false;
+    ContinueGame();
 }
 
 void MainMenuButtons::SwitchTo(MenuScreen* screen) {

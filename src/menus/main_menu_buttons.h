@@ -7,8 +7,10 @@
 
 namespace tl {
 
+class ManageReplays;
 class MenuScreen;
 class Panel;
+class Saving;
 class Stage;
 class Widget;
 struct MenuScreens;
@@ -16,7 +18,7 @@ struct MenuScreens;
 // The menus: which screen shows, what lies behind it and which dialog lies over it.
 class MainMenuButtons : public MatchListener {
 public:
-    explicit MainMenuButtons(Stage& sharedStage);
+    MainMenuButtons(Stage& sharedStage, Saving& savedGames, ManageReplays& replayFile);
     MainMenuButtons(const MainMenuButtons&) = delete;
     MainMenuButtons& operator=(const MainMenuButtons&) = delete;
     ~MainMenuButtons() override;
@@ -51,8 +53,11 @@ public:
 
     void OnMatchStarted(bool firstMatchEver) override;
     void OnMatchEnded(MatchResult result) override;
+    void OnLoadFinished() override;
 
     Stage& stage;
+    Saving& saving;
+    ManageReplays& replays;
     MenuLinks links;
     std::unique_ptr<MenuScreens> screens;
 

@@ -9,6 +9,8 @@
 #include "menus/new_game/monster_hunt_screen.h"
 #include "menus/pause_menu.h"
 #include "menus/reading_screens.h"
+#include "menus/saves/load_screen.h"
+#include "menus/saves/save_screen.h"
 #include "menus/settings_screen.h"
 #include "menus/start_menu.h"
 
@@ -35,6 +37,10 @@ struct MenuScreens {
 
     Briefing briefing{menus};
     PauseMenu pause{menus};
+
+    LoadScreen load{menus};
+    SaveScreen save{menus};
+    OverwriteQuestion overwrite{menus, save};
 };
 
 }  // namespace tl

@@ -8,6 +8,8 @@
 #include "engine/engine.h"
 #include "menus/menu_screens.h"
 #include "menus/menu_widgets.h"
+#include "menus/saves/save_widgets.h"
+#include "net/saves/manage_replays.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "view/stage.h"
@@ -41,6 +43,8 @@ Panel PauseMenu::Entries() {
 
     auto entries = Column().Gap(8);
     entries.Add(OnwardButton(stage_, [this] { menus_.ContinueGame(); }));
+    entries.Add(entry("SaveGame", "saves_save_game", [this] { menus_.screens->save.SaveGame(); }));
+    entries.Add(entry("LoadGame", "saves_load_game", [this] { menus_.screens->load.LoadGameIngameMenu(); }));
     entries.Add(entry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
     entries.Add(entry("Restart", "menus_restart", [this] { general_.RestartLevel(stage_.DrawSeed()); }));
     return entries;
@@ -58,9 +62,11 @@ void PauseMenu::QuitAndShowFinish() {
         stage_.log.Info("Quitting network game");
         return stage_.engine.platform.system.Quit();
     }
+    const bool replayIsSafe = menus_.replays.SaveReplay();
     general_.QuitLevel();
     // A match that was won already does not end a second time.
     if (IsShown()) menus_.ShowGameFinished();
+    if (!replayIsSafe) ShowFailure(menus_, "replay_save_failed");
 }
 
 }  // namespace tl

@@ -37,6 +37,7 @@ Panel StartMenu::Entries() {
     entries.Add(OnwardButton(
                     stage_, [this] { menus_.screens->leaders.Open(); }, "menus_new_game")
                     .Named("NewGame"));
+    entries.Add(entry("LoadGame", "saves_load_game", [this] { menus_.screens->load.LoadGameFromMainOrIngameMenu(); }));
     entries.Add(entry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
     entries.Add(entry("Credits", "menus_credits", [this] { menus_.screens->credits.Open(); }));
     entries.Add(entry("Quit", "menus_quit", [this] { stage_.engine.platform.system.Quit(); }));
@@ -45,6 +46,9 @@ Panel StartMenu::Entries() {
 
 Panel StartMenu::Shortcuts() {
     auto shortcuts = Row().Gap(12).At(anchor::kTopRight, {-20, 20});
+    shortcuts.Add(IconButton(stage_, "ui/icon_replay", Text::Phrase("replay_watch"), [this] {
+                      menus_.screens->load.LoadReplayFromMainMenu();
+                  }).Named("Replay"));
     shortcuts.Add(IconButton(stage_, "ui/icon_language", Text::Phrase("menus_option_language"), [this] {
                       menus_.screens->languages.Open();
                   }).Named("Language"));

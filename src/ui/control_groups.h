@@ -1,22 +1,16 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "core/control_group_lists.h"
 #include "core/match_listener.h"
-#include "things/handle.h"
 
 namespace tl {
 
 class Selection;
 class Stage;
-
-inline constexpr int kControlGroupCount = 10;
-
-// A member that is gone leaves an empty handle behind.
-using ControlGroupLists = std::array<std::vector<ThingHandle>, kControlGroupCount>;
 
 // The selections that the player has stored on the digit keys.
 class ControlGrouping : public MatchListener {

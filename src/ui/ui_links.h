@@ -17,8 +17,8 @@ struct UiLinks {
     std::function<bool()> isInGameMenuShown;
     std::function<bool()> isBriefingShown;
 
-    std::function<void()> quickSave = [] {};
-    std::function<void()> quickLoad = [] {};
+    std::function<void()> quickSave;
+    std::function<void()> quickLoad;
 
     std::function<void(const ThingType&, V2Int)> thingTrained = [](const ThingType&, V2Int) {};
     std::function<void()> requestFullScreenIfDue;

@@ -5,7 +5,6 @@
 namespace tl {
 namespace {
 
-constexpr float kFooterButtonWidth = 260;
 constexpr float kRibbonHeight = 84;
 constexpr float kFramePadding = 32;
 constexpr float kFrameTopPadding = 56;  // the ribbon hangs into the frame

@@ -12,6 +12,7 @@ class Stage;
 
 inline constexpr float kMenuGap = 16;
 inline constexpr float kButtonHeight = 64;
+inline constexpr float kFooterButtonWidth = 260;
 inline constexpr float kHoverScale = 1.05F;
 
 // A titled screen that takes nearly all of the canvas. The body is given all the room above the footer.

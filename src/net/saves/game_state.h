@@ -1,11 +1,8 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
+#include "core/control_group_lists.h"
 #include "net/saves/save_records.h"
 #include "platform/vec2.h"
-#include "things/handle.h"
 
 namespace tl {
 
@@ -15,7 +12,7 @@ class General;
 struct PlayerView {
     Vec2 cameraPosition;
     float cameraDistance = 1;
-    std::array<std::vector<ThingHandle>, kControlGroupCount> controlGroups;
+    ControlGroupLists controlGroups;
 };
 
 GameState TransferDataToGameState(const General& general, const PlayerView& view);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/control_group_lists.h"
+
 // The records of a save file. They refer to things, tracts, corridors and players by their place in the match's list,
 // and to the catalogues by id. Files in the players' hands rely on every name and type here.
 namespace tl {
@@ -16,7 +18,6 @@ class Members;
 
 inline constexpr int kNoId = -1;
 inline constexpr int kCountdownOff = -999;
-inline constexpr int kControlGroupCount = 10;
 
 struct PlayerData {
     static constexpr std::string_view kClassName = "PlayerData";

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "menus/menu_screen.h"
+
+namespace tl {
+
+class ScrollList;
+
+// The saved games, to load or to delete. The start menu and the pause menu each ask for a video of their own first.
+class LoadScreen : public MenuScreen {
+public:
+    explicit LoadScreen(MainMenuButtons& menus);
+
+    void LoadGameFromMainOrIngameMenu();
+    void LoadGameIngameMenu();
+    void LoadReplayFromMainMenu();
+
+private:
+    void Open();
+    void AddRow(const std::string& fname);
+    void LoadGame(const std::string& path);
+    void DeleteThisSaveGame(const std::string& path, Widget& row);
+
+    ScrollList* rows_ = nullptr;
+    bool isOpenFromStartMenu_ = false;
+    bool isOpenFromPauseMenu_ = false;
+};
+
+}  // namespace tl

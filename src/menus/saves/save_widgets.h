@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/widgets.h"
+
+// What the screens for saving and loading share.
+
+namespace tl {
+
+class MainMenuButtons;
+class Stage;
+
+inline constexpr float kSaveWindowWidth = 760;
+
+// A well that scrolls, and says so when it holds no file.
+Panel FileList(Stage& stage, std::string name, ScrollList*& rows);
+Button FileButton(Stage& stage, std::string_view fname, Widget::Handler action);
+
+// Whether an entry is open in this run of the game. While it is not, this offers the video that opens it.
+bool PassGate(MainMenuButtons& menus, bool& isOpen, std::string offerName, std::string_view phrase);
+
+// A dialog named "Failure", over a screen that stays as it was.
+void ShowFailure(MainMenuButtons& menus, std::string_view phrase);
+
+}  // namespace tl
