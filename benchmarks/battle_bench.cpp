@@ -1,32 +1,21 @@
 // The cost of a step while armies fight, and how it grows with their number.
 
 #include <algorithm>
-#include <array>
 
+#include "armies.h"
 #include "measure.h"
 #include "support/simulation/arena.h"
 
 namespace tl {
 namespace {
 
-constexpr int kUnitsPerTract = 250;
 constexpr int kRuns = 3;
 constexpr int kWarmUp = 2000;
 constexpr int kMeasuredSteps = 1000;
-constexpr std::array kArmy{kind::Guard,  kind::Knight, kind::Archer,      kind::Hammerman,  kind::Crossbowman,
-                           kind::Goblin, kind::Healer, kind::HorseArcher, kind::AxeThrower, kind::Wizard};
 
-// Brings both sides of every tract back to strength, so that the battle never thins out.
 void Reinforce(Arena& arena, RandomMT& dice) {
-    for (Tract* tract : arena.grid) {
-        for (Player* side : {&arena.you, &arena.Slot(slot::Bandits)}) {
-            while (tract->tractPlayerLists[side->id].ourThings.size() < kUnitsPerTract / 2) {
-                const int kindId = kArmy[dice.Range(0, kArmy.size())];
-                const int x = dice.Range(0, 3000) * (side->isHumanPlayer ? -1 : 1);
-                arena.Spawn(kindId, *side, tract->currentPos + V2Int{x, dice.Range(-3000, 3000)});
-            }
-        }
-    }
+    ReinforceArmies(arena.general, arena.grid, dice,
+                    [&](int kindId, Player& side, V2Int position) { arena.Spawn(kindId, side, position); });
 }
 
 double MeanStepMilliseconds(int tractsPerSide) {

@@ -36,8 +36,9 @@ inline constexpr std::array<PlayerColors, 8> kPlayerColors{{
     PlainPlayerColors(0x13B4A8, 64),
 }};
 
+// The ring's picture is see-through itself, so its colour is laid on more thickly.
 constexpr Color OwnerRingColor(int slot) {
-    return kPlayerColors[slot].ring.Faded(3);
+    return kPlayerColors[slot].ring.Faded(2.6F);
 }
 
 }  // namespace tl

@@ -22,6 +22,7 @@ constexpr int kHealFlashDuration = 6 * kFlashDuration;
 constexpr int kRingFlashDuration = 200;
 constexpr int kFullScale = 1000;
 constexpr int kPoppedScale = 1100;
+constexpr float kSeeThrough = 0.5F;
 
 void CountDown(int& timer, int dTime) {
     timer = std::max(0, timer - dTime);
@@ -47,6 +48,7 @@ void ThingView::Update(const ViewFrame& frame) {
     visibleToCamera_ = frame.Shows(*thing_.tract, thing_.currentPos);
     if (visibleToCamera_) {
         if (frame.dTime > 0) animation_.Advance(thing_, sprites_, frame.dTime);
+        opacity_ = std::lerp(opacity_, HidesSomebody() ? kSeeThrough : 1.0F, std::min(1.0F, 8 * frame.Seconds()));
         DrawRings(frame);
         DrawBody(frame);
         DrawLoad(frame);
@@ -122,6 +124,17 @@ Color ThingView::Tint() const {
     return tint.Towards(kColorHappyGreen, static_cast<float>(healFlashTimer_) / kHealFlashDuration);
 }
 
+// A tree's crown would swallow whoever stands behind it.
+bool ThingView::HidesSomebody() const {
+    constexpr float kTall = 1.2F;
+    if (!thing_.thingType->isHarvestable || sprites_.height < kTall) return false;
+    const float width = sprites_.land.still.WorldSize().x * 0.8F;
+    const Rect behind{Foot().x - width / 2, Foot().y, width, sprites_.height - 0.55F};
+    return std::ranges::any_of(thing_.tract->things, [&](const Thing* other) {
+        return behind.Contains(MapToWorld(other->currentPos)) && !other->thingType->isHarvestable;
+    });
+}
+
 // The life between the frames: plants wave, the idle breathe, sleepers heave and walkers bounce.
 void ThingView::Animate(WorldPose& pose, const ViewFrame& frame) const {
     const ThingType& type = *thing_.thingType;
@@ -147,7 +160,7 @@ void ThingView::DrawBody(const ViewFrame& frame) const {
                    .depth = BodyDepth(),
                    .scale = {PopScale(), PopScale()},
                    .rotation = visualRotation_,
-                   .tint = Tint(),
+                   .tint = Tint().Faded(opacity_),
                    .flipX = thing_.isMirrored,
                    .flash = flash};
     Animate(pose, frame);

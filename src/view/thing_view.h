@@ -50,6 +50,7 @@ private:
     Depth BodyDepth(int nearer = 0) const;
     float PopScale() const { return static_cast<float>(effectScale_) / 1000; }
     Color Tint() const;
+    bool HidesSomebody() const;
     void Animate(WorldPose& pose, const ViewFrame& frame) const;
     void DrawBody(const ViewFrame& frame) const;
     void DrawLoad(const ViewFrame& frame) const;
@@ -73,6 +74,7 @@ private:
     bool showsHealthBar_ = false;
     int effectScale_ = 10;  // per mille
     float visualRotation_ = 0;
+    float opacity_ = 1;
     int damageFlashTimer_ = 0;
     int healFlashTimer_ = 0;
     int selectionTractFlashTimer_ = 0;

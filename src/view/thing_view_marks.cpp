@@ -42,12 +42,13 @@ void ThingView::DrawRings(const ViewFrame& frame) const {
     const ThingType& type = *thing_.thingType;
     const Pictures& pictures = stage_.pictures;
     const bool inWater = thing_.tract->terrainType->isWater;
+    // Under the gate itself, half of a ring would hang in the sky.
+    const V2Int ground = thing_.wallPoint ? thing_.wallPoint->attackPointInside : thing_.currentPos;
     const auto lay = [&](const Sprite& sprite, Depth depth, Color tint, float size = 1) {
         const float scale = size * PopScale();
-        frame.world.Add(sprite, {.position = MapToWorld(thing_.currentPos) + kGroundLift,
-                                 .depth = depth,
-                                 .scale = {scale, scale},
-                                 .tint = tint});
+        frame.world.Add(
+            sprite,
+            {.position = MapToWorld(ground) + kGroundLift, .depth = depth, .scale = {scale, scale}, .tint = tint});
     };
 
     if (type.canHaveShadow && !inWater && !type.isWall) lay(sprites_.shadow, {layer::Shadows}, kWhite);
@@ -57,9 +58,9 @@ void ThingView::DrawRings(const ViewFrame& frame) const {
 
     const bool isMarked = isSelected || selectionTractFlashTimer_ > 0;
     if (isMarked || isHovered) {
-        const float size = type.isBuilding || type.ownerSprite == picture::LargeOwnerRing ? 1.8F : 1.05F;
+        const bool isLarge = (type.isBuilding && !type.isWall) || type.ownerSprite == picture::LargeOwnerRing;
         lay(inWater ? pictures.selectionRingWater : pictures.selectionRing, {layer::Rings, 1},
-            isMarked ? kColorSelected : kColorVeryTransparent, size);
+            isMarked ? kColorSelected : kColorVeryTransparent, isLarge ? 1.6F : 1.0F);
     }
 }
 
@@ -73,9 +74,9 @@ void ThingView::DrawBars(const ViewFrame& frame) {
     }
 
     const Vec2 head = Head();
-    const float width = thing_.isBoss || thing_.thingType->isBuilding ? 1.0F : 0.56F;
+    const float width = thing_.isBoss || thing_.thingType->isBuilding ? 0.9F : 0.5F;
     if (showsHealthBar_) {
-        DrawBar(frame.world, Rect::Around(head + Vec2{0, 0.06F}, {width, 0.07F}), thing_.hp, thing_.hpMax,
+        DrawBar(frame.world, Rect::Around(head + Vec2{0, 0.06F}, {width, 0.06F}), thing_.hp, thing_.hpMax,
                 kPlayerColors[thing_.player->id].healthBar);
     }
     if (isSelected && thing_.xpMax > 0 && thing_.xp >= thing_.xpMax / 2) {
@@ -93,7 +94,7 @@ void ThingView::DrawAilments(const ViewFrame& frame) const {
     }
     if (thing_.burn.duration > 0) {
         frame.world.Add(pictures.flame.FrameAt(frame.time + phase_),
-                        {.position = Head(), .depth = BodyDepth(3), .scale = {0.85F, 0.85F}});
+                        {.position = Head() - Vec2{0, 0.08F}, .depth = BodyDepth(3), .scale = {0.62F, 0.62F}});
     }
     if (thing_.stunDuration <= 0) return;
     constexpr int kOrbit = 900;

@@ -20,9 +20,12 @@ constexpr Vec2 kBridgeRight{4.81F, 0};
 constexpr Vec2 kBridgeRightBase{4.81F, -1.4F};
 constexpr Vec2 kBridgeUp{0, 3.58F};
 constexpr Vec2 kBridgeDownBase{0, -4.32F};
-constexpr Vec2 kCloth{0.42F, 1.28F};
-constexpr Vec2 kClothSize{1, 0.9F};
 constexpr std::array<Vec2, 2> kClouds{{{-5.2F, -4.4F}, {5, 4}}};
+
+// The flag is drawn large enough to fly above the trees that grow round it.
+constexpr Vec2 kFlagScale{1.4F, 1.4F};
+constexpr Vec2 kCloth = Vec2{0.42F, 1.28F} * kFlagScale;
+constexpr Vec2 kClothSize = Vec2{0.88F, 0.7F} * kFlagScale;
 
 // How far any of them reaches.
 constexpr int kIslandReach = kTractSizeInNodes;
@@ -108,10 +111,11 @@ void TractViews::DrawFlag(const ViewFrame& frame, const Tract& tract) const {
     const bool inWater = tract.terrainType->isWater;
     if (!inWater) frame.world.Add(pictures_.shadowUnit, {.position = foot + kGroundLift, .depth = {layer::Shadows}});
     frame.world.Add(inWater ? pictures_.flagPoleWater : pictures_.flagPole,
-                    {.position = foot, .depth = StandingAt(foot.y, -1)});
+                    {.position = foot, .depth = StandingAt(foot.y, -1), .scale = kFlagScale});
     frame.world.Add(pictures_.flag.FrameAt(frame.time + tract.id * 330),
                     {.position = foot + kCloth,
                      .depth = StandingAt(foot.y),
+                     .scale = kFlagScale,
                      .tint = &tract == hoveredFlag ? kBlack : kPlayerColors[tract.owner->id].opaque});
 }
 
