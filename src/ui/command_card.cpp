@@ -18,9 +18,11 @@
 namespace tl {
 namespace {
 
-constexpr Vec2 kTileSize{98, 116};
-constexpr float kPictureSize = 76;
+constexpr Vec2 kTileSize{86, 116};
+constexpr float kPictureSize = 72;
+constexpr float kCrowdedPictureSize = 60;  // above two or three prices
 constexpr float kTileGap = 4;
+constexpr float kLeftEdge = kSteeringPadSize + kHudGap;
 constexpr float kHoverScale = 1.05F;
 constexpr Color kUnavailableTint = Color::Rgb(0x808080);
 constexpr Color kShortOfColor = Color::Rgb(0xFF6C5C);
@@ -40,8 +42,10 @@ bool TurnsThePage(const CardEntry& entry) {
 
 CommandCard::CommandCard(Stage& stage, CardActions& actions, HintArrow& hintArrow, Widget& parent)
     : stage_(stage), actions_(actions), hintArrow_(hintArrow) {
-    parent.Add(Row().FillWidth().With(
-        Grid(1).Named("ThingButtonsGroup").Gap(kTileGap).EachFrame([this](Panel& grid) { Refresh(grid); })));
+    parent.Add(Row()
+                   .FillWidth()
+                   .Padding(kLeftEdge, 0, 0, 0)
+                   .With(Grid(1).Named("ThingButtonsGroup").EachFrame([this](Panel& grid) { Refresh(grid); })));
 }
 
 void CommandCard::ReadKeys() {
@@ -56,37 +60,30 @@ void CommandCard::Refresh(Widget& grid) {
     if (std::vector<CardEntry> entries = actions_.Entries(); entries != shown_) {
         shown_ = std::move(entries);
         grid.RemoveChildren();
-        for (const CardEntry& entry : shown_) grid.Add(Tile(entry));
+        // A press that falls between two tiles must not reach the ground.
+        for (const CardEntry& entry : shown_) grid.Add(Stack().Padding(kTileGap / 2).BlockPointer().With(Tile(entry)));
     }
-    grid.pointerRule = stage_.general.isPaused ? PointerRule::Ignore : PointerRule::Block;
-    Place(grid);
-}
-
-// In the middle of the screen's width, unless the steering pad is in the way.
-void CommandCard::Place(Widget& grid) const {
-    const float room = stage_.engine.canvas.Size().x - 2 * kHudMargin;
-    const float taken = kSteeringPadSize + kHudGap;
-    const float pitch = kTileSize.x + kTileGap;
-    const int buttonsPerRow = static_cast<int>((room - taken + kTileGap) / pitch);
-    grid.columns = std::max(1, std::min(buttonsPerRow, static_cast<int>(shown_.size())));
-    grid.offset.x = std::max(taken, (room - static_cast<float>(grid.columns) * pitch + kTileGap) / 2);
+    grid.pointerRule = stage_.general.isPaused ? PointerRule::Ignore : PointerRule::Automatic;
+    const float room = stage_.engine.canvas.Size().x - 2 * kHudMargin - kLeftEdge;
+    grid.columns = static_cast<int>(room / (kTileSize.x + kTileGap));
 }
 
 Button CommandCard::Tile(const CardEntry& entry) {
     const auto picture = [this, entry](Image& image) {
-        const bool hasPrice = actions_.Prices(entry) != ResourceAmounts{};
-        image.anchor = image.pivot = hasPrice ? anchor::kTop : anchor::kCentre;
+        const auto priceLines = kResourceCount - std::ranges::count(actions_.Prices(entry), 0);
+        image.anchor = image.pivot = priceLines > 0 ? anchor::kTop : anchor::kCentre;
+        image.width = image.height = priceLines > 1 ? kCrowdedPictureSize : kPictureSize;
         image.sprite = actions_.Picture(entry);
         image.tint = actions_.IsAvailable(entry) ? kWhite : kUnavailableTint;
     };
     return Button()
         .Named(NameOf(entry))
         .Size(kTileSize.x, kTileSize.y)
-        .Padding(6, 7, 6, 10)
+        .Padding(0, 7, 0, 10)
         .OnClick([this, entry] { actions_.Click(entry); })
         .EachFrame([this, entry](Button& tile) { Dress(tile, entry); })
         .EachFrame(stage_.toolTip.OnHover([this, entry] { return actions_.ToolTipText(entry); }, 0))
-        .With(Image().Size(kPictureSize, kPictureSize).EachFrame(picture),
+        .With(Image().EachFrame(picture),
               Column().At(anchor::kBottom).WithEach(stage_.content.resourceTypes, [&](const ResourceType& resource) {
                   return PriceTag(entry, resource.id);
               }));

@@ -23,7 +23,6 @@ public:
 
 private:
     void Refresh(Widget& grid);
-    void Place(Widget& grid) const;
     Button Tile(const CardEntry& entry);
     Panel PriceTag(const CardEntry& entry, int resourceId) const;
     void Dress(Button& tile, const CardEntry& entry) const;

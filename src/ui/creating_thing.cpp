@@ -32,8 +32,12 @@ Image Ghost() {
 }  // namespace
 
 CreatingThing::CreatingThing(Stage& stage, MatchView& view, const UiLinks& links, const MapPointer& pointer,
-                             Selection& selection, Widget& layer)
-    : stage_(stage), view_(view), links_(links), pointer_(pointer), selection_(selection), image_(layer.Add(Ghost())) {}
+                             Selection& selection, Widget& layer, Widget& buttonParent)
+    : stage_(stage), view_(view), links_(links), pointer_(pointer), selection_(selection), image_(layer.Add(Ghost())) {
+    buttonParent.Add(RoundButton(stage, "CancelButton", "ui/icon_cancel", "hud_cancel_placement", 96)
+                         .VisibleWhen([this] { return thingType != nullptr; })
+                         .OnClick([this] { Clear(); }));
+}
 
 bool CreatingThing::Press() {
     if (PlaceFreeUnits()) return true;

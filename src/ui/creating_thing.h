@@ -26,7 +26,7 @@ public:
     };
 
     CreatingThing(Stage& stage, MatchView& view, const UiLinks& links, const MapPointer& pointer, Selection& selection,
-                  Widget& layer);
+                  Widget& layer, Widget& buttonParent);
 
     // Whether the press was taken as a placement.
     bool Press();

@@ -5,7 +5,6 @@
 #include "content/thing_type.h"
 #include "core/general.h"
 #include "things/thing.h"
-#include "ui/creating_thing.h"
 #include "ui/hud_parts.h"
 #include "ui/selection.h"
 #include "view/stage.h"
@@ -13,7 +12,7 @@
 namespace tl {
 namespace {
 
-constexpr float kPanelWidth = 520;
+constexpr float kPanelWidth = 490;
 constexpr float kPortraitSize = 72;
 constexpr float kIconSize = 26;
 
@@ -33,36 +32,31 @@ Sprite IconOf(StatsRow row, const ThingType& type, const Pictures& pictures) {
 
 }  // namespace
 
-InfoPanel::InfoPanel(Stage& stage, Selection& selection, CreatingThing& creatingThing, Widget& parent)
-    : stage_(stage), selection_(selection) {
+InfoPanel::InfoPanel(Stage& stage, Selection& selection, Widget& parent) : stage_(stage), selection_(selection) {
     parent.Add(Row()
                    .Named("InfoPanel")
                    .Gap(kHudGap)
-                   .Justify(Alignment::End)
-                   .AlignChildren(Alignment::End)
-                   .With(Commands(creatingThing), Stats()));
+                   .AlignChildren(Alignment::Start)
+                   .EachFrame([this](Panel& panel) { Refresh(panel); })
+                   .With(Commands(), Stats()));
 }
 
-Panel InfoPanel::Commands(CreatingThing& creatingThing) {
+Panel InfoPanel::Commands() {
     const auto dress = [this](Button& button) {
-        button.visible = !selection_.IsEmpty();
-        const Skin& round = stage_.style.roundButton;
-        button.skin = selection_.attackMoveModeIsActive ? stage_.style.chosenTile : round;
+        button.visible = selection_.CanAttack();
+        button.skin = selection_.attackMoveModeIsActive ? stage_.style.chosenTile : stage_.style.roundButton;
     };
     const auto toggleAttackMode = [this] { selection_.attackMoveModeIsActive = !selection_.attackMoveModeIsActive; };
     return Column()
         .Named("ThingCommands")
         .Gap(kHudGap)
         .EnabledWhen([this] { return !stage_.general.isPaused; })
-        .With(RoundButton(stage_, "AttackMove", "ui/command_attack_move", "hud_attack_move")
+        .With(RoundButton(stage_, "Deselect", "ui/command_close", "hud_deselect").OnClick([this] {
+            selection_.SelectRemoveAllOrder();
+        }),
+              RoundButton(stage_, "AttackMove", "ui/command_attack_move", "hud_attack_move")
                   .EachFrame(dress)
-                  .OnClick(toggleAttackMode),
-              RoundButton(stage_, "Deselect", "ui/command_close", "hud_deselect")
-                  .VisibleWhen([this] { return !selection_.IsEmpty(); })
-                  .OnClick([this] { selection_.SelectRemoveAllOrder(); }),
-              RoundButton(stage_, "CancelButton", "ui/icon_cancel", "hud_cancel_placement", 96)
-                  .VisibleWhen([&creatingThing] { return creatingThing.thingType != nullptr; })
-                  .OnClick([&creatingThing] { creatingThing.Clear(); }));
+                  .OnClick(toggleAttackMode));
 }
 
 Panel InfoPanel::Stats() {
@@ -73,7 +67,6 @@ Panel InfoPanel::Stats() {
         .Width(kPanelWidth)
         .Padding(20, 14, 20, 18)
         .Gap(4)
-        .EachFrame([this](Panel& panel) { Refresh(panel); })
         .With(Row().Gap(14).With(
                   Image().Named("Image").As(portrait_).Size(kPortraitSize, kPortraitSize),
                   Column().Grow().With(

@@ -7,9 +7,7 @@
 
 namespace tl {
 
-class CreatingThing;
 class Image;
-class Label;
 class Panel;
 class Selection;
 class Stage;
@@ -18,10 +16,10 @@ class Widget;
 // The panel about the first selected thing, and the round buttons beside it.
 class InfoPanel {
 public:
-    InfoPanel(Stage& stage, Selection& selection, CreatingThing& creatingThing, Widget& parent);
+    InfoPanel(Stage& stage, Selection& selection, Widget& parent);
 
 private:
-    Panel Commands(CreatingThing& creatingThing);
+    Panel Commands();
     Panel Stats();
     void Refresh(Widget& panel);
     void ShowThingStats(const Thing& thing);

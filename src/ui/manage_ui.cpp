@@ -30,29 +30,38 @@ namespace {
 // The places on the screen that the pieces fill. Everything keeps to the edges and leaves the middle to the map.
 struct HudLayout {
     HudLayout(Stage& stage, const UiLinks& links, Selection& selection) {
-        const auto menuButton = [&links] { links.pressMenuButton(); };
-        stage.layers.hud.Add(Stack().Named("InGameUI").As(root).Hidden().Fill().With(
-            Stack().As(onTheMap).Fill(),
-            Stack().Fill().Padding(kHudMargin).With(
-                Column().As(topLeft).At(anchor::kTopLeft).Gap(kHudGap).With(ResourceBar(stage)),
-                Column().At(anchor::kTopRight).Gap(kHudGap).AlignChildren(Alignment::End).With(
-                    Row().Gap(3 * kHudGap).With(
-                        ZoomButtons(stage, selection),
-                        RoundButton(stage, "MenuButton", "ui/icon_menu", "other_menu").OnClick(menuButton)),
-                    InfoLines(stage)),
-                SteeringPad(stage, links).At(anchor::kBottomLeft),
-                Column().As(bottom).At(anchor::kBottom).FillWidth().Gap(kHudGap))));
+        auto buttons = Row()
+                           .Gap(3 * kHudGap)
+                           .With(ZoomButtons(stage, selection),
+                                 RoundButton(stage, "MenuButton", "ui/icon_menu", "other_menu").OnClick([&links] {
+                                     links.pressMenuButton();
+                                 }));
+        auto edges = Stack().Fill().Padding(kHudMargin);
+        edges.Add(Column().As(topLeft).At(anchor::kTopLeft).Gap(kHudGap).With(ResourceBar(stage)));
+        edges.Add(Column()
+                      .As(topRight)
+                      .At(anchor::kTopRight)
+                      .Gap(kHudGap)
+                      .AlignChildren(Alignment::End)
+                      .With(std::move(buttons)));
+        edges.Add(InfoLines(stage).At(anchor::kLeft));
+        edges.Add(SteeringPad(stage, links).At(anchor::kBottomLeft));
+        edges.Add(Column().As(bottom).At(anchor::kBottom).FillWidth().Gap(kHudGap).AlignChildren(Alignment::End));
+        root = &stage.layers.hud.Add(
+            Stack().Named("InGameUI").Hidden().Fill().With(Stack().As(onTheMap).Fill(), std::move(edges)));
     }
 
     Widget* root = nullptr;
     Widget* onTheMap = nullptr;
     Widget* topLeft = nullptr;
+    Widget* topRight = nullptr;
     Widget* bottom = nullptr;
 };
 
 const char* ReachabilityLine(Reachability reachability) {
     if (reachability == Reachability::None) return "当前没有联网，请您先联网后进行操作！";
-    return reachability == Reachability::MobileData ? "当前使用的是移动网络,是否继续更新！" : "当前使用的是WIFI,请放心使用!";
+    return reachability == Reachability::MobileData ? "当前使用的是移动网络,是否继续更新！"
+                                                    : "当前使用的是WIFI,请放心使用!";
 }
 
 }  // namespace
@@ -67,9 +76,9 @@ struct ManageUI::Parts {
           tractBadges(stage, *layout.onTheMap),
           commands(stage, view, pointer, selection, *layout.onTheMap),
           boxSelect(stage, pointer, selection, *layout.onTheMap),
-          creatingThing(stage, view, links, pointer, selection, *layout.onTheMap),
+          creatingThing(stage, view, links, pointer, selection, *layout.onTheMap, *layout.bottom),
           eventBadges(stage, *layout.topLeft),
-          infoPanel(stage, selection, creatingThing, *layout.bottom),
+          infoPanel(stage, selection, *layout.topRight),
           hintArrow(stage, *layout.root),
           cardActions(stage, view, selection, creatingThing),
           commandCard(stage, cardActions, hintArrow, *layout.bottom),
@@ -100,14 +109,13 @@ ManageUI::ManageUI(Stage& stage, MatchView& view)
     : manageDeitys(stage), stage_(stage), parts_(std::make_unique<Parts>(stage, view, links)) {
     stage.log.Info("{}", ReachabilityLine(stage.engine.platform.system.NetworkReachability()));
     parts_->layout.root->onFrame = [this](Widget& root) { root.visible = IsInMatch() && !isHiddenByDeveloper_; };
-    overlay_ = &stage.layers.overlays.Add(
-        Stack()
-            .Named("InGameOverLay")
-            .Background(stage.style.hudPanel)
-            .Padding(56, 22)
-            .IgnorePointer()
-            .VisibleWhen([this] { return overlayTimer_ >= 0; })
-            .With(Label([this] { return overlayText_; }).Named("Text").Title()));
+    overlay_ = &stage.layers.overlays.Add(Stack()
+                                              .Named("InGameOverLay")
+                                              .Background(stage.style.hudPanel)
+                                              .Padding(56, 22)
+                                              .IgnorePointer()
+                                              .VisibleWhen([this] { return overlayTimer_ >= 0; })
+                                              .With(Label([this] { return overlayText_; }).Named("Text").Title()));
     for (MatchListener* part : parts_->Listeners()) stage.general.listener.Add(*part);
     stage.general.listener.Add(*this);
 }

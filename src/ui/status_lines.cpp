@@ -69,7 +69,7 @@ std::string PlayerInfo(const General& general) {
 }
 
 Label InfoLine(const char* name) {
-    return Label().Named(name).FontSize(kSmallText).Align(anchor::kRight);
+    return Label().Named(name).FontSize(kSmallText);
 }
 
 }  // namespace
