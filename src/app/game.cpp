@@ -9,6 +9,7 @@ Game::Game(const Platform& platform)
       store(platform.dataFolder, platform.log),
       content(platform.log, platform.clock, platform.assets, store),
       general(content, store, platform.log),
+      analytics(platform, general),
       stage(engine, store, general),
       startUp_(stage) {}
 
@@ -16,13 +17,14 @@ Game::~Game() = default;
 
 void Game::Run() {
     engine.Run([this] { Update(); });
+    analytics.QuitApplication();
 }
 
 void Game::Update() {
     if (layers) {
         layers->Update();
     } else if (startUp_.Step()) {
-        layers = std::make_unique<Layers>(stage);
+        layers = std::make_unique<Layers>(stage, analytics);
     }
 }
 

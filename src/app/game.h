@@ -6,6 +6,7 @@
 #include "content/manage_content.h"
 #include "core/general.h"
 #include "engine/engine.h"
+#include "menus/manage_analytics.h"
 #include "platform/settings_store.h"
 #include "view/stage.h"
 
@@ -30,6 +31,7 @@ public:
     SettingsStore store;
     ManageContent content;
     General general;
+    ManageAnalytics analytics;
     Stage stage;
     std::unique_ptr<Layers> layers;  // once the start-up is over
 

@@ -4,14 +4,16 @@
 
 #include "core/general.h"
 #include "engine/engine.h"
+#include "menus/manage_analytics.h"
 #include "view/stage.h"
 
 namespace tl {
 
-Layers::Layers(Stage& stage) : stage(stage), matchView(stage), manageUI(stage, matchView), savedGames(stage, manageUI), menus(stage, savedGames.saving, savedGames.replays), advertising(stage) {
+Layers::Layers(Stage& stage, ManageAnalytics& analytics) : stage(stage), matchView(stage), manageUI(stage, matchView), savedGames(stage, manageUI, analytics), menus(stage, savedGames.saving, savedGames.replays), advertising(stage) {
     LinkSavedGames();
     LinkMenus();
     LinkAdvertising();
+    LinkAnalytics(analytics);
     menus.StartManageUI();
 }
 
@@ -30,6 +32,7 @@ void Layers::LinkMenus() {
 
     menus.links.delayEscape = [this] { manageUI.DelayEscape(); };
     menus.links.cancelAttackMoveMode = [this] { manageUI.CancelAttackMoveMode(); };
+    menus.links.turnOffAllTractAmbients = [this] { matchView.TurnOffAllTractAmbients(); };
 }
 
 void Layers::LinkAdvertising() {
@@ -46,6 +49,10 @@ void Layers::LinkAdvertising() {
     advertising.links.isDialogShown = [this] { return menus.IsDialogShown(); };
     advertising.links.delayEscape = [this] { manageUI.DelayEscape(); };
     advertising.links.armFreeUnits = [this](const ThingType& type, int count) { manageUI.ArmFreeUnits(type, count); };
+}
+
+void Layers::LinkAnalytics(ManageAnalytics& analytics) {
+    manageUI.links.thingTrained = [&analytics](const ThingType& type, V2Int at) { analytics.ThingTrained(type, at); };
 }
 
 void Layers::Update() {

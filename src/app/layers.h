@@ -8,12 +8,13 @@
 
 namespace tl {
 
+class ManageAnalytics;
 class Stage;
 
 // Everything that stands on the catalogues and the pictures, wired together.
 class Layers {
 public:
-    explicit Layers(Stage& stage);
+    Layers(Stage& stage, ManageAnalytics& analytics);
     Layers(const Layers&) = delete;
     Layers& operator=(const Layers&) = delete;
 
@@ -31,6 +32,7 @@ private:
     void LinkSavedGames();
     void LinkMenus();
     void LinkAdvertising();
+    void LinkAnalytics(ManageAnalytics& analytics);
 };
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include "core/general.h"
 #include "engine/engine.h"
+#include "menus/manage_analytics.h"
 #include "ui/manage_ui.h"
 #include "view/stage.h"
 
@@ -13,12 +14,13 @@ constexpr int kFailureShownFor = 4000;
 
 }  // namespace
 
-SavedGames::SavedGames(Stage& stage, ManageUI& manageUI)
+SavedGames::SavedGames(Stage& stage, ManageUI& manageUI, ManageAnalytics& analytics)
     : saving(stage.general, stage.engine.platform.dataFolder, *this),
       replays(stage.general, stage.engine.platform.dataFolder),
       settingsStoreBackup(stage.store, stage.engine.platform.dataFolder, stage.log),
       stage_(stage),
-      manageUI_(manageUI) {}
+      manageUI_(manageUI),
+      analytics_(analytics) {}
 
 void SavedGames::QuickSave() {
     if (saving.Save(Saving::kQuickSaveGameName)) return;
@@ -35,11 +37,13 @@ PlayerView SavedGames::CurrentView() const {
 
 void SavedGames::OnSaved() {
     manageUI_.ShowInGameOverlay(kSuccessShownFor, stage_.Phrase("other_saved") + "!");
+    analytics_.LevelSaved();
 }
 
 void SavedGames::OnLoaded(const PlayerView& view) {
     stage_.cameraMoves.Restore(view.cameraPosition, view.cameraDistance);
     manageUI_.RestoreControlGroups(view.controlGroups);
+    analytics_.LevelLoaded();
 }
 
 void SavedGames::OnLoadFailed(LoadFailure failure) {

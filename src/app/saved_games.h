@@ -6,13 +6,14 @@
 
 namespace tl {
 
+class ManageAnalytics;
 class ManageUI;
 class Stage;
 
 // The files of the data folder, joined to the camera and the in-game interface.
 class SavedGames final : public SavingListener {
 public:
-    SavedGames(Stage& stage, ManageUI& manageUI);
+    SavedGames(Stage& stage, ManageUI& manageUI, ManageAnalytics& analytics);
 
     void QuickSave();
     void QuickLoad();
@@ -29,6 +30,7 @@ public:
 private:
     Stage& stage_;
     ManageUI& manageUI_;
+    ManageAnalytics& analytics_;
 };
 
 }  // namespace tl

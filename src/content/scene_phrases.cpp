@@ -89,6 +89,22 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"offer_load_in_match", "Watch a short video to unlock loading during a match until you close the game."},
     {"offer_load_from_start_menu", "Watch a short video to unlock loading from this menu until you close the game."},
 
+    // After a match
+    {"stats_title", "Statistics"},
+    {"unlocked_title", "Unlocked!"},
+    {"vault_title", "Treasure vault"},
+    {"vault_help_treasure",
+     "Every point you score, in victory or defeat, adds to your hoard. Come back and watch it grow."},
+    {"vault_help_crowns", "Every victory earns you a crown. The harder the match, the finer the crown."},
+    {"vault_open", "Open the doors"},
+    {"vault_debug", "Debug tools"},
+    {"vault_debug_speed", "Spawn speed"},
+    {"vault_debug_cap", "Treasure cap"},
+    {"vault_debug_reset", "Empty the vault"},
+    {"vault_debug_victories", "Add victories"},
+    {"vault_debug_ai_victories", "Add victories over computers"},
+    {"vault_debug_clear", "Clear victories"},
+
     // The adverts' offers
     {"rewards_units", "Free units"},
     {"rewards_buildings", "Free buildings"},

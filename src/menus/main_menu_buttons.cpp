@@ -78,7 +78,9 @@ void MainMenuButtons::ShowGameFinished() {
     links.requestFullScreenIfDue();
     stage.general.isInMainMenu = true;
     stage.general.Pause();
-    screens->leaders.Open();
+    links.turnOffAllTractAmbients();
+    stage.sound.StopInGameMusic();
+    screens->statistics.Open();
 }
 
 void MainMenuButtons::CloseBriefing() {
@@ -110,6 +112,10 @@ void MainMenuButtons::CloseDialog() {
 
 bool MainMenuButtons::IsDialogShown() const {
     return dialogSheet_->visible;
+}
+
+void MainMenuButtons::OnMatchClearing() {
+    screens->statistics.ForgetMatch();
 }
 
 void MainMenuButtons::OnMatchStarted(bool /*firstMatchEver*/) {

@@ -51,6 +51,7 @@ public:
     void CloseDialog();
     bool IsDialogShown() const;
 
+    void OnMatchClearing() override;
     void OnMatchStarted(bool firstMatchEver) override;
     void OnMatchEnded(MatchResult result) override;
     void OnLoadFinished() override;

@@ -8,6 +8,7 @@ namespace tl {
 struct MenuLinks {
     std::function<void()> delayEscape;
     std::function<void()> cancelAttackMoveMode;
+    std::function<void()> turnOffAllTractAmbients;
 
     std::function<void()> requestFullScreenIfDue;
     std::function<void()> requestInterstitialIfDue;

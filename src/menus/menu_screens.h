@@ -3,6 +3,8 @@
 #include "menus/briefing.h"
 #include "menus/language_screen.h"
 #include "menus/main_menu_buttons.h"
+#include "menus/match_end/stats_menu.h"
+#include "menus/match_end/unlocked_menu.h"
 #include "menus/new_game/conquest_screens.h"
 #include "menus/new_game/game_mode_screen.h"
 #include "menus/new_game/leader_screen.h"
@@ -13,6 +15,7 @@
 #include "menus/saves/save_screen.h"
 #include "menus/settings_screen.h"
 #include "menus/start_menu.h"
+#include "menus/vault/treasure_menu.h"
 
 namespace tl {
 
@@ -41,6 +44,10 @@ struct MenuScreens {
     LoadScreen load{menus};
     SaveScreen save{menus};
     OverwriteQuestion overwrite{menus, save};
+
+    StatsMenu statistics{menus};
+    TreasureMenu vault{menus};
+    UnlockedMenu unlocked{menus};
 };
 
 }  // namespace tl

@@ -49,6 +49,9 @@ Panel StartMenu::Shortcuts() {
     shortcuts.Add(IconButton(stage_, "ui/icon_replay", Text::Phrase("replay_watch"), [this] {
                       menus_.screens->load.LoadReplayFromMainMenu();
                   }).Named("Replay"));
+    shortcuts.Add(IconButton(stage_, "ui/icon_vault", Text::Phrase("vault_title"), [this] {
+                      menus_.screens->vault.Open(VaultEntrance::StartMenu);
+                  }).Named("Vault"));
     shortcuts.Add(IconButton(stage_, "ui/icon_language", Text::Phrase("menus_option_language"), [this] {
                       menus_.screens->languages.Open();
                   }).Named("Language"));

@@ -3,6 +3,7 @@
 namespace tl {
 
 class AdSdk;
+class Analytics;
 class Audio;
 class Clock;
 class Files;
@@ -27,6 +28,7 @@ struct Platform {
     Audio& audio;
     Screen& screen;
     System& system;
+    Analytics& analytics;
     Http& http;
     JavaBridge& java;
     AdSdk& adSdk;

@@ -20,7 +20,7 @@ struct UiLinks {
     std::function<void()> quickSave;
     std::function<void()> quickLoad;
 
-    std::function<void(const ThingType&, V2Int)> thingTrained = [](const ThingType&, V2Int) {};
+    std::function<void(const ThingType&, V2Int)> thingTrained;
     std::function<void()> requestFullScreenIfDue;
 };
 

@@ -20,8 +20,8 @@ DesktopPlatform::DesktopPlatform()
 }
 
 Platform DesktopPlatform::Bundle() {
-    return {log_,     clock_,  dataFolder_, assets_, input_, window_->Drawing(), *fonts_, *audio_,
-            *window_, system_, http_,       java_,   adSdk_};
+    return {log_,    clock_,     dataFolder_, assets_, input_, window_->Drawing(), *fonts_, *audio_, *window_,
+            system_, analytics_, http_,       java_,   adSdk_};
 }
 
 }  // namespace tl

@@ -10,6 +10,7 @@
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/file_analytics.h"
 #include "platform/fonts.h"
 #include "platform/platform.h"
 #include "platform/stand_in_adverts.h"
@@ -32,6 +33,7 @@ private:
     FolderFiles assets_{AssetFolderPath()};
     DesktopSystem system_{dataFolder_, log_};
     SdlInput input_{system_};
+    FileAnalytics analytics_{dataFolder_, clock_, log_};
     CurlHttp http_;
     StandInJavaBridge java_;
     StandInAdSdk adSdk_;

@@ -36,8 +36,8 @@ MemoryPlatform::MemoryPlatform(BorrowedParts borrowed)
 }
 
 Platform MemoryPlatform::Bundle() {
-    return {log,  clock, dataFolder, *borrowed_.assets, input, renderer, *borrowed_.fonts, audio, screen, system,
-            http, java,  adSdk};
+    return {log,   clock,  dataFolder, *borrowed_.assets, input, renderer, *borrowed_.fonts,
+            audio, screen, system,     analytics,         http,  java,     adSdk};
 }
 
 void MemoryPlatform::AddPicture(std::string_view path, int width, int height) {

@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "support/platform/manual_clock.h"
+#include "support/platform/memory_analytics.h"
 #include "support/platform/memory_audio.h"
 #include "support/platform/memory_files.h"
 #include "support/platform/memory_log.h"
@@ -95,6 +96,7 @@ public:
     MemoryAudio audio;
     MemoryScreen screen;
     MemorySystem system;
+    MemoryAnalytics analytics;
     ScriptedHttp http;
     ScriptedJavaBridge java;
     ScriptedAdSdk adSdk;

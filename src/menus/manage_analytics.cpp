@@ -1,0 +1,102 @@
+#include "menus/manage_analytics.h"
+
+#include <cmath>
+
+#include "content/build_number.h"
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "platform/platform.h"
+#include "platform/system.h"
+
+namespace tl {
+namespace {
+
+std::string_view EventOf(MatchResult result) {
+    if (result == MatchResult::Won) return "levelWon";
+    return result == MatchResult::Lost ? "levelLost" : "levelQuitted";
+}
+
+}  // namespace
+
+ManageAnalytics::ManageAnalytics(const Platform& platform, General& general)
+    : service_(platform.analytics), general_(general), deviceId_(platform.system.DeviceId()) {
+    service_.SetUserId(deviceId_);
+    service_.CustomEvent("applicationStart", {{"user id", deviceId_}});
+    general_.listener.Add(*this);
+}
+
+ManageAnalytics::~ManageAnalytics() {
+    general_.listener.Remove(*this);
+}
+
+void ManageAnalytics::QuitApplication() {
+    AnalyticsFields fields{{"user id", deviceId_},
+                           {"lastDifficulty", static_cast<float>(general_.difficulty)},
+                           {"lastMapSize", general_.mapSize}};
+    AddLeaderAndMode(fields);
+    fields.emplace_back("lastLevelDuration", LevelSeconds());
+    AddRivalsAndVersion(fields);
+    service_.CustomEvent("applicationQuit", fields);
+}
+
+void ManageAnalytics::LevelSaved() {
+    service_.CustomEvent("levelSaved", MatchFields({{"levelDuration", LevelSeconds()}}));
+}
+
+void ManageAnalytics::LevelLoaded() {
+    service_.CustomEvent("levelLoaded", MatchFields({{"levelDuration", LevelSeconds()}}));
+}
+
+void ManageAnalytics::ThingTrained(const ThingType& thingType, V2Int point) {
+    service_.CustomEvent("thingTrained", MatchFields({{"thingType", thingType.name},
+                                                      {"thingTypeId", thingType.id},
+                                                      {"x", static_cast<float>(point.x)},
+                                                      {"y", static_cast<float>(point.y)},
+                                                      {"levelDurationAtm", LevelSeconds()}}));
+}
+
+void ManageAnalytics::OnMatchStarting() {
+    service_.CustomEvent("levelStart", MatchFields());
+}
+
+void ManageAnalytics::OnMatchEnded(MatchResult result) {
+    const ResourceAmounts& left = general_.locallyControlledPlayer->resources;
+    AnalyticsFields fields = MatchFields({{"levelDuration", LevelSeconds()}});
+    fields.emplace_back("endWood", left[resource::Wood]);
+    fields.emplace_back("endFood", left[resource::Food]);
+    fields.emplace_back("endGold", left[resource::Gold]);
+    service_.CustomEvent(EventOf(result), fields);
+}
+
+void ManageAnalytics::OnTechResearched(const Player& /*player*/, const TechType& tech) {
+    service_.CustomEvent("techResearched",
+                         MatchFields({{"techName", tech.name}, {"levelDurationAtm", LevelSeconds()}}));
+}
+
+AnalyticsFields ManageAnalytics::MatchFields(const AnalyticsFields& own) const {
+    AnalyticsFields fields{
+        {"user id", deviceId_}, {"difficulty", static_cast<float>(general_.difficulty)}, {"mapSize", general_.mapSize}};
+    AddLeaderAndMode(fields);
+    fields.insert(fields.end(), own.begin(), own.end());
+    AddRivalsAndVersion(fields);
+    return fields;
+}
+
+// Whoever quits during the start-up has neither.
+void ManageAnalytics::AddLeaderAndMode(AnalyticsFields& fields) const {
+    if (general_.selectedRace) fields.emplace_back("leader", general_.selectedRace->id);
+    if (general_.gameMode) fields.emplace_back("gameMode", general_.gameMode->id);
+}
+
+void ManageAnalytics::AddRivalsAndVersion(AnalyticsFields& fields) const {
+    fields.emplace_back("lastAiNumber", general_.activePlayersNr - 1);
+    fields.emplace_back("lastAiDifficulty", static_cast<float>(general_.activeAIStrength));
+    fields.emplace_back("version", std::string(kBuildNumber));
+}
+
+// A half goes to the even neighbour.
+float ManageAnalytics::LevelSeconds() const {
+    return static_cast<float>(std::nearbyint(general_.levelDuration / 1000.0));
+}
+
+}  // namespace tl

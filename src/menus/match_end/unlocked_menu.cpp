@@ -1,0 +1,89 @@
+#include "menus/match_end/unlocked_menu.h"
+
+#include <fmt/core.h>
+
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "engine/engine.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_widgets.h"
+#include "view/stage.h"
+
+namespace tl {
+namespace {
+
+constexpr float kRowHeight = 182;  // with the gap below it
+constexpr float kRowGap = 10;
+constexpr float kEmblemSize = 140;
+
+std::string Yellow(std::string_view text) {
+    return fmt::format("<color=#F6EF0DFF>{}</color>", text);
+}
+
+template <typename Emblem>
+Panel Announcement(Stage& stage, Emblem emblem, std::string_view title, std::string_view description) {
+    auto rays = Image(stage.pictures.Named("treasury/halo")).Fill().Scale(1.2F);
+    return Row()
+        .Named("UnlockedItem")
+        .Background(stage.style.inset)
+        .MinSize(0, kRowHeight - kRowGap)
+        .Padding(24, 12)
+        .Gap(28)
+        .With(Stack().Size(kEmblemSize, kEmblemSize).With(std::move(rays), std::move(emblem)),
+              Label(fmt::format("<b>{}</b>\n{}", Yellow(title), description)).Grow());
+}
+
+}  // namespace
+
+UnlockedMenu::UnlockedMenu(MainMenuButtons& menus) : MenuScreen(menus, "UnlockedMenu") {
+    auto items = ScrollList().Named("UnLockedItemsContent").As(items_).Gap(kRowGap).EachFrame([this](ScrollList& list) {
+        constexpr float kRoomAround = 240;
+        list.maxSize.y = stage_.engine.canvas.Size().y - kRoomAround;
+    });
+    root_.Add(Window(stage_, Text::Phrase("unlocked_title"), 1100, Column().With(std::move(items)),
+                     Footer(OnwardButton(stage_, [this] { OpenOrPassBy(); }).Hotkey(Key::Escape))));
+}
+
+void UnlockedMenu::OpenOrPassBy() {
+    const auto news = std::exchange(general_.progress.recentlyUnlockedItems, {});
+    if (news.empty()) return menus_.screens->leaders.Open();
+
+    items_->RemoveChildren();
+    items_->ScrollToTop();
+    for (const UnlockedItemData& item : news) items_->Add(ItemRow(item));
+    Show();
+}
+
+Panel UnlockedMenu::ItemRow(const UnlockedItemData& item) {
+    const ManageContent& content = stage_.content;
+    switch (item.kind) {
+        case Unlockable::MapSize: {
+            const MapSize& size = content.mapSizes[item.id];
+            return Announcement(stage_, Label(size.name).Title().FontSize(72).Outline(3).OneLine(),
+                                stage_.Phrase("option_map_size") + ": " + size.name, size.description);
+        }
+        case Unlockable::DifficultyLevel: return LevelRow("title_difficulty", content.difficultyLevels[item.id]);
+        case Unlockable::AiDifficultyLevel:
+            return LevelRow("title_computer_player_personality", content.aiDifficultyLevels[item.id]);
+        case Unlockable::Race: {
+            const Race& leader = content.races[item.id];
+            return Announcement(stage_, Image(stage_.pictures.races[leader.id]).Fill(),
+                                NameWithExpansion(stage_, leader.name, leader.inDLCs),
+                                leader.description + "\n" + Yellow(leader.perkDescription));
+        }
+        case Unlockable::MonsterHunt: break;
+    }
+    const MonsterHuntType& hunt = content.monsterHuntTypes[item.id];
+    return Announcement(
+        stage_, Image(stage_.pictures.Of(*hunt.thingType).land.still).Fill(),
+        stage_.Phrase("game_modes_monster_hunt_name") + ": " + NameWithExpansion(stage_, hunt.name, hunt.inDLCs),
+        hunt.description);
+}
+
+Panel UnlockedMenu::LevelRow(std::string_view titlePhrase, const MatchLevel& level) {
+    const TreasureType* crown = menus_.screens->vault.treasury.GetTreasureTypeOfDifficultyLevel(level.id);
+    return Announcement(stage_, Image(crown->sprites.front()), stage_.Phrase(titlePhrase) + ": " + level.name,
+                        level.description);
+}
+
+}  // namespace tl

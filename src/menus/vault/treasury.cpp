@@ -1,0 +1,153 @@
+#include "menus/vault/treasury.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "engine/engine.h"
+#include "menus/vault/vault_room.h"
+#include "view/stage.h"
+
+namespace tl {
+namespace {
+
+constexpr float kTreasureHardCap = 300000;
+constexpr int kLeastRoomForValuables = 100;
+constexpr float kDropChance = 0.01F;
+constexpr float kSparkleChance = 0.01F;
+
+// The push grows with the cube of a piece's scale, and so does its mass.
+constexpr float kPush = 300000;
+constexpr float kMass = 750;
+constexpr float kFastestSpin = 900;
+
+// A body is smaller than its picture, so that the pieces overlap as in a deep pile.
+constexpr float kBodyShare = 0.68F;
+
+}  // namespace
+
+Treasury::Treasury(Stage& stage)
+    : treasureTypes(CreateTreasureTypes(stage.engine.sprites)), stage_(stage), random_(stage.engine.random) {
+    ClearTreasurePieces();
+}
+
+void Treasury::ClearTreasurePieces() {
+    treasurePieces.clear();
+    physics_.emplace();
+    spawnedTreasureValue = 0;
+    spawnedVictoryCounts_.assign(stage_.content.difficultyLevels.size(), 0);
+    spawnedAiVictoryCounts_.assign(stage_.content.aiDifficultyLevels.size(), 0);
+}
+
+void Treasury::ReCalculateItemCaps() {
+    constexpr float kForAnyScore = 10;
+    const auto total = static_cast<float>(stage_.general.progress.totalScoreEver);
+    treasureCap = total > 0 ? 100 * std::min(kForAnyScore + std::sqrt(total), kTreasureHardCap) : 0;
+}
+
+void Treasury::ResetTreasuryAnimations() {
+    stage_.sound.PlaySoundOnScreen(stage_.sound.doorSlide);
+    doorOpening = 0;
+}
+
+void Treasury::Update(float seconds) {
+    MoveDoors(seconds);
+    for (float attempt = 0; DoorsAreOpen() && attempt < spawnSpeed; ++attempt) {
+        if (random_.Value() < kDropChance) DropTreasure();
+    }
+    physics_->Step(seconds);
+    AgePieces(seconds);
+    GrowHalo();
+}
+
+TreasurePiece& Treasury::CreateTreasurePiece(const TreasureType& type, std::optional<Vec2> position) {
+    const Sprite image = random_.Pick(type.sprites);
+    const float scale = random_.Between(type.minScale, type.maxScale) * Roominess();
+    HeapBody body = physics_->Add(position.value_or(vault_room::kCreationArea), image.PixelSize() * scale * kBodyShare);
+    treasurePieces.push_back({&type, image, scale, body});
+
+    // The first pieces fall nearly straight and start a heap; later ones spread over it.
+    const float speed = kPush / kMass * std::clamp(static_cast<float>(treasurePieces.size()) / 100, 0.1F, 1.0F);
+    const Vec2 velocity{random_.Between(-speed, speed), random_.Between(0, speed)};
+    body.Push(velocity, random_.Between(-kFastestSpin, kFastestSpin));
+    return treasurePieces.back();
+}
+
+const TreasureType* Treasury::GetTreasureTypeOfDifficultyLevel(int level) const {
+    const auto crown = std::ranges::find_if(
+        treasureTypes, [level](const TreasureType& type) { return type.isVictoryAtDifficultyLevel == level; });
+    return crown == treasureTypes.end() ? nullptr : &*crown;
+}
+
+void Treasury::MoveDoors(float seconds) {
+    constexpr float kLongestFrame = 0.05F;
+    constexpr float kSharePerSecond = 3;
+    framesToWaitBeforeOpeningDoors_ = std::max(0, framesToWaitBeforeOpeningDoors_ - 1);
+    if (framesToWaitBeforeOpeningDoors_ > 0) return;
+    doorOpening += std::min(seconds, kLongestFrame) * (vault_room::kDoorTravel - doorOpening) * kSharePerSecond;
+}
+
+bool Treasury::DoorsAreOpen() const {
+    constexpr float kNearEnough = 150;
+    return vault_room::kDoorTravel - doorOpening < kNearEnough;
+}
+
+void Treasury::DropTreasure() {
+    const auto room = static_cast<int>(std::lrint(static_cast<double>(treasureCap) - spawnedTreasureValue));
+    if (room >= kLeastRoomForValuables) {
+        const TreasureType& type = PickValuable(room);
+        CreateTreasurePiece(type);
+        spawnedTreasureValue += type.value;
+    } else {
+        DropCrowns(stage_.content.difficultyLevels, spawnedVictoryCounts_);
+        DropCrowns(stage_.content.aiDifficultyLevels, spawnedAiVictoryCounts_);
+    }
+}
+
+const TreasureType& Treasury::PickValuable(int room) {
+    return *std::find_if(treasureTypes.rbegin(), std::prev(treasureTypes.rend()), [&](const TreasureType& type) {
+        return type.value <= room && !type.isVictoryAtDifficultyLevel && random_.Range(0, type.rarity) < 2;
+    });
+}
+
+template <typename Levels>
+void Treasury::DropCrowns(const Levels& levels, std::vector<int>& spawnedCounts) {
+    for (const auto& level : levels) {
+        if (level.victories <= spawnedCounts[level.id]) continue;
+        CreateTreasurePiece(*GetTreasureTypeOfDifficultyLevel(level.id));
+        ++spawnedCounts[level.id];
+    }
+}
+
+// How large the pieces can be drawn and still all fit the room: a fortune is seen from further away.
+float Treasury::Roominess() const {
+    constexpr float kLargest = 1.35F;
+    constexpr float kValueThatFits = 150000;  // at the pictures' own size
+    constexpr float kValueAsBulkyAsACrown = 500;
+    float bulk = treasureCap;
+    const auto addCrowns = [&bulk](const auto& levels) {
+        for (const auto& level : levels) bulk += kValueAsBulkyAsACrown * static_cast<float>(level.victories);
+    };
+    addCrowns(stage_.content.difficultyLevels);
+    addCrowns(stage_.content.aiDifficultyLevels);
+    return std::min(kLargest, std::sqrt(kValueThatFits / std::max(bulk, 1.0F)));
+}
+
+void Treasury::AgePieces(float seconds) {
+    for (TreasurePiece& piece : treasurePieces) {
+        piece.duration += seconds;
+        piece.sparkleAge = random_.Value() < kSparkleChance ? 0 : piece.sparkleAge + seconds;
+    }
+}
+
+void Treasury::GrowHalo() {
+    constexpr float kPiecesWithoutHalo = 10;
+    constexpr float kPiecesForItsOwnSize = 70;
+    constexpr float kLargest = 3;
+    const auto settled = static_cast<float>(std::ranges::count_if(treasurePieces, &TreasurePiece::IsSettled));
+    const float target = std::min(settled / kPiecesForItsOwnSize, kLargest);
+    haloScale = settled <= kPiecesWithoutHalo ? kNoHalo : haloScale + (target - haloScale) / 10;
+}
+
+}  // namespace tl
