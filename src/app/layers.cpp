@@ -8,8 +8,20 @@
 #include "view/stage.h"
 
 namespace tl {
+namespace {
 
-Layers::Layers(Stage& stage, ManageAnalytics& analytics) : stage(stage), matchView(stage), manageUI(stage, matchView), savedGames(stage, manageUI, analytics), menus(stage, savedGames.saving, savedGames.replays), advertising(stage) {
+constexpr int kSessionNumberLimit = 10000;
+
+}  // namespace
+
+Layers::Layers(Stage& stage, ManageAnalytics& analytics)
+    : stage(stage),
+      net(stage.general, stage.engine.platform, stage.engine.random.Range(0, kSessionNumberLimit)),
+      matchView(stage),
+      manageUI(stage, matchView),
+      savedGames(stage, manageUI, analytics),
+      menus(stage, savedGames.saving, savedGames.replays, net),
+      advertising(stage) {
     LinkSavedGames();
     LinkMenus();
     LinkAdvertising();
@@ -55,11 +67,18 @@ void Layers::LinkAnalytics(ManageAnalytics& analytics) {
     manageUI.links.thingTrained = [&analytics](const ThingType& type, V2Int at) { analytics.ThingTrained(type, at); };
 }
 
+void Layers::StepMatch() {
+    const float frameSeconds = stage.engine.time.DeltaSeconds();
+    net.BeforeStep(frameSeconds);
+    stage.general.Update(static_cast<int>(std::lrint(frameSeconds * 1000)));
+    net.AfterStep(frameSeconds);
+}
+
 void Layers::Update() {
     advertising.Update();
     menus.Update();
     manageUI.Update();
-    stage.general.Update(static_cast<int>(std::lrint(stage.engine.time.DeltaSeconds() * 1000)));
+    StepMatch();
     stage.Update();
     matchView.Update();
 }

@@ -3,6 +3,7 @@
 #include "ads/advertising.h"
 #include "app/saved_games.h"
 #include "menus/main_menu_buttons.h"
+#include "net/lockstep/net.h"
 #include "ui/manage_ui.h"
 #include "view/match_view.h"
 
@@ -22,6 +23,7 @@ public:
     void Update();
 
     Stage& stage;
+    Net net;
     MatchView matchView;
     ManageUI manageUI;
     SavedGames savedGames;
@@ -29,6 +31,7 @@ public:
     Advertising advertising;
 
 private:
+    void StepMatch();
     void LinkSavedGames();
     void LinkMenus();
     void LinkAdvertising();

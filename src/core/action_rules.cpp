@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 
+#include "content/manage_content.h"
 #include "content/race.h"
 #include "content/tech_type.h"
 #include "content/thing_type.h"
+#include "core/general.h"
 #include "core/player.h"
 #include "things/thing.h"
 
@@ -21,6 +23,14 @@ ResourceAmounts ForEachPrice(ResourceAmounts prices, Rule rule) {
 
 ResourceAmounts Scaled(const ResourceAmounts& prices, int priceFactor) {
     return ForEachPrice(prices, [&](int price) { return priceFactor * price / kListedPrice; });
+}
+
+// A builder that has died since counts too: its button may have been pressed while it lived.
+bool HasHadABuilderFor(int group, const Player& player, const ManageContent& content) {
+    return std::ranges::any_of(content.thingTypes, [&](const ThingType& builder) {
+        return builder.ownsButtonGroup == group &&
+               (player.thingsOfType[builder.id] > 0 || player.thingsOfTypeCreatedEver[builder.id] > 0);
+    });
 }
 
 }  // namespace
@@ -60,6 +70,19 @@ void SpendResourcesList(Player& player, const ResourceAmounts& prices, int price
 
 void RemoveResourcesForBuying(Player& player, const ThingType& thingType) {
     SpendResourcesList(player, thingType.prices);
+}
+
+bool IsOnOffer(const ThingType& thingType, const Player& player, const General& general) {
+    return !thingType.IsBlank() && !player.thingTypeIsLocked[thingType.id] &&
+           !(general.isNetworkGame && thingType.season);
+}
+
+bool CommandCardOffers(const ThingType& thingType, const Player& player, const General& general) {
+    if (!IsOnOffer(thingType, player, general)) return false;
+    if (std::ranges::count(player.race->reqruitList, &thingType) > 0) return true;
+    return thingType.isBuildable && std::ranges::any_of(thingType.inButtonGroups, [&](int group) {
+               return HasHadABuilderFor(group, player, general.content);
+           });
 }
 
 bool CanRepair(const Thing* thing) {

@@ -4,6 +4,7 @@
 
 namespace tl {
 
+class General;
 class Player;
 class Thing;
 struct TechType;
@@ -26,6 +27,12 @@ bool HasResourcesToBuy(const Player& player, const ThingType& thingType, int cou
 // Paying tests nothing; ask first.
 void SpendResourcesList(Player& player, const ResourceAmounts& prices, int priceFactor = kListedPrice);
 void RemoveResourcesForBuying(Player& player, const ThingType& thingType);
+
+// Whether a page of the command card shows a kind that belongs on it. The peers' calendars may differ, so a network
+// match has no seasonal kinds.
+bool IsOnOffer(const ThingType& thingType, const Player& player, const General& general);
+// Whether any page of the player's command card can have listed the kind by now.
+bool CommandCardOffers(const ThingType& thingType, const Player& player, const General& general);
 
 // A missing thing is never allowed anything.
 bool CanRepair(const Thing* thing);

@@ -22,7 +22,6 @@ namespace tl {
 namespace {
 
 constexpr int kMaxRejectedMaps = 8;
-constexpr int kNetworkStepsPerLockstep = 10;
 constexpr int kLoadingDelay = 500;
 constexpr V2Int kNoStartPosition{-9999, -9999};
 

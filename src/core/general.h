@@ -38,6 +38,19 @@ struct WallPoint;
 
 enum class VictoryCondition { KillBoss, Conquest };
 
+enum class Cheat {
+    WinGame,
+    LoseGame,
+    GainResources,
+    SetResourcesNull,
+    CreateEveryCreature,
+    CreateDLCCreatures,
+    CreateTestableCreatures,
+    CreateHorseArchers,
+    CreateSuperDummy,
+    CreateDragons,
+};
+
 // All are off in normal play.
 struct DeveloperSwitches {
     bool debugMode = false;
@@ -67,7 +80,8 @@ class General {
     std::unique_ptr<Parts> parts_;  // first, because the references below point into it
 
 public:
-    static constexpr int kGameFrameTurnLength = 16;  // every step of a network match
+    static constexpr int kGameFrameTurnLength = 16;      // every step of a network match
+    static constexpr int kNetworkStepsPerLockstep = 10;  // unless the lobby says otherwise
     static constexpr int kCheckSumHistoryLength = 2;
     static constexpr int kDefaultActivePlayersNr = 2;
     static constexpr int kGridSize = 19;
@@ -115,11 +129,17 @@ public:
     bool AddOrderRightClickAThing(const Thing& thing, const Player& clickingPlayer);
     bool AddOrderActionButton(ActionType action, int furtherType, const Thing* owningThing, const Player& player);
     void BuyIfPossible(const Player& player, const Tract& tract, int thingTypeId);
-    // The one way into a match besides orders. Refused in a network match or a replay, and things outside the
+    // A way into the match besides orders. Refused in a network match or a replay, and things outside the
     // factions' tracts.
     bool GrantReward(const Reward& reward);
     // For a replay: one that was granted at this point of the recorded match.
     bool RepeatReward(const Reward& reward);
+
+    // --- The developers' cheats (general_cheats.cpp) ---
+
+    // Neither a peer nor a replay would know of them.
+    bool AllowsCheats() const { return !levelIsFinished && !isNetworkGame && !isWatchingReplay; }
+    bool ApplyCheat(Cheat cheat);
 
     // --- Unlocking within a match (general_unlocks.cpp) ---
 
@@ -153,6 +173,7 @@ public:
     Settings settings;
     Progress progress;
     DeveloperSwitches developer;
+    bool limitNetworkGameAccess = true;  // the menus do not offer network play
 
     // Plugged in from above. A single-player match runs without any of them.
     LockstepLink* lockstep = nullptr;

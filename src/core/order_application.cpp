@@ -74,6 +74,9 @@ private:
     Objection CheckBuy() const {
         const std::vector<ThingType>& kinds = general_.content.thingTypes;
         if (!IsIndexOf(kinds, order_.i1) || kinds[order_.i1].IsBlank()) return "no such kind";
+        if (general_.isNetworkGame && !CommandCardOffers(kinds[order_.i1], player_, general_)) {
+            return "the kind is not on offer";
+        }
         if (!IsIndexOf(general_.tracts, order_.i2)) return "no such tract";
         if (order_.b >= kDirectionCount && order_.b != Order::kNoWallPoint) return "no such wall point";
         if (!IsInCellOf(BuyingTract())) return "the point is outside the tract";

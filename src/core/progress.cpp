@@ -157,6 +157,18 @@ void Progress::UnLockLockables() {
     SaveUnlockedStatuses();
 }
 
+void Progress::LockLockables() {
+    const auto lockAll = [](auto& records, int first = 0) {
+        for (int id = first; id < std::ssize(records); ++id) records[id].locked = true;
+    };
+    lockAll(content_.races, race::King);
+    lockAll(content_.monsterHuntTypes, 1);
+    lockAll(content_.mapSizes);
+    lockAll(content_.difficultyLevels);
+    lockAll(content_.aiDifficultyLevels);
+    SaveUnlockedStatuses();
+}
+
 void Progress::UnlockHuntsUpTo(int index) {
     for (const MonsterHuntType& hunt : content_.monsterHuntTypes) {
         if (hunt.id <= index) Unlock(Unlockable::MonsterHunt, hunt.id);

@@ -46,6 +46,8 @@ public:
     void Unlock(Unlockable kind, int id);
     // The developers' shortcut. The hunts that it opens are not stored.
     void UnLockLockables();
+    // Its opposite, which spares only the first hunt.
+    void LockLockables();
     void SetLastUnlockedMonsterHunt(int index);
     const MonsterHuntType& GetLastUnlockedMonsterHunt() const;
     void SetTreasuryHelpModalHasBeenShown(bool shown);

@@ -9,7 +9,7 @@
 
 namespace tl {
 
-MainMenuButtons::MainMenuButtons(Stage& sharedStage, Saving& savedGames, ManageReplays& replayFile) : stage(sharedStage), saving(savedGames), replays(replayFile) {
+MainMenuButtons::MainMenuButtons(Stage& sharedStage, Saving& savedGames, ManageReplays& replayFile, Net& networkPlay) : stage(sharedStage), saving(savedGames), replays(replayFile), net(networkPlay) {
     const auto showsOverBackground = [this] { return current_ && stage.general.isInMainMenu; };
     const auto showsOverMatch = [this] { return current_ && !stage.general.isInMainMenu; };
     stage.layers.menus.Add(Stack().Fill().With(

@@ -9,6 +9,7 @@ namespace tl {
 
 class ManageReplays;
 class MenuScreen;
+class Net;
 class Panel;
 class Saving;
 class Stage;
@@ -18,7 +19,7 @@ struct MenuScreens;
 // The menus: which screen shows, what lies behind it and which dialog lies over it.
 class MainMenuButtons : public MatchListener {
 public:
-    MainMenuButtons(Stage& sharedStage, Saving& savedGames, ManageReplays& replayFile);
+    MainMenuButtons(Stage& sharedStage, Saving& savedGames, ManageReplays& replayFile, Net& networkPlay);
     MainMenuButtons(const MainMenuButtons&) = delete;
     MainMenuButtons& operator=(const MainMenuButtons&) = delete;
     ~MainMenuButtons() override;
@@ -42,6 +43,7 @@ public:
     void ShowGameFinished();
     void CloseBriefing();
 
+    bool IsAnyMenuShown() const { return current_ != nullptr; }
     bool IsInGameMenuShown() const;
     bool IsBriefingShown() const;
     bool IsIntroShown() const;
@@ -59,6 +61,7 @@ public:
     Stage& stage;
     Saving& saving;
     ManageReplays& replays;
+    Net& net;
     MenuLinks links;
     std::unique_ptr<MenuScreens> screens;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/briefing.h"
+#include "menus/debug/lobby_screen.h"
 #include "menus/language_screen.h"
 #include "menus/main_menu_buttons.h"
 #include "menus/match_end/stats_menu.h"
@@ -32,6 +33,7 @@ struct MenuScreens {
     MonsterHuntScreen monsterHunts{menus};
     ComputersScreen computers{menus};
     FullConquestScreen fullConquest{menus};
+    LobbyScreen lobby{menus};
 
     SettingsScreen settings{menus};
     ControlsScreen controls{menus};

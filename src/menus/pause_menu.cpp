@@ -6,6 +6,7 @@
 #include "core/general.h"
 #include "core/level_lookup.h"
 #include "engine/engine.h"
+#include "menus/debug/debug_mode.h"
 #include "menus/menu_screens.h"
 #include "menus/menu_widgets.h"
 #include "menus/saves/save_widgets.h"
@@ -24,6 +25,7 @@ PauseMenu::PauseMenu(MainMenuButtons& menus) : MenuScreen(menus, "InGameMenu") {
                     .Named("Quit")
                     .Skinned(stage_.style.dangerButton);
     root_.Add(Window(stage_, Text::Phrase("menus_pause_title"), 480, std::move(body), Column().With(std::move(quit))));
+    root_.Add(CheatToggle(menus_));
 }
 
 void PauseMenu::Open() {
@@ -46,7 +48,9 @@ Panel PauseMenu::Entries() {
     entries.Add(entry("SaveGame", "saves_save_game", [this] { menus_.screens->save.SaveGame(); }));
     entries.Add(entry("LoadGame", "saves_load_game", [this] { menus_.screens->load.LoadGameIngameMenu(); }));
     entries.Add(entry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
-    entries.Add(entry("Restart", "menus_restart", [this] { general_.RestartLevel(stage_.DrawSeed()); }));
+    entries.Add(entry("Restart", "menus_restart", [this] {
+                    general_.RestartLevel(stage_.DrawSeed());
+                }).VisibleWhen([this] { return !general_.isNetworkGame; }));
     return entries;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/general.h"
 #include "engine/engine.h"
+#include "menus/debug/debug_mode.h"
 #include "menus/menu_screens.h"
 #include "menus/menu_widgets.h"
 #include "view/stage.h"
@@ -68,6 +69,7 @@ SettingsScreen::SettingsScreen(MainMenuButtons& menus) : MenuScreen(menus, "Sett
 }
 
 void SettingsScreen::Open() {
+    TestDebugSwitch(stage_);
     BackToSettingsMenu();
 }
 

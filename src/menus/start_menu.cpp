@@ -6,6 +6,7 @@
 #include "menus/menu_widgets.h"
 #include "menus/start_bonuses.h"
 #include "menus/web_links.h"
+#include "net/lockstep/net.h"
 #include "platform/system.h"
 #include "view/stage.h"
 
@@ -25,6 +26,7 @@ StartMenu::StartMenu(MainMenuButtons& menus) : MenuScreen(menus, "StartMenu") {
 
 void StartMenu::Open() {
     general_.isInMainMenu = true;
+    menus_.net.LeaveNetworkGame();
     Show();
 }
 
@@ -38,6 +40,9 @@ Panel StartMenu::Entries() {
                     stage_, [this] { menus_.screens->leaders.Open(); }, "menus_new_game")
                     .Named("NewGame"));
     entries.Add(entry("LoadGame", "saves_load_game", [this] { menus_.screens->load.LoadGameFromMainOrIngameMenu(); }));
+    entries.Add(entry("MultiPlayerButton", "lobby_title", [this] { menus_.screens->lobby.Open(); }).VisibleWhen([this] {
+        return general_.developer.debugMode && !general_.limitNetworkGameAccess;
+    }));
     entries.Add(entry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
     entries.Add(entry("Credits", "menus_credits", [this] { menus_.screens->credits.Open(); }));
     entries.Add(entry("Quit", "menus_quit", [this] { stage_.engine.platform.system.Quit(); }));

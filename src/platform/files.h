@@ -23,6 +23,9 @@ class Files {
 public:
     virtual ~Files() = default;
 
+    // Where the player would find the folder.
+    virtual std::string Location() const = 0;
+
     virtual bool Exists(std::string_view path) const = 0;
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
     // The first bytes only, for reading a header.

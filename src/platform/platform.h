@@ -12,6 +12,7 @@ class Http;
 class Input;
 class JavaBridge;
 class Log;
+class MessageTransport;
 class Renderer;
 class Screen;
 class System;
@@ -32,6 +33,7 @@ struct Platform {
     Http& http;
     JavaBridge& java;
     AdSdk& adSdk;
+    MessageTransport& transport;
 };
 
 }  // namespace tl

@@ -25,7 +25,7 @@ bool HasExtraLivesToDrop(const Thing* owner) {
 }  // namespace
 
 std::vector<CardEntry> CardActions::Entries() const {
-    std::vector<CardEntry> entries = CardEntries(selection_.buttonsGroup, You(), stage_.content);
+    std::vector<CardEntry> entries = CardEntries(selection_.buttonsGroup, You(), stage_.general);
     std::erase_if(entries, [this](const CardEntry& entry) {
         const auto due = entry.tech ? researchDueTurns_.find(entry.tech->id) : researchDueTurns_.end();
         return due != researchDueTurns_.end() && stage_.general.currentLockStepId < due->second;

@@ -5,7 +5,8 @@
 
 #include "content/manage_content.h"
 #include "content/thing_ids.h"
-#include "core/player.h"
+#include "core/action_rules.h"
+#include "core/general.h"
 #include "things/thing.h"
 #include "ui/selection.h"
 
@@ -14,16 +15,15 @@ namespace {
 
 class Page {
 public:
-    Page(const Player& player, const ManageContent& content) : player_(player), content_(content) {}
+    Page(const Player& player, const General& general)
+        : player_(player), general_(general), content_(general.content) {}
 
     void Actions(std::initializer_list<ActionType> actions) {
         for (const ActionType action : actions) entries.push_back({.action = action});
     }
 
     void Recruits() {
-        for (const ThingType* type : player_.race->reqruitList) {
-            if (!type->IsBlank()) Offer(*type);
-        }
+        for (const ThingType* type : player_.race->reqruitList) Offer(*type);
         if (player_.thingsOfTypeCreatedEver[kind::Storehouse] > 0) Actions({ActionType::MoreBuildOptions});
     }
 
@@ -55,17 +55,18 @@ public:
 
 private:
     void Offer(const ThingType& type) {
-        if (!player_.thingTypeIsLocked[type.id]) entries.push_back({.thingType = &type});
+        if (IsOnOffer(type, player_, general_)) entries.push_back({.thingType = &type});
     }
 
     const Player& player_;
+    const General& general_;
     const ManageContent& content_;
 };
 
 }  // namespace
 
-std::vector<CardEntry> CardEntries(const ButtonsGroup& group, const Player& player, const ManageContent& content) {
-    Page page(player, content);
+std::vector<CardEntry> CardEntries(const ButtonsGroup& group, const Player& player, const General& general) {
+    Page page(player, general);
     if (group.id != button_group::Recruits) page.Actions({ActionType::Back});
     switch (group.id) {
         case button_group::Recruits: page.Recruits(); break;

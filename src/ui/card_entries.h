@@ -6,7 +6,7 @@
 
 namespace tl {
 
-class ManageContent;
+class General;
 class Player;
 struct ButtonsGroup;
 struct TechType;
@@ -22,6 +22,6 @@ struct CardEntry {
 };
 
 // What that page of the card offers the player as things stand.
-std::vector<CardEntry> CardEntries(const ButtonsGroup& group, const Player& player, const ManageContent& content);
+std::vector<CardEntry> CardEntries(const ButtonsGroup& group, const Player& player, const General& general);
 
 }  // namespace tl

@@ -29,7 +29,8 @@ void MatchKeys::ReadKeys() {
 void MatchKeys::ReadPlayingKeys() {
     const Input& input = stage_.engine.platform.input;
     if (input.Pressed(Key::F5)) links_.quickSave();
-    if (input.Pressed(Key::F7) && !stage_.general.loadingDelay) links_.quickLoad();
+    const bool mayLoad = !stage_.general.isNetworkGame && !stage_.general.loadingDelay;
+    if (input.Pressed(Key::F7) && mayLoad) links_.quickLoad();
     if (input.Held(Key::P) || input.Held(Key::F10)) Pause();
 }
 

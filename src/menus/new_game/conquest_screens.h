@@ -20,7 +20,7 @@ class ComputersScreen : public ConquestScreen {
 public:
     explicit ComputersScreen(MainMenuButtons& menus) : ConquestScreen(menus, "NewGameComputers") {}
 
-    void Open();
+    void Open() override;
 
 private:
     Button PlayerCountTile(int players, const char* name);
@@ -31,7 +31,7 @@ class FullConquestScreen : public ConquestScreen {
 public:
     explicit FullConquestScreen(MainMenuButtons& menus) : ConquestScreen(menus, "NewGameFullConquest") {}
 
-    void Open();
+    void Open() override;
 
 private:
     Button VictoryTile(VictoryCondition condition, std::string_view phrase, const char* name);

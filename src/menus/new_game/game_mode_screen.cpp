@@ -4,20 +4,23 @@
 
 #include "content/manage_content.h"
 #include "core/general.h"
+#include "menus/debug/debug_mode.h"
 #include "menus/menu_screens.h"
 #include "menus/new_game/unlock_offers.h"
+#include "net/lockstep/net.h"
 #include "platform/log.h"
 #include "view/stage.h"
 
 namespace tl {
 
 void GameModeScreen::Open() {
-    general_.isNetworkGame = false;
     general_.ResetSettingsWithIsNetworkGame(stage_.DrawSeed());
     NewGameGameModeFromLevelFinishedScreen();
+    TestNetworkAccessSwitch(stage_);
 }
 
 void GameModeScreen::NewGameGameModeFromLevelFinishedScreen() {
+    menus_.net.LeaveNetworkGame();
     const GameMode*& shown = general_.gameMode;
     auto tiles =
         TileRow().Gap(24).WithEach(stage_.content.gameModes, [this](const GameMode& each) { return ModeTile(each); });

@@ -11,7 +11,7 @@ class GameModeScreen : public NewGameScreen {
 public:
     explicit GameModeScreen(MainMenuButtons& menus) : NewGameScreen(menus, "NewGameGameMode") {}
 
-    void Open();
+    void Open() override;
     // From the end of a match: the choices stand as they were played.
     void NewGameGameModeFromLevelFinishedScreen();
 

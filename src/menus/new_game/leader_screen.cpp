@@ -8,6 +8,7 @@
 #include "menus/menu_screens.h"
 #include "menus/new_game/unlock_offers.h"
 #include "menus/start_bonuses.h"
+#include "net/lockstep/net.h"
 #include "platform/settings_store.h"
 #include "view/stage.h"
 
@@ -15,7 +16,7 @@ namespace tl {
 
 void LeaderScreen::Open() {
     general_.progress.LoadUnlockedStatuses();
-    general_.isNetworkGame = false;
+    menus_.net.LeaveNetworkGame();
     general_.ResetSettingsWithIsNetworkGame(stage_.DrawSeed());
 
     std::vector<Button> tiles;
@@ -31,6 +32,7 @@ void LeaderScreen::Open() {
             OnwardButton(stage_, [this] { Continue(); }).EachFrame([this](Button& onward) {
                 onward.opacity = LeaderNeedsVideo(stage_, *general_.selectedRace) ? 0.45F : 1;
             }));
+    ShowHideLockUnlockOptions();
     root_.Add(BuildNumber().VisibleWhen([this] { return general_.developer.debugMode; }));
     menus_.links.requestInterstitialIfDue();
 }

@@ -11,7 +11,7 @@ class LeaderScreen : public NewGameScreen {
 public:
     explicit LeaderScreen(MainMenuButtons& menus) : NewGameScreen(menus, "NewGameRaces") {}
 
-    void Open();
+    void Open() override;
 
 private:
     Button LeaderTile(const Race& leader);

@@ -4,6 +4,7 @@
 
 #include "content/manage_content.h"
 #include "core/general.h"
+#include "menus/debug/debug_mode.h"
 #include "menus/menu_screens.h"
 #include "menus/new_game/unlock_offers.h"
 #include "view/stage.h"
@@ -25,6 +26,11 @@ void NewGameScreen::PresentLastStep(Panel choices, Panel showcase) {
             OnwardButton(
                 stage_, [this] { NewGameActualStart(); }, "menus_start")
                 .Named("Start"));
+    ShowHideLockUnlockOptions();
+}
+
+void NewGameScreen::ShowHideLockUnlockOptions() {
+    root_.Add(LockUnlockOptions(stage_, [this] { Open(); }));
 }
 
 Panel NewGameScreen::RaceAvatar() {

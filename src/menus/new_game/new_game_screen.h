@@ -13,6 +13,9 @@ struct DLCType;
 
 // A step on the way to a new match. It is laid out anew at each opening, because locks change.
 class NewGameScreen : public MenuScreen {
+public:
+    virtual void Open() = 0;
+
 protected:
     using MenuScreen::MenuScreen;
 
@@ -20,6 +23,8 @@ protected:
     void Present(Text title, Panel body, Button back, Panel middle, Button onward);
     // The same for the last step, which starts the match.
     void PresentLastStep(Panel choices, Panel showcase);
+    // In debug mode, after either of the two.
+    void ShowHideLockUnlockOptions();
 
     // The chosen leader in small; a click leads back to the leaders.
     Panel RaceAvatar();

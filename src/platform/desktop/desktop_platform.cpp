@@ -21,7 +21,7 @@ DesktopPlatform::DesktopPlatform()
 
 Platform DesktopPlatform::Bundle() {
     return {log_,    clock_,     dataFolder_, assets_, input_, window_->Drawing(), *fonts_, *audio_, *window_,
-            system_, analytics_, http_,       java_,   adSdk_};
+            system_, analytics_, http_,       java_,   adSdk_, *transport_};
 }
 
 }  // namespace tl

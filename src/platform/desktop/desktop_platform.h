@@ -7,6 +7,7 @@
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_clock.h"
 #include "platform/desktop/desktop_system.h"
+#include "platform/desktop/enet_transport.h"
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_window.h"
@@ -37,6 +38,7 @@ private:
     CurlHttp http_;
     StandInJavaBridge java_;
     StandInAdSdk adSdk_;
+    std::unique_ptr<MessageTransport> transport_ = MakeEnetTransport();
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Audio> audio_;

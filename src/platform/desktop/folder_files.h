@@ -9,6 +9,7 @@ class FolderFiles : public Files {
 public:
     explicit FolderFiles(std::string root) : root_(std::move(root)) {}
 
+    std::string Location() const override { return root_; }
     bool Exists(std::string_view path) const override;
     std::optional<std::string> Read(std::string_view path) const override;
     std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const override;

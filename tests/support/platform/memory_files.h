@@ -9,6 +9,7 @@ namespace tl {
 // A folder held in memory. Each write is stamped one second later than the last.
 class MemoryFiles : public Files {
 public:
+    std::string Location() const override { return "memory"; }
     bool Exists(std::string_view path) const override;
     std::optional<std::string> Read(std::string_view path) const override;
     std::vector<FileEntry> List(std::string_view folder) const override;

@@ -33,11 +33,12 @@ MemoryPlatform::MemoryPlatform(BorrowedParts borrowed)
     if (!borrowed_.assets) borrowed_.assets = &assets;
     if (!borrowed_.fonts) borrowed_.fonts = &blockFonts_;
     input.ReportPointer(screen.size / 2);
+    if (!borrowed_.transport) borrowed_.transport = &transport;
 }
 
 Platform MemoryPlatform::Bundle() {
     return {log,   clock,  dataFolder, *borrowed_.assets, input, renderer, *borrowed_.fonts,
-            audio, screen, system,     analytics,         http,  java,     adSdk};
+            audio, screen, system,     analytics,         http,  java,     adSdk, *borrowed_.transport};
 }
 
 void MemoryPlatform::AddPicture(std::string_view path, int width, int height) {

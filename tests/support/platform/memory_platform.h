@@ -11,6 +11,7 @@
 #include "support/platform/memory_files.h"
 #include "support/platform/memory_log.h"
 #include "support/platform/memory_renderer.h"
+#include "support/platform/memory_transport.h"
 #include "support/platform/scripted_adverts.h"
 
 namespace tl {
@@ -72,6 +73,7 @@ struct BorrowedParts {
     const Files* assets = nullptr;
     Fonts* fonts = nullptr;
     Renderer* renderer = nullptr;
+    MessageTransport* transport = nullptr;
 };
 
 // A whole machine in memory: the test injects input and time, and reads what was drawn, played and stored.
@@ -97,6 +99,7 @@ public:
     MemoryScreen screen;
     MemorySystem system;
     MemoryAnalytics analytics;
+    MemoryTransport transport{clock};
     ScriptedHttp http;
     ScriptedJavaBridge java;
     ScriptedAdSdk adSdk;

@@ -1,0 +1,39 @@
+#include "core/general.h"
+#include "things/object_factory.h"
+
+namespace tl {
+namespace {
+
+constexpr int kCheatedVictoryDelay = 500;
+constexpr int kCheatedResources = 1'000'000;
+constexpr int kMostCheatedResources = 1'000'000'000;  // leaves room for all that can still be harvested
+constexpr int kHorseArcherCount = 100;
+constexpr int kDragonCount = 20;
+
+}  // namespace
+
+bool General::ApplyCheat(Cheat cheat) {
+    if (!AllowsCheats()) return false;
+
+    ResourceAmounts& resources = locallyControlledPlayer->resources;
+    switch (cheat) {
+        case Cheat::WinGame:
+            DeclareVictoryWithDelay();
+            certainVictoryDelay = kCheatedVictoryDelay;
+            break;
+        case Cheat::LoseGame: LoseLevel(); break;
+        case Cheat::GainResources:
+            for (int& amount : resources) amount += amount < kMostCheatedResources ? kCheatedResources : 0;
+            break;
+        case Cheat::SetResourcesNull: resources = {}; break;
+        case Cheat::CreateEveryCreature: factory.CreateEveryCreature(); break;
+        case Cheat::CreateDLCCreatures: factory.CreateDLCCreatures(); break;
+        case Cheat::CreateTestableCreatures: factory.CreateTestableCreatures(); break;
+        case Cheat::CreateHorseArchers: factory.CreateHorseArchers(kHorseArcherCount); break;
+        case Cheat::CreateSuperDummy: factory.CreateSuperDummy(1); break;
+        case Cheat::CreateDragons: factory.CreateDragons(kDragonCount); break;
+    }
+    return true;
+}
+
+}  // namespace tl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "menus/new_game/new_game_screen.h"
+#include "net/lockstep/net_listener.h"
+
+namespace tl {
+
+class Net;
+
+// Where two machines meet and the host sets their match up. It also tells the player what befalls that match.
+class LobbyScreen : public NewGameScreen, private NetListener {
+public:
+    explicit LobbyScreen(MainMenuButtons& menus);
+    ~LobbyScreen() override;
+
+    void Open() override;
+
+private:
+    void Closed() override;
+
+    Panel HostAndJoinPanel();
+    std::optional<std::uint16_t> Port() const;
+    std::string StatusText() const;
+
+    Panel Settings();
+    Panel SettingSlider(const std::string& name, std::string_view phrase, Slider slider,
+                        const std::function<int()>& read, const std::function<void(int)>& write);
+    Panel SeedField();
+    void SetSeedValueFromField(const std::string& text);
+
+    void OnNetworkMatchStarted() override;
+    void OnCheckSumMismatch() override;
+    void OnPeerGone(Farewell farewell) override;
+
+    Net& net_;
+    std::string address_ = "localhost";
+    std::string port_ = "47611";
+};
+
+}  // namespace tl

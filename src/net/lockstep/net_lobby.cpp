@@ -1,0 +1,158 @@
+#include "content/manage_content.h"
+#include "core/general.h"
+#include "net/lockstep/net.h"
+#include "platform/log.h"
+
+namespace tl {
+namespace {
+
+constexpr float kAutoStartSeconds = 2;
+
+int SlotOf(int netId) {
+    return kPassivePlayersNr + netId - 1;
+}
+
+}  // namespace
+
+// The client learns of both players at once.
+void Net::SeatPlayer(int netId) {
+    session_.myPlayerNetid = link_.IsHost() ? kHostNetId : kClientNetId;
+    Note("PlayerNet joined! ({}. Netid: {}) islocalplayer: {}", link_.IsHost() ? "Server" : "Client", netId,
+         netId == session_.myPlayerNetid ? "True" : "False");
+    if (link_.IsHost()) SendNewSettingsThrough(netId);
+}
+
+void Net::SendNewSettingsToEveryone() {
+    // The number of seats does not travel, so it stands once there are two machines.
+    if (link_.IsClient() || link_.Status() == LinkStatus::Connected) general_.activePlayersNr = kMostNetPlayers;
+
+    if (!session_.myPlayerNetid) {
+        Note("Net: Sending new settings to everyone but there are no players yet");
+    } else if (link_.IsHost() && !session_.netGameHasStarted) {
+        Note("Net: Sending new settings to everyone");
+        SendNewSettingsThrough(kHostNetId);
+    } else if (!session_.netGameHasStarted) {
+        Adopt(general_, session_.agreedSettings);
+    }
+}
+
+void Net::SendNewSettingsThrough(int netId) {
+    session_.agreedSettings = SettingsOf(general_);
+    session_.nrOfNetPlayers = general_.activePlayersNr;
+    PlayerWith(kClientNetId).settingsSynced = false;
+    SetPlayerSettingsSynced(netId);
+
+    Note("PlayerNet {} sending settings update", netId);
+    const auto& raceIds = general_.otherPlayerSelectedRaceIds;
+    link_.Send({.call = Call::CmdSendNewSettings,
+                .objectId = netId,
+                .netId = netId,
+                .arguments = NewSettings{session_.agreedSettings, {raceIds.begin(), raceIds.end()}}});
+}
+
+void Net::ReceiveNewSettings(const Message& message) {
+    const auto& news = std::get<NewSettings>(message.arguments);
+    const bool isNewsToUs = link_.IsClient() && !session_.netGameHasStarted;
+    if (isNewsToUs && !AreLawful(news, general_.content)) return Drop(message, "no lobby has such settings");
+
+    if (!session_.myPlayerNetid) {
+        SeatPlayer(kHostNetId);
+        SeatPlayer(kClientNetId);
+    }
+    const int netId = message.netId;
+    Note("B: Client {0}: Received new settings from playerNet {0} is settings synced.", netId);
+    Note("B: Client {0}: Marking playerNet {0} setting synced on our side.", netId);
+    if (isNewsToUs) TakeOver(news);
+    SetPlayerSettingsSynced(netId);
+    if (!isNewsToUs) return;
+
+    Note("B: Client {0}: Sending confirmation to server that we received new settings from playerNet {0}", netId);
+    Confirm(Call::CmdSendNewSettingsConfirmation, netId);
+}
+
+void Net::TakeOver(const NewSettings& news) {
+    session_.agreedSettings = news.settings;
+    Adopt(general_, news.settings);
+    for (int slotId = 0; slotId < kMaxPlayers; ++slotId) {
+        general_.log.Info("Updating leader for player : {} playercount: {} with leader id: {} leadercount: {}", slotId,
+                          general_.players.size(), news.raceIds[slotId], general_.content.races.size());
+        general_.otherPlayerSelectedRaceIds[slotId] = news.raceIds[slotId];
+    }
+}
+
+// It may be for older settings than the last, but those too will reach the client before the word to start.
+void Net::ReceiveSettingsConfirmation(const Message& message) {
+    Note(
+        "C: Server {0}: received confirmation from playerNet {0} = {1} that he received update of playerNet {2} of "
+        "new settings synced",
+        message.objectId, std::get<Confirmation>(message.arguments).confirmer, message.netId);
+    if (!PlayerWith(kClientNetId).settingsSynced) SetPlayerSettingsSynced(kClientNetId);
+}
+
+void Net::SetPlayerSettingsSynced(int netId) {
+    PlayerWith(netId).settingsSynced = true;
+    Note("Net: playerNet : {} settings Synced", netId);
+    CheckToStartGame();
+}
+
+void Net::SetMeReady() {
+    if (PlayerWith(LocalNetId()).isReadyToStart) return;
+    SendAsMyself(Call::CmdSetPlayerReadyToStart, ReadyToStart{general_.selectedRace->id});
+}
+
+void Net::ReceiveReadyToStart(const Message& message) {
+    const int raceId = std::get<ReadyToStart>(message.arguments).raceId;
+    if (!session_.myPlayerNetid) return Drop(message, "the settings must come first");
+    if (!IsALeader(raceId, general_.content)) return Drop(message, "no such leader");
+    if (IsCommand(message.call)) return Relay(Call::RpcSetPlayerReadyToStart, message);
+
+    const bool isOurEcho = link_.IsClient() && message.netId == kClientNetId;
+    if (isOurEcho && raceId != general_.selectedRace->id) return Drop(message, "it is not what we sent");
+
+    if (!session_.netGameHasStarted) general_.otherPlayerSelectedRaceIds[SlotOf(message.netId)] = raceId;
+    PlayerWith(message.netId).isReadyToStart = true;
+    Note("Net: Setting playerNet : {} ready to start", message.netId);
+    CheckToStartGame();
+    if (isOurEcho) Confirm(Call::CmdSendReadyToStartConfirmation, kClientNetId);
+}
+
+// The host's word starts the client, so it is given only when it will start the host too.
+void Net::CheckToStartGameAsServer(float frameSeconds) {
+    const PlayerNet& client = PlayerWith(kClientNetId);
+    if (!client.isReadyToStart) return;
+    session_.autoStartTimer += frameSeconds;
+    if (session_.autoStartTimer > kAutoStartSeconds && client.settingsSynced) SetMeReady();
+}
+
+void Net::CheckToStartGame() {
+    if (session_.netGameHasStarted) return general_.log.Warning("Check to start game: Game has already started");
+    if (session_.nrOfNetPlayers == 1) {
+        general_.log.Warning("Net with singleplayer");
+        general_.otherPlayerSelectedRaceIds[SlotOf(kHostNetId)] = general_.selectedRace->id;
+        return StartNetGame();
+    }
+    for (const int netId : {kHostNetId, kClientNetId}) {
+        if (!PlayerWith(netId).isReadyToStart) {
+            return Note("Net: NOT Everyone is ready to start game. At least netplayer: {}", netId);
+        }
+        if (!PlayerWith(netId).settingsSynced) {
+            return Note("Net: NOT Everyone is setting synced. At least netplayer: {}", netId);
+        }
+    }
+    StartNetGame();
+}
+
+void Net::StartNetGame() {
+    session_.netGameHasStarted = true;
+    netLog.isShown = false;
+    Adopt(general_, session_.agreedSettings);
+    AdoptTheUnsentSettings(general_);
+    general_.activePlayersNr = session_.nrOfNetPlayers;
+    general_.SetSeed(general_.multiplayerSeed);
+    general_.StartGame();
+    general_.UnPause();
+    if (listener) listener->OnNetworkMatchStarted();
+    Note("--------------------------------     Net: Starting the game");
+}
+
+}  // namespace tl

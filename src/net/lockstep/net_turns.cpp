@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "core/general.h"
+#include "core/local_log.h"
+#include "net/lockstep/net.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace tl {
+namespace {
+
+constexpr int kInitialLockStepTurnLength = 160;
+// A turn's message vouches for the match as it stood two turns before, which the other peer has surely reached.
+constexpr int kCheckSumLag = 2;
+// Far more than anybody can select, and still short enough for one message.
+constexpr std::size_t kMostSelectedIds = 10000;
+
+// What a player sends in a turn without a command.
+const Order kFiller{.orderType = OrderType::Buy, .i1 = -1};
+
+bool IsFiller(const Order& order) {
+    return order.orderType == kFiller.orderType && order.i1 == kFiller.i1;
+}
+
+int LastCheckedStep(const General& general, int stepId) {
+    return *general.gameStepsPerLockstep * (stepId - kCheckSumLag);
+}
+
+}  // namespace
+
+bool Net::EveryoneIsConfirmed() const {
+    return std::ranges::all_of(std::span(session_.playerNets).first(session_.nrOfNetPlayers), &PlayerNet::isConfirmed);
+}
+
+void Net::SendLocalPlayersOrders() {
+    for (PlayerNet& player : session_.playerNets) player.isConfirmed = false;
+
+    const int stepId = general_.currentLockStepId;
+    const std::int64_t now = clock_.Microseconds();
+    const auto priorTurnLength = static_cast<int>((now - std::exchange(session_.lastTurnSentAt, now)) / 1000);
+
+    Order order = NextOrder();
+    order.stepId = stepId;
+    order.playerNetId = LocalNetId();
+    order.networkAverage = stepId > 1 ? priorTurnLength : kInitialLockStepTurnLength;
+    order.runtimeAverage = std::exchange(session_.currentGameFrameRuntime, 0);
+
+    session_.turnUnderway = {.stepId = stepId, .order = std::move(order), .checkSums = CheckSumsForTurn(stepId)};
+    SendAsMyself(Call::CmdSetPlayerReady, *session_.turnUnderway);
+}
+
+// One order leaves in a turn; the others wait.
+Order Net::NextOrder() {
+    Order order = kFiller;
+    if (auto& queued = general_.orders.myListOfOrders; !queued.empty()) {
+        order = std::move(queued.front());
+        queued.pop_front();
+    }
+    std::vector<int>& ids = order.ids ? *order.ids : order.ids.emplace();
+    ids.resize(std::min(ids.size(), kMostSelectedIds));
+    return order;
+}
+
+std::vector<SentCheckSum> Net::CheckSumsForTurn(int stepId) const {
+    std::vector<SentCheckSum> sent;
+    if (stepId <= kCheckSumLag) return sent;
+    for (const auto& kept :
+         general_.locallyControlledPlayer->CheckSumsUpToGameStep(LastCheckedStep(general_, stepId))) {
+        if (kept) sent.push_back({.sum = kept->sum, .str = kept->Str(), .gameStepId = kept->gameStepId});
+    }
+    return sent;
+}
+
+std::optional<std::string_view> Net::ObjectionTo(int netId, const PlayersTurn& turn) {
+    if (!session_.netGameHasStarted) return "the match has not started";
+    if (netId == LocalNetId() && turn != session_.turnUnderway) return "it is not what we sent";
+    // Nobody can take a turn before having ours of the turn before.
+    if (turn.stepId != PlayerWith(netId).lastTurnReceived + 1 || turn.stepId > general_.currentLockStepId + 1) {
+        return "it is out of turn";
+    }
+    if (turn.order.ids->size() > kMostSelectedIds) return "it selects too much";
+    if (!turn.checkSums.empty() && turn.checkSums.size() != CheckSumsForTurn(turn.stepId).size()) {
+        return "it has the wrong number of checksums";
+    }
+    return std::nullopt;
+}
+
+void Net::ReceivePlayersTurn(const Message& message) {
+    const int netId = message.netId;
+    const auto& turn = std::get<PlayersTurn>(message.arguments);
+    if (const auto objection = ObjectionTo(netId, turn)) return Drop(message, *objection);
+    if (IsCommand(message.call)) return Relay(Call::RpcSetPlayerReady, message);
+
+    PlayerWith(netId).isConfirmed = true;
+    PlayerWith(netId).lastTurnReceived = turn.stepId;
+    const bool haveParted = general_.currentLockStepId > kCheckSumLag && CheckSumsDiffer(netId, turn);
+    FileOrder(netId, turn);
+    if (haveParted) StopAtMismatch();
+    if (link_.IsClient() && netId == kClientNetId) Confirm(Call::CmdSendConfirmation, netId);
+}
+
+bool Net::CheckSumsDiffer(int netId, const PlayersTurn& turn) {
+    if (turn.checkSums.empty()) {
+        Note("Checksums length 0");
+        return false;
+    }
+    const int compared = std::min(LastCheckedStep(general_, turn.stepId), General::kCheckSumHistoryLength) - 1;
+    const int ours = CheckSumsForTurn(turn.stepId)[compared].sum;
+    const int theirs = turn.checkSums[compared].sum;
+    if (ours == theirs) return false;
+
+    Note("Checksum missmatch. Player netid: {} checkLockStepId: {}. Our checksum: {}Their checksum: {} sums cout: {}",
+         netId, turn.stepId - kCheckSumLag, ours, theirs, turn.checkSums.size());
+    return true;
+}
+
+void Net::StopAtMismatch() {
+    ++general_.checkSumMissMatches;
+    general_.Pause();
+    general_.localLog.SaveLocalLog(dataFolder_, dataFolder_.Location(), sessionRandomNumber_);
+    netLog.isShown = true;
+    if (listener) listener->OnCheckSumMismatch();
+}
+
+// Whether it is lawful is judged when it comes due, by both peers alike.
+void Net::FileOrder(int netId, const PlayersTurn& turn) {
+    if (IsFiller(turn.order)) return;
+    Order order = turn.order;
+    order.stepId = turn.stepId + 1;
+    order.playerNetId = netId;
+    order.gamestepItWasReceived = general_.gameStepId;
+    order.networkAverage = 0;
+    order.runtimeAverage = 0;
+    general_.orders.File(std::move(order));
+}
+
+}  // namespace tl

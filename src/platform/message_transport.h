@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tl {
+
+using ConnectionId = int;
+
+// Why a connection has ended. The numbers travel.
+enum class Farewell : std::uint32_t {
+    None = 0,  // nothing was heard: the other machine never answered, or has fallen silent
+    Left = 1,
+    Refused = 2,
+    Won = 3,
+};
+
+struct TransportEvent {
+    enum class Kind { Connected, Received, Disconnected };
+
+    Kind kind;
+    ConnectionId connection;
+    std::string bytes;                   // when Received
+    Farewell farewell = Farewell::None;  // when Disconnected
+};
+
+// Whole messages between machines, each delivered once and in order. Nothing is open before Listen or Connect,
+// and either gives up whatever was open before.
+class MessageTransport {
+public:
+    virtual ~MessageTransport() = default;
+
+    // False when the port cannot be had.
+    [[nodiscard]] virtual bool Listen(std::uint16_t port) = 0;
+    // False when the address names no machine. Otherwise Connected or Disconnected follows.
+    [[nodiscard]] virtual bool Connect(std::string_view address, std::uint16_t port) = 0;
+
+    virtual void Send(ConnectionId connection, std::string_view bytes) = 0;
+    // The next thing that has happened. It must be asked regularly, or the other side takes this one for gone.
+    virtual std::optional<TransportEvent> Poll() = 0;
+
+    // Only the other side gets an event from these two.
+    virtual void Disconnect(ConnectionId connection, Farewell farewell) = 0;
+    virtual void Close(Farewell farewell) = 0;
+};
+
+}  // namespace tl

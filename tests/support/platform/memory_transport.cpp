@@ -1,0 +1,68 @@
+#include "support/platform/memory_transport.h"
+
+#include <utility>
+
+namespace tl {
+
+using Kind = TransportEvent::Kind;
+
+bool MemoryTransport::Listen(std::uint16_t port) {
+    Close(Farewell::Left);
+    listeningPort = port;
+    return true;
+}
+
+bool MemoryTransport::Connect(std::string_view address, std::uint16_t port) {
+    if (address.empty()) return false;
+    Close(Farewell::Left);
+    const ConnectionId here = nextConnection_++;
+    if (!remote || remote->listeningPort != port) {
+        Deliver({Kind::Disconnected, here});
+        return true;
+    }
+    const ConnectionId there = remote->nextConnection_++;
+    connections_[here] = {remote, there};
+    remote->connections_[there] = {this, here};
+    Deliver({Kind::Connected, here});
+    remote->Deliver({Kind::Connected, there});
+    return true;
+}
+
+void MemoryTransport::Send(ConnectionId connection, std::string_view bytes) {
+    const auto found = connections_.find(connection);
+    if (found == connections_.end()) return;
+    found->second.machine->Deliver({Kind::Received, found->second.connection, sent.emplace_back(bytes)});
+}
+
+void MemoryTransport::Inject(std::string bytes) {
+    Deliver({Kind::Received, connections_.begin()->first, std::move(bytes)});
+}
+
+void MemoryTransport::Deliver(TransportEvent event) {
+    const auto milliseconds = static_cast<std::int64_t>(delay + dice_() % (jitter + 1));
+    underway_.push_back({clock_.Microseconds() + milliseconds * 1000, std::move(event)});
+}
+
+// A late message holds up those behind it.
+std::optional<TransportEvent> MemoryTransport::Poll() {
+    if (underway_.empty() || underway_.front().arrival > clock_.Microseconds()) return std::nullopt;
+    TransportEvent event = std::move(underway_.front().event);
+    underway_.pop_front();
+    return event;
+}
+
+void MemoryTransport::Disconnect(ConnectionId connection, Farewell farewell) {
+    const auto ended = connections_.extract(connection);
+    if (!ended) return;
+    const FarEnd& farEnd = ended.mapped();
+    farEnd.machine->connections_.erase(farEnd.connection);
+    farEnd.machine->Deliver({Kind::Disconnected, farEnd.connection, {}, farewell});
+}
+
+void MemoryTransport::Close(Farewell farewell) {
+    while (!connections_.empty()) Disconnect(connections_.begin()->first, farewell);
+    listeningPort.reset();
+    underway_.clear();
+}
+
+}  // namespace tl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/message_transport.h"
+
+namespace tl {
+
+// A network in memory. Every address leads to the machine `remote`.
+class MemoryTransport : public MessageTransport {
+public:
+    explicit MemoryTransport(const Clock& clock) : clock_(clock) {}
+    MemoryTransport(const MemoryTransport&) = delete;
+    MemoryTransport& operator=(const MemoryTransport&) = delete;
+    ~MemoryTransport() override { MemoryTransport::Close(Farewell::Left); }
+
+    bool Listen(std::uint16_t port) override;
+    bool Connect(std::string_view address, std::uint16_t port) override;
+    void Send(ConnectionId connection, std::string_view bytes) override;
+    std::optional<TransportEvent> Poll() override;
+    void Disconnect(ConnectionId connection, Farewell farewell) override;
+    void Close(Farewell farewell) override;
+
+    // As if the machine at the other end of the first connection had sent it.
+    void Inject(std::string bytes);
+
+    MemoryTransport* remote = nullptr;
+    // What comes in takes `delay` and up to `jitter` more, in milliseconds of this machine's clock.
+    int delay = 0;
+    int jitter = 0;
+
+    std::optional<std::uint16_t> listeningPort;
+    std::vector<std::string> sent;
+
+private:
+    struct FarEnd {
+        MemoryTransport* machine;
+        ConnectionId connection;
+    };
+
+    struct Underway {
+        std::int64_t arrival;
+        TransportEvent event;
+    };
+
+    void Deliver(TransportEvent event);
+
+    const Clock& clock_;
+    std::mt19937 dice_;
+    ConnectionId nextConnection_ = 0;
+    std::map<ConnectionId, FarEnd> connections_;
+    std::deque<Underway> underway_;
+};
+
+}  // namespace tl
