@@ -141,7 +141,8 @@ void Effects::CreateSleepingEffect(const Thing& thing) {
     if (thing.thingType->isWall || !thing.tract->isVisible) return;
     Random& random = stage_.engine.random;
     sleepingZs_.push_back(
-        {MapToWorld(thing.currentPos) + Vec2{0, 0.8F}, random.Between(5, 7), random.Between(-0.06F, 0.06F)});
+        {MapToWorld(thing.currentPos) + Vec2{random.Between(-0.25F, 0.25F), random.Between(0.7F, 1.1F)},
+         random.Between(5, 7), random.Between(-0.06F, 0.06F)});
 }
 
 void Effects::UpdateSleepingZs(const ViewFrame& frame) {
