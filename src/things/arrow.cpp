@@ -38,6 +38,7 @@ Arrow::Arrow(General& general, const Shot& shot)
       tract(shot.tract),
       shootingThing(shot.shootingThing),
       targetThing(shot.targetThing),
+      thrownThing(shot.wasTransportingThing),
       damage(shot.damage),
       startPos(shot.from),
       currentPos(shot.from),
@@ -134,10 +135,18 @@ void Arrow::HitTarget() {
     if (target->player != player) target->TakeDamage(HitFrom(startPos, damage));
 }
 
+void Arrow::SetDownThrownThing() {
+    Thing* load = IfAlive(thrownThing);
+    if (!load) return;
+    if (load->transportedBy) load->transportedBy->UnLoadTransportingThing();
+    load->JumpToPoint(currentPos);
+}
+
 // A shooter learns from every shot, even from a miss.
 void Arrow::Remove() {
     const Thing* target = IfAlive(targetThing);
     if (target && shootingThing) shootingThing->GainFightXp(target->thingType->xpForFight);
+    SetDownThrownThing();
     hasBeenRemoved = true;
     general_.listener.OnArrowRemoved(*this);
 }

@@ -23,6 +23,7 @@ struct Shot {
     ThingHandle shootingThing;
     ThingHandle targetThing;
     std::optional<V2Int> customTargetPos;
+    ThingHandle wasTransportingThing;  // a launcher's load, to be set down where the shot ends
 };
 
 // A projectile, flying straight to the point that it was aimed at when it was fired.
@@ -40,6 +41,7 @@ public:
     Tract* tract;
     ThingHandle shootingThing;
     ThingHandle targetThing;
+    ThingHandle thrownThing;
     int damage;
     V2Int startPos;
     V2Int currentPos;
@@ -58,6 +60,7 @@ private:
     void HitTargetPoint();
     void Splash();
     void HitTarget();
+    void SetDownThrownThing();
     void Remove();
 
     General& general_;

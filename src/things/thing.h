@@ -32,6 +32,8 @@ struct Death {
 
 // Poison or fire.
 struct DamageOverTime {
+    void End() { duration = dps = 0; }
+
     int duration = 0;
     int dps = 0;
     ThingHandle lastThingThatApplied;
@@ -73,6 +75,8 @@ public:
     void WanderAround();
     void StopAllMovements();
     void JumpToFreeLocation(int initialMinDist, int minDistReduction, bool forceFreePlaceFindingForMobiles);
+    // Sets it down there, or on the nearest land if the point is on none.
+    void JumpToPoint(V2Int point);
     bool CanMoveToPoint(V2Int point, int padding) const;
     bool CanMoveToTract(const Tract& other) const;
     Thing* ThingThatCollidesUsAtOffset(V2Int offset) const;
@@ -89,7 +93,12 @@ public:
     bool CanBeFoughtByPlayer(const Player& other) const;
     bool IsHostileForPlayer(const Player& other) const;
     bool ThingCanTargetOtherThing(const Thing& other) const;
+    bool CanFight(const Thing& other) const;
     bool CanRaise(const Thing& other) const;
+    bool CanLift(const Thing& other) const;
+    bool IsLoadedLauncher() const;
+    ThingHandle SeekFightTargetInTractOrConnectedTracts(Tract& first) const;
+    void SeekStealTarget();
     void RallyThingsToMeFromTract(Tract& from);
 
     // Combat (thing_combat.cpp).
@@ -107,7 +116,12 @@ public:
     void ApplyFreeze(int duration, int slowDown);
     void ApplyStun(int duration);
     void ApplyTractPoison();
+    void RemovePoison() { poison.End(); }
+    void RemoveBurn() { burn.End(); }
+    void RemoveFreeze();
+    void RemoveStun() { stunDuration = 0; }
     void FallAsleep(int duration);
+    void WakeUp() { sleepingUntil = 0; }
     bool IsAsleep() const;
 
     // Transport (thing_work.cpp).
@@ -126,6 +140,7 @@ public:
     bool GainXp(int amount);  // true if it levelled up, which destroys this thing
     void ActualUpgrade();
     void ResetTraits();
+    void CopyTraitsFromThing(const Thing& other);
     void ApplyTraitEffects();
     void GainTechIfApplicable(const TechType& tech);
 

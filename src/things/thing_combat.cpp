@@ -149,7 +149,7 @@ void Thing::TakeDamage(Hit hit) {
 
     const bool lulls = dealer && dealer->thingType->targetSleepDuration > 0;
     if (IsAsleep() && !lulls) {
-        sleepingUntil = 0;
+        WakeUp();
         if (sleepingInitially) WakeAlliesInTract();
     }
 

@@ -126,6 +126,11 @@ void Thing::ResetTraits() {
     ApplyTraitEffects();
 }
 
+void Thing::CopyTraitsFromThing(const Thing& other) {
+    traits = other.traits;
+    ApplyTraitEffects();
+}
+
 // Health and experience keep their share of a maximum that rises, and are never lowered.
 void Thing::ApplyTraitEffects() {
     const std::int64_t healthPercent = Percent(hp, hpMax);

@@ -145,7 +145,7 @@ void Thing::EnterTract(Tract& entered) {
     DiscoverMyTract();
     // A discovery hands out experience, which may have replaced this thing by its next level.
     if (hasBeenDestroyed) return;
-    if (entered.terrainType->isWater) burn = {};
+    if (entered.terrainType->isWater) RemoveBurn();
     if (thingType->rallyToMeGroupId) RallyThingsToMeFromTract(left);
     ApplyTractPoison();
 }

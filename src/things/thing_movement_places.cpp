@@ -89,4 +89,19 @@ void Thing::JumpToFreeLocation(int initialMinDist, int minDistReduction, bool fo
     StopBeingKnockedBack();
 }
 
+void Thing::JumpToPoint(V2Int point) {
+    constexpr int kMostPulls = 40;
+    Tract* landing = general_.TractWithPoint(point);
+    if (!landing) landing = &general_.ClosestTractToPoint(point);
+    const V2Int pull = (landing->currentPos - point) / 10;
+    for (int pulls = 0; pulls < kMostPulls && !landing->PointIsInTract(point); ++pulls) point = point + pull;
+
+    StopAllMovements();
+    currentPos = point;
+    StopBeingKnockedBack();
+    if (landing != tract) EnterTract(*landing);
+    currentTractArea = landing->AreaWithPoint(point);
+    certainPos.reset();
+}
+
 }  // namespace tl

@@ -2,6 +2,7 @@
 #include "content/thing_type.h"
 #include "core/general.h"
 #include "core/map_math.h"
+#include "platform/log.h"
 #include "things/thing.h"
 #include "world/a_star.h"
 #include "world/tract.h"
@@ -26,6 +27,10 @@ std::span<const Waypoint> SkipWhatIsBehind(std::span<const Waypoint> path, const
 }  // namespace
 
 void Thing::MoveToPoint(V2Int point, std::optional<Waypoint> formerHeading) {
+    if (!general_.TractWithPoint(point)) {
+        general_.log.Error("Moving to point: tract null");
+        return;
+    }
     if (!movementList.empty()) formerHeading = movementList.front();
     std::span<const Waypoint> path = general_.aStar.Search(currentPos, point, *player);
     if (path.empty()) return;

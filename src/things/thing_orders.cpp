@@ -10,49 +10,31 @@ namespace {
 // An attack-move looks for enemies almost at once, but not every thing of the group in the same step.
 constexpr int kEarlySearchSpread = 50;
 
-bool WouldAttack(const Thing& actor, const Thing& clicked) {
-    const ThingType& type = *actor.thingType;
-    return !type.isThingLauncher && type.canAttack && clicked.player != actor.player &&
-           clicked.thingType->canBeAttacked;
-}
-
-bool WouldHarvest(const Thing& actor, const Thing& clicked) {
-    return actor.thingType->isWorker && clicked.thingType->resourceType;
-}
-
-bool WouldHeal(const Thing& actor, const Thing& clicked) {
-    return actor.thingType->healAmount != 0 && clicked.hp < clicked.hpMax && clicked.thingType->canBeHealed;
-}
-
-bool WouldPickUp(const Thing& actor, const Thing& clicked) {
-    return actor.thingType->isTransporter && !actor.transportingThing && !clicked.thingType->isTransporter &&
-           !clicked.thingType->isWall;
-}
-
-bool WouldLaunch(const Thing& actor) {
-    return actor.thingType->isThingLauncher && actor.transportingThing;
+void GoFor(Thing& actor, const Thing& clicked) {
+    actor.StopAllMovements();
+    actor.targetThing = clicked.handle;
 }
 
 }  // namespace
 
+// Every reason to go for the thing is a halt of its own, and each halt costs half of the gathered speed.
 void Thing::ApplyRightClickingAction(Thing& clicked) {
     if (IsAsleep()) {
         general_.listener.OnThingSnored(*this);
         return;
     }
-    const bool attacks = WouldAttack(*this, clicked);
-    const bool harvests = WouldHarvest(*this, clicked);
-    if (!attacks && !harvests && !WouldHeal(*this, clicked) && !WouldPickUp(*this, clicked) && !WouldLaunch(*this)) {
-        return;
+    const ThingType& clickedType = *clicked.thingType;
+    if (CanFight(clicked)) {
+        ResetTargetThing();
+        GoFor(*this, clicked);
     }
-
-    StopAllMovements();
-    if (attacks) ResetTargetThing();
-    targetThing = clicked.handle;
-    if (harvests) {
+    if (thingType->isWorker && clickedType.resourceType) {
+        GoFor(*this, clicked);
         preferredTargetThing = clicked.handle;
-        preferredResource = clicked.thingType->resourceType;
+        preferredResource = clickedType.resourceType;
     }
+    if (thingType->healAmount != 0 && clicked.hp < clicked.hpMax && clickedType.canBeHealed) GoFor(*this, clicked);
+    if ((CanLift(clicked) && !transportingThing) || IsLoadedLauncher()) GoFor(*this, clicked);
 }
 
 void Thing::ApplyMouseMovementOrder(V2Int point, bool attackMove) {

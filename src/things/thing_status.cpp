@@ -24,7 +24,7 @@ void Gnaw(General& general, Thing& victim, DamageOverTime& ailment, int vulnerab
                            .dealer = ailment.lastThingThatApplied.Get(),
                            .isOverTime = true});
     }
-    if (ComesDue(ailment.duration, general.dTime, 0)) ailment.dps = 0;
+    if (ComesDue(ailment.duration, general.dTime, 0)) ailment.End();
 }
 
 // A new dose never shortens or weakens an old one.
@@ -49,7 +49,7 @@ int RegenPerSecond(const Thing& thing) {
 void Thing::UpdatePoisonsAndOthers() {
     Gnaw(general_, *this, poison, traits.poisonDamageFactor * thingType->poisonDamageFactor / 1000);
     Gnaw(general_, *this, burn, traits.fireDamageFactor * thingType->fireDamageFactor / 1000);
-    if (freezeDuration > 0 && ComesDue(freezeDuration, general_.dTime, 0)) freezeFactor = 1000;
+    if (freezeDuration > 0 && ComesDue(freezeDuration, general_.dTime, 0)) RemoveFreeze();
     stunDuration = std::max(0, stunDuration - general_.dTime);
 }
 
@@ -95,6 +95,11 @@ void Thing::ApplyTractPoison() {
     if (terrain.poisonDuration > 0) ApplyPoison(terrain.poisonDuration, terrain.poisonDps, nullptr);
 }
 
+void Thing::RemoveFreeze() {
+    freezeDuration = 0;
+    freezeFactor = 1000;
+}
+
 void Thing::FallAsleep(int duration) {
     sleepingUntil = general_.levelDuration + duration;
     StopAllMovements();
@@ -108,7 +113,7 @@ bool Thing::IsAsleep() const {
 
 void Thing::WakeAlliesInTract() {
     for (Thing* ally : tract->tractPlayerLists[player->id].ourThings) {
-        if (ally->IsAsleep()) ally->sleepingUntil = 0;
+        if (ally->IsAsleep()) ally->WakeUp();
     }
 }
 

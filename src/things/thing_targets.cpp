@@ -178,15 +178,6 @@ void ContinueAttackMovingToDestination(General& general, Thing& thing) {
     }
 }
 
-bool IsLoadedLauncher(const Thing& thing) {
-    return thing.thingType->isThingLauncher && thing.transportingThing;
-}
-
-bool CanFight(const Thing& attacker, const Thing& other) {
-    return attacker.thingType->canAttack && !attacker.thingType->isThingLauncher &&
-           other.CanBeFoughtByPlayer(*attacker.player);
-}
-
 }  // namespace
 
 void Thing::ResetTargetThing() {
@@ -208,12 +199,40 @@ bool Thing::ThingCanTargetOtherThing(const Thing& other) const {
     const ThingType& type = *thingType;
     const bool canHarvest = type.isWorker && other.thingType->resourceType;
     const bool canHeal = type.healAmount != 0 && other.hp < other.hpMax && other.player == player;
-    const bool canLift = type.isTransporter && !other.thingType->isTransporter && !other.thingType->isWall;
-    return canHarvest || CanFight(*this, other) || canHeal || canLift || IsLoadedLauncher(*this);
+    return canHarvest || CanFight(other) || canHeal || CanLift(other) || IsLoadedLauncher();
+}
+
+bool Thing::CanFight(const Thing& other) const {
+    return thingType->canAttack && !thingType->isThingLauncher && other.CanBeFoughtByPlayer(*player);
 }
 
 bool Thing::CanRaise(const Thing& other) const {
     return thingType->isNecromancer && std::ranges::count(thingType->necromancyTargets, other.thingType) > 0;
+}
+
+bool Thing::CanLift(const Thing& other) const {
+    return thingType->isTransporter && !other.thingType->isTransporter && !other.thingType->isWall;
+}
+
+bool Thing::IsLoadedLauncher() const {
+    return thingType->isThingLauncher && transportingThing;
+}
+
+ThingHandle Thing::SeekFightTargetInTractOrConnectedTracts(Tract& first) const {
+    ThingHandle found = SeekFightTargetInTract(general_.rnd, *this, first);
+    for (Tract* neighbour : first.connectedTracts) {
+        if (!found) found = SeekFightTargetInTract(general_.rnd, *this, *neighbour);
+    }
+    return found;
+}
+
+void Thing::SeekStealTarget() {
+    if (!thingType->isTransporter || transportingThing || player->isHumanPlayer) return;
+    ShuffleDeterministic(tract->things, general_.rnd);
+    const auto booty = std::ranges::find_if(tract->things, [this](const Thing* thing) {
+        return thing->player != player && CanLift(*thing) && !thing->transportedBy;
+    });
+    if (booty != tract->things.end()) targetThing = (*booty)->handle;
 }
 
 void Thing::SeekTarget() {
@@ -238,7 +257,7 @@ void Thing::SeekTarget() {
 bool Thing::TargetIsCloseEnough() const {
     const Thing& target = *targetThing;
     int reach = thingType->healAmount > 0 ? kHealDistance : kWorkDistance;
-    if (CanFight(*this, target) || IsLoadedLauncher(*this)) reach = thingType->range;
+    if (CanFight(target) || IsLoadedLauncher()) reach = thingType->range;
     return DistanceTo(target) <= reach && (target.tract == tract || tract->IsConnectedTo(*target.tract));
 }
 

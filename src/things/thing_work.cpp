@@ -114,7 +114,7 @@ void Thing::HealAtTarget() {
     Thing& patient = *targetThing;
     if (patient.player != player || !patient.thingType->canBeHealed || !BeginActivity(*this)) return;
 
-    patient.poison.duration = patient.poison.dps = 0;
+    patient.RemovePoison();
     const int multiplier = tract->HasNoHostilesAlsoInConnectedTracts(*player) ? kPeaceMultiplier : 1;
     const int amount = multiplier * std::min(thingType->healAmount, patient.hpMax - patient.hp);
     if (amount != 0) {
@@ -136,7 +136,7 @@ void Thing::NecromancyAtTarget() {
 }
 
 void Thing::StartTransportingThing() {
-    if (!targetThing || (thingType->isThingLauncher && transportingThing)) return;
+    if (!targetThing || IsLoadedLauncher()) return;
     Thing& cargo = *targetThing;
     if (cargo.transportedBy) {
         ResetTargetThing();

@@ -234,5 +234,14 @@ TEST_F(Combat, AKingCallsHisGoblinsFromNextDoor) {
     EXPECT_NE(stranger.tract, king.tract);
 }
 
+TEST_F(Combat, AWiderSearchLooksNextDoorOnlyWhenTheFirstTractHasNoEnemy) {
+    const Thing& knight = Spawn(kind::Knight, you, {4000, 0});
+    const Thing& nextDoor = Spawn(kind::Guard, foe, kNextDoor - V2Int{4000, 0});
+    EXPECT_EQ(knight.SeekFightTargetInTractOrConnectedTracts(*knight.tract), &nextDoor);
+
+    const Thing& atHome = SpawnPost({-4000, 0});
+    EXPECT_EQ(knight.SeekFightTargetInTractOrConnectedTracts(*knight.tract), &atHome);
+}
+
 }  // namespace
 }  // namespace tl

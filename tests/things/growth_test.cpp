@@ -116,5 +116,13 @@ TEST_F(Growth, ResearchImprovesOldAndNewThingsOfItsGroup) {
     EXPECT_EQ(archer.damage, 10'000);
 }
 
+TEST_F(Growth, CopiedTraitsTakeEffect) {
+    Thing& model = Spawn(kind::Archer, you, {});
+    model.traits.damageFactor = 2000;
+    Thing& copy = Spawn(kind::Guard, you, {});
+    copy.CopyTraitsFromThing(model);
+    EXPECT_EQ(copy.damage, 2 * Kind(kind::Guard).damage);
+}
+
 }  // namespace
 }  // namespace tl

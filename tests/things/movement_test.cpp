@@ -127,6 +127,7 @@ TEST_F(Movement, WithoutAPathThePlanStaysAndAWaypointOffTheMapEndsTheThing) {
     guard.MoveToPoint({1000, 0});
     guard.MoveToPoint({5500, 5500});
     EXPECT_EQ(guard.movementList.back().pos, (V2Int{1000, 0}));
+    EXPECT_TRUE(log.Mentions("Moving to point: tract null"));
 
     guard.movementList = {{{5500, 5500}}};
     guard.currentPos = At(2).currentPos;
@@ -233,6 +234,18 @@ TEST_F(Movement, WanderingLeavesTheTractsNeighboursInTheirOrder) {
     EXPECT_GT(visits[1], 0);
     EXPECT_GT(visits[2], 0);
     EXPECT_TRUE(guard.ignoreTargetSeekingUntilStop);
+}
+
+TEST_F(Movement, AThingThrownPastTheRimLandsOnTheNearestTractAndStandsStill) {
+    Thing& guard = Guard({});
+    guard.ApplyMouseMovementOrder({0, 3000}, false);
+    guard.beingKnockedBack = true;
+    guard.JumpToPoint(At(2).currentPos + V2Int{0, -6000});
+
+    EXPECT_EQ(guard.currentPos, (At(2).currentPos + V2Int{0, -4800}));
+    EXPECT_TRUE(At(0).things.empty());
+    EXPECT_EQ(guard.tract, &At(2));
+    EXPECT_FALSE(guard.IsMoving() || guard.beingKnockedBack || guard.certainPos);
 }
 
 }  // namespace

@@ -89,5 +89,15 @@ TEST_F(ThingOrders, AWorkerRemembersItsResourceAndASleeperIgnoresTheClick) {
     EXPECT_FALSE(sleeper.preferredTargetThing);
 }
 
+TEST_F(ThingOrders, EachReasonToGoForAThingHalvesTheGatheredSpeed) {
+    content.thingTypes[kind::Guard].healAmount = 1000;
+    Thing& guard = Spawn(kind::Guard, slot::You, AtHome());
+    Thing& wounded = Spawn(kind::Archer, slot::Bandits, AtHome(2000));
+    wounded.hp = 1;
+    guard.speedingUpMultiplier = 1000;
+    guard.ApplyRightClickingAction(wounded);
+    EXPECT_EQ(guard.speedingUpMultiplier, 250);
+}
+
 }  // namespace
 }  // namespace tl

@@ -133,5 +133,21 @@ TEST_F(Status, PoisonedGroundDrivesTheComputersWoundedHomeAndQuickensPumpkins) {
     EXPECT_EQ(All(kind::PumpkinMan).size(), 1u);
 }
 
+TEST_F(Status, EachAilmentCanBeEndedAtOnce) {
+    Thing& guard = Spawn(kind::Guard, you, {});
+    guard.ApplyPoison(5000, 9000, nullptr);
+    guard.ApplyBurn(5000, 9000, nullptr);
+    guard.ApplyFreeze(5000, 300);
+    guard.ApplyStun(5000);
+    guard.FallAsleep(5000);
+    for (const auto end :
+         {&Thing::RemovePoison, &Thing::RemoveBurn, &Thing::RemoveFreeze, &Thing::RemoveStun, &Thing::WakeUp}) {
+        (guard.*end)();
+    }
+    Run(500);
+    EXPECT_EQ(Wounds(guard), 0);
+    EXPECT_EQ(guard.coolDownMultiplier, 1000);
+}
+
 }  // namespace
 }  // namespace tl

@@ -1,3 +1,5 @@
+#include "things/arrow.h"
+#include "things/object_factory.h"
 #include "things/scene.h"
 
 namespace tl {
@@ -150,6 +152,51 @@ TEST_F(Work, ALauncherShootsOnlyOnOrdersAndWhenLoaded) {
     EXPECT_FALSE(RunUntil(isHit, 5000));
     OrderOnto(launcher, post);
     EXPECT_TRUE(RunUntil(isHit, 5000));
+}
+
+TEST_F(Work, AThrownLoadLeavesItsCarrierAndLandsWhereTheShotEnds) {
+    Thing& launcher = Spawn(kind::Archer, you, {});
+    Thing& load = Spawn(kind::Tower, you, {});
+    launcher.SetTransportingThing(load);
+    general.factory.CreateArrow({.thingType = launcher.thingType,
+                                 .tract = launcher.tract,
+                                 .player = &you,
+                                 .customTargetPos = kNextDoor,
+                                 .wasTransportingThing = load.handle});
+
+    ASSERT_TRUE(RunUntil([&] { return load.tract != launcher.tract; }));
+    EXPECT_LT(V2Int::Distance(load.currentPos, kNextDoor), 1200);
+    EXPECT_FALSE(load.transportedBy || launcher.transportingThing);
+}
+
+TEST_F(Work, ATransporterSetsOneLoadDownToLiftAnother) {
+    Kind(kind::Knight).isTransporter = true;
+    Thing& carrier = Spawn(kind::Knight, you, {});
+    Thing& first = Spawn(kind::Tree, you, {});
+    carrier.SetTransportingThing(first);
+    const Thing& enemy = SpawnPost({1000, 0});
+    OrderOnto(carrier, enemy);
+
+    ASSERT_TRUE(RunUntil([&] { return enemy.transportedBy == &carrier; }));
+    EXPECT_FALSE(first.transportedBy);
+}
+
+TEST_F(Work, AComputersEmptyTransporterCovetsOnlyWhatIsForeignAndLoose) {
+    Kind(kind::Knight).isTransporter = true;
+    Thing& thief = Spawn(kind::Knight, Slot(slot::Bandits), {});
+    Spawn(kind::Guard, Slot(slot::Bandits), {});
+    Spawn(kind::Knight, you, {}).SetTransportingThing(Spawn(kind::Worker, you, {}));
+    SpawnWall(kind::WoodWall, you, TractAt({}).wallPoints[direction::Right]);
+    thief.SeekStealTarget();
+    EXPECT_FALSE(thief.targetThing);
+
+    const Thing& loose = Spawn(kind::Archer, you, {});
+    thief.SeekStealTarget();
+    EXPECT_EQ(thief.targetThing, &loose);
+
+    Thing& persons = Spawn(kind::Knight, foe, {});
+    persons.SeekStealTarget();
+    EXPECT_FALSE(persons.targetThing);
 }
 
 }  // namespace

@@ -275,6 +275,7 @@ void WalkArrow(Walker& walker, const Arrow& arrow) {
     walker.FIELD(arrow, tract);
     walker.FIELD(arrow, shootingThing);
     walker.FIELD(arrow, targetThing);
+    walker.FIELD(arrow, thrownThing);
     walker.FIELD(arrow, damage);
     walker.FIELD(arrow, startPos);
     walker.FIELD(arrow, currentPos);
