@@ -74,10 +74,6 @@ void MatchView::CreateFlyingLabel(V2Int point, std::string text, Color color) {
     parts_->labels.Create(point, std::move(text), color);
 }
 
-bool MatchView::IsVisibleToCamera(const Thing& thing) const {
-    return thing.tract->isVisible && stage_.cameraMoves.VisibleRectWorld().Contains(thing.currentPos);
-}
-
 bool MatchView::ColliderContainsV2Point(const Thing& thing, V2Int point) const {
     if (thing.wallPoint) return WallOutlineContains(*thing.wallPoint, point);
     return MapToWorld(point - thing.currentPos).Length() <= thing.thingType->colliderRadius;

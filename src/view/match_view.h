@@ -31,7 +31,6 @@ public:
     void CreateSleepingEffect(const Thing& thing);
     void CreateFlyingLabel(V2Int point, std::string text, Color color);
 
-    bool IsVisibleToCamera(const Thing& thing) const;
     // A wall's outline, or the circle round anything else.
     bool ColliderContainsV2Point(const Thing& thing, V2Int point) const;
     Sprite CurrentSprite(const Thing& thing) const;

@@ -17,7 +17,6 @@ public:
     void TurnOffAllTractAmbients();
 
     void OnTractShown(const Tract& tract) override { ResetSoundBasedOnSoundSetting(tract); }
-    void OnLoadFinished() override { ResetAllSounds(); }
     void OnSettingChanged(Setting setting) override;
     void OnMatchEnded(MatchResult /*result*/) override { TurnOffAllTractAmbients(); }
     void OnMatchClearing() override { TurnOffAllTractAmbients(); }

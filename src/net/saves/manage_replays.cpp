@@ -44,7 +44,7 @@ std::optional<LoadFailure> ManageReplays::LoadReplay() {
     if (const LoadFailure* failure = std::get_if<LoadFailure>(&file)) return *failure;
 
     EjectTape();
-    playback_ = std::make_unique<Playback>(general_, std::get<Replay>(std::move(file)));
+    playback_ = std::make_unique<ReplayPlayback>(general_, std::get<Replay>(std::move(file)));
     // Its start was recorded like that of any match.
     recording_.reset();
     general_.tape = playback_.get();

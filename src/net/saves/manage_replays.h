@@ -11,7 +11,7 @@ namespace tl {
 
 class Files;
 class General;
-class Playback;
+class ReplayPlayback;
 class Recording;
 
 // Records each single-player match from its start, and writes and plays the one replay file.
@@ -40,7 +40,7 @@ private:
     General& general_;
     Files& dataFolder_;
     std::unique_ptr<Recording> recording_;
-    std::unique_ptr<Playback> playback_;
+    std::unique_ptr<ReplayPlayback> playback_;
 };
 
 }  // namespace tl

@@ -58,7 +58,7 @@ void Recording::NoteReward(const Reward& reward) {
     replay_.rewardPositionsY.push_back(things.position.y);
 }
 
-Playback::Playback(General& general, Replay replay)
+ReplayPlayback::ReplayPlayback(General& general, Replay replay)
     : general_(general),
       replay_(std::move(replay)),
       ownRecruitingDate_(general.content.RecruitingDate()),
@@ -68,7 +68,7 @@ Playback::Playback(General& general, Replay replay)
     for (const auto& slot : replay_.orders.filled) general_.orders.File(slot.second);
 }
 
-void Playback::StartMatch() {
+void ReplayPlayback::StartMatch() {
     AdoptTerms(general_, replay_);
     general_.SetSeed(replay_.seed);
     general_.gameStepsPerLockstep = replay_.gameStepsPerLockstep;
@@ -83,13 +83,13 @@ void Playback::StartMatch() {
     general_.startRewards = ownRewards;
 }
 
-void Playback::End() {
+void ReplayPlayback::End() {
     general_.content.SetRecruitingDate(ownRecruitingDate_);
     // A lobby has made a choice of its own by now.
     if (!general_.isNetworkGame) general_.gameStepsPerLockstep = ownStepsPerLockstep_;
 }
 
-int Playback::StepsDue(int frameTime) {
+int ReplayPlayback::StepsDue(int frameTime) {
     // A machine that cannot keep up plays slower, instead of falling ever further behind.
     constexpr int kMostStepsPerFrame = 32;
     const int stepsLeft = static_cast<int>(replay_.dTimes.size()) - nextStep_;
@@ -104,14 +104,14 @@ int Playback::StepsDue(int frameTime) {
     return due;
 }
 
-int Playback::NextStepLength(int frameTime) {
+int ReplayPlayback::NextStepLength(int frameTime) {
     for (; nextReward_ < replay_.rewardSteps.size() && replay_.rewardSteps[nextReward_] <= nextStep_; ++nextReward_) {
         general_.RepeatReward(RewardAt(nextReward_));
     }
     return nextStep_ < std::ssize(replay_.dTimes) ? replay_.dTimes[nextStep_++] : frameTime;
 }
 
-Reward Playback::RewardAt(std::size_t index) const {
+Reward ReplayPlayback::RewardAt(std::size_t index) const {
     const int thingTypeId = replay_.rewardThingTypeIds[index];
     const int amount = replay_.rewardAmounts[index];
     if (thingTypeId == kNoId) return ResourceReward{replay_.rewardResourceTypeIds[index], amount};

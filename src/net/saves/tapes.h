@@ -28,10 +28,10 @@ private:
 };
 
 // Plays a recorded match again. Past the end of the recording it goes on at the pace of the frames.
-class Playback final : public MatchTape {
+class ReplayPlayback final : public MatchTape {
 public:
     // Starts the match.
-    Playback(General& general, Replay replay);
+    ReplayPlayback(General& general, Replay replay);
 
     // Gives back the player's own season and turn length, which the recorded ones have displaced.
     void End();
