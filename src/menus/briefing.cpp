@@ -16,7 +16,7 @@ constexpr std::size_t kStandingTip = 0;
 
 Briefing::Briefing(MainMenuButtons& menus) : MenuScreen(menus, "IntroText") {
     auto aim = Row().Gap(24).With(
-        Image().Size(200, 200).EachFrame(
+        Image().Size(280, 200).EachFrame(
             [this](Image& image) { image.sprite = stage_.pictures.gameModes[general_.gameMode->id]; }),
         Label([this] { return general_.gameMode->description; }).Named("Text").FontSize(30).Grow());
     auto tips = Inset(stage_).Gap(12).With(TipRow("StandingTip", kStandingTip), TipRow("NextTip", lastShowTip_));
@@ -38,7 +38,7 @@ void Briefing::Close() {
 }
 
 Panel Briefing::TipRow(const char* name, const std::size_t& tip) {
-    return Row().Gap(kMenuGap).With(Image(stage_.pictures.iconAbility).Size(36, 36),
+    return Row().Gap(kMenuGap).With(Image(stage_.pictures.iconXp).Size(36, 36),
                                     Label([this, &tip] { return stage_.content.tutorialTips[tip].text; }).Named(name).Grow());
 }
 

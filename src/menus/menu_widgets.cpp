@@ -48,7 +48,8 @@ Panel OptionRow(Text caption, Panel control) {
 }
 
 Button Tile(Stage& stage, Choice choice) {
-    const Skin passive = Tinted(stage.style.tile, choice.locked ? choice.tint * kLockedTint : choice.tint);
+    Skin passive = Tinted(stage.style.tile, choice.locked ? choice.tint * kLockedTint : choice.tint);
+    if (choice.locked) passive.disabled = passive.normal;
     return Button()
         .Padding(8)
         .MinSize(0, kButtonHeight)

@@ -59,8 +59,8 @@ std::string CreditsText(const Stage& stage) {
 
 ControlsScreen::ControlsScreen(MainMenuButtons& menus) : MenuScreen(menus, "ControlsMenu") {
     auto keys = Label([this] { return ControlsText(stage_); }).Named("ControlsContentText").FontSize(28);
-    root_.Add(Window(stage_, Text::Phrase("menus_controls"), 1220,
-                     Inset(stage_).Padding(32, 32, 32, 0).With(std::move(keys)),
+    root_.Add(Window(stage_, Text::Phrase("menus_controls"), 1180,
+                     Inset(stage_).Padding(32).With(std::move(keys)),
                      Footer(BackButton([this] { menus_.screens->settings.BackToSettingsMenu(); }))));
 }
 

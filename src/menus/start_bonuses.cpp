@@ -39,9 +39,8 @@ Panel Bonus(MainMenuButtons& menus, int resourceId, const std::string& name) {
 
 }  // namespace
 
-Panel StartBonuses(MainMenuButtons& menus) {
-    return Row()
-        .Named("AdvertingAdd")
+Panel StartBonuses(MainMenuButtons& menus, Flow flow) {
+    return Panel(flow).Named("AdvertingAdd")
         .Gap(kMenuGap)
         .With(Bonus(menus, resource::Wood, "AddWood"), Bonus(menus, resource::Food, "AddFood"),
               Bonus(menus, resource::Gold, "AddGold"));

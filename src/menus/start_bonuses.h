@@ -6,7 +6,7 @@ namespace tl {
 
 class MainMenuButtons;
 
-// A row of offers: more wood, food or gold at the start of the next match, each for a rewarded video.
-Panel StartBonuses(MainMenuButtons& menus);
+// Three offers: more wood, food or gold at the start of the next match, each for a rewarded video.
+Panel StartBonuses(MainMenuButtons& menus, Flow flow);
 
 }  // namespace tl

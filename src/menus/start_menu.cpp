@@ -13,15 +13,16 @@
 namespace tl {
 
 StartMenu::StartMenu(MainMenuButtons& menus) : MenuScreen(menus, "StartMenu") {
-    auto logo = Image(stage_.pictures.Named("ui/logo")).Named("LogoContainer").Grow().MaxHeight(380);
-    root_.With(
-        Column().Fill().MaxHeight(900).Padding(24, 16).Gap(20).With(std::move(logo), Entries(), Space(64)), Shortcuts(),
-        WebLinks(stage_).At(anchor::kTopLeft, {20, 20}),
-        Column()
-            .Gap(8)
-            .At(anchor::kBottomLeft, {20, -16})
-            .With(Heading(Text::Phrase("offer_start_bonus_title")).FontSize(24).Outline(2), StartBonuses(menus_)),
-        BuildNumber());
+    auto logo = Image(stage_.pictures.Named("ui/logo")).Named("LogoContainer").Grow().MaxHeight(420);
+    auto bonuses = Column()
+                       .Background(stage_.style.hudPanel)
+                       .Padding(20, 12, 20, 20)
+                       .Gap(kMenuGap)
+                       .With(Heading(Text::Phrase("offer_start_bonus_title")).FontSize(24).Centred(),
+                             StartBonuses(menus_, Flow::Column));
+    root_.With(Column().Fill().MaxHeight(920).Padding(24).Gap(24).With(std::move(logo), Entries()), Shortcuts(),
+               WebLinks(stage_).At(anchor::kTopLeft, {20, 20}), bonuses.At(anchor::kBottomLeft, {20, -20}),
+               BuildNumber());
 }
 
 void StartMenu::Open() {

@@ -30,7 +30,7 @@ Panel TitledFrame(Stage& stage, Text title, Panel body, Panel footer) {
 }  // namespace
 
 Panel Page(Stage& stage, Text title, Panel body, Panel footer) {
-    constexpr Vec2 kLargest{1640, 930};
+    constexpr Vec2 kLargest{1640, 850};
     return Stack()
         .Fill()
         .Padding(16, 42, 16, 10)

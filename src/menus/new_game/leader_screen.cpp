@@ -28,7 +28,7 @@ void LeaderScreen::Open() {
                 .Gap(24)
                 .AlignChildren(Alignment::Stretch)
                 .With(TileGrid(std::move(tiles), 6).Grow(3), ShownLeader().Grow(2)),
-            BackButton([this] { menus_.BackToMainMenuStart(); }), StartBonuses(menus_),
+            BackButton([this] { menus_.BackToMainMenuStart(); }), StartBonuses(menus_, Flow::Row),
             OnwardButton(stage_, [this] { Continue(); }).EachFrame([this](Button& onward) {
                 onward.opacity = LeaderNeedsVideo(stage_, *general_.selectedRace) ? 0.45F : 1;
             }));

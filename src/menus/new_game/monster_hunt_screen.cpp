@@ -16,7 +16,8 @@ void MonsterHuntScreen::Open() {
 
     std::vector<Button> tiles;
     for (const MonsterHuntType& hunt : stage_.content.monsterHuntTypes) tiles.push_back(HuntTile(hunt));
-    PresentLastStep(Column().Gap(12).With(TileGrid(std::move(tiles), 8).Grow(), DifficultyTiles(stage_)), ShownHunt());
+    PresentLastStep(
+        Column().Gap(12).With(TileGrid(std::move(tiles), 12).Grow(), ShownHunt().Grow(), DifficultyTiles(stage_)));
 }
 
 Button MonsterHuntScreen::HuntTile(const MonsterHuntType& hunt) {
@@ -26,17 +27,17 @@ Button MonsterHuntScreen::HuntTile(const MonsterHuntType& hunt) {
                          .locked = hunt.locked,
                          .isChosen = [this, &hunt] { return general_.selectedMonsterHuntType == &hunt; },
                          .choose = [this, &hunt] { ActivateMonsterHuntType(hunt); }})
-        .Named(fmt::format("MonsterOption{}", hunt.id));
+        .Named(fmt::format("MonsterOption{}", hunt.id)).Padding(6);
 }
 
 Panel MonsterHuntScreen::ShownHunt() {
     const MonsterHuntType*& shown = general_.selectedMonsterHuntType;
-    return Showcase(
-        Image().EachFrame([this, &shown](Image& image) { image.sprite = stage_.pictures.monsterHunts[shown->id]; }),
-        Label([this, &shown] {
-            return NameWithExpansion(stage_, shown->name, shown->inDLCs);
-        }).Named("MonsterHuntNameText"),
-        Label([&shown] { return shown->description; }).Named("MonsterHuntDescriptionText"));
+    const auto name = [this, &shown] { return NameWithExpansion(stage_, shown->name, shown->inDLCs); };
+    auto portrait = Image().EachFrame([this, &shown](Image& image) { image.sprite = stage_.pictures.monsterHunts[shown->id]; });
+    auto story = Column().Gap(4).With(
+        Label(name).Named("MonsterHuntNameText").Title().FontSize(32).Align(anchor::kLeft).OneLine(),
+        Label([&shown] { return shown->description; }).Named("MonsterHuntDescriptionText").Align(anchor::kTopLeft).ShrinkToFit().Grow());
+    return Row().Background(stage_.style.inset).Padding(12).Gap(20).AlignChildren(Alignment::Stretch).With(portrait.Grow(3), story.Grow(17));
 }
 
 void MonsterHuntScreen::ActivateMonsterHuntType(const MonsterHuntType& hunt) {

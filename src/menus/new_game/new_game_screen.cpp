@@ -19,13 +19,10 @@ void NewGameScreen::Present(Text title, Panel body, Button back, Panel middle, B
     Show();
 }
 
-void NewGameScreen::PresentLastStep(Panel choices, Panel showcase) {
-    Present([this] { return general_.gameMode->name; },
-            Row().Gap(24).AlignChildren(Alignment::Stretch).With(choices.Grow(7), showcase.Grow(3)),
-            BackButton([this] { menus_.screens->gameModes.Open(); }), RaceAvatar(),
-            OnwardButton(
-                stage_, [this] { NewGameActualStart(); }, "menus_start")
-                .Named("Start"));
+void NewGameScreen::PresentLastStep(Panel body) {
+    const auto start = [this] { NewGameActualStart(); };
+    Present(general_.gameMode->name, std::move(body), BackButton([this] { menus_.screens->gameModes.Open(); }),
+            RaceAvatar(), OnwardButton(stage_, start, "menus_start").Named("Start"));
     ShowHideLockUnlockOptions();
 }
 
@@ -39,13 +36,13 @@ Panel NewGameScreen::RaceAvatar() {
                                             .tip = leader.name + " " + stage_.Phrase("menus_click_to_change"),
                                             .choose = [this] { menus_.screens->leaders.Open(); }})
                                   .Named("RaceAvatar")
-                                  .Size(68, 68),
+                                  .Size(68, 68).Padding(5),
                               Heading(leader.name).OneLine());
 }
 
 Panel NewGameScreen::Showcase(Image picture, Label name, Label description) {
-    return Inset(stage_).With(picture.Grow(), name.Title().FontSize(34).Centred(),
-                              description.FontSize(23).Align(anchor::kTop).MinSize(0, 150));
+    return Inset(stage_).With(picture.Grow(), name.Title().FontSize(32).Centred().MaxHeight(84).ShrinkToFit(),
+                              description.FontSize(24).Align(anchor::kTop).MinSize(0, 130));
 }
 
 void NewGameScreen::NewGameActualStart() {

@@ -22,7 +22,7 @@ protected:
     // Shows the page, with something of the screen's own between its two buttons.
     void Present(Text title, Panel body, Button back, Panel middle, Button onward);
     // The same for the last step, which starts the match.
-    void PresentLastStep(Panel choices, Panel showcase);
+    void PresentLastStep(Panel body);
     // In debug mode, after either of the two.
     void ShowHideLockUnlockOptions();
 

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/advert_keys.h"
+#include "menus/menu_screens.h"
+#include "support/app/test_game.h"
+
+namespace tl {
+namespace {
+
+using testing::HasSubstr;
+
+struct NewGame : testing::Test, TestGame {
+    void ClickThrough(std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) Click(name);
+    }
+
+    Widget& Shown(std::string_view name) { return *game.engine.canvas.FindShown(name); }
+};
+
+TEST_F(NewGame, AHuntStartsWithTheChosenLeaderQuarryAndDifficulty) {
+    general.progress.SetLastUnlockedMonsterHunt(2);
+    general.mapSize = content.mapSizes[map_size::XL].size;
+
+    ClickThrough({"NewGame", "RaceOption2"});
+    const Race& mage = content.races[race::Mage];
+    EXPECT_EQ(TextOf("RaceNameText"), mage.name);
+    EXPECT_THAT(TextOf("RaceDescriptionText"), HasSubstr(mage.perkDescription));
+
+    ClickThrough({"Continue", "GameModeOption0", "Continue"});
+    EXPECT_EQ(TextOf("MonsterHuntNameText"), content.monsterHuntTypes[2].name);
+    ClickThrough({"MonsterOption1", "DifficultyOption0", "Start"});
+
+    EXPECT_TRUE(IsShown("IntroText"));
+    EXPECT_FALSE(general.isInMainMenu);
+    EXPECT_EQ(You().race, &mage);
+    EXPECT_EQ(general.selectedMonsterHuntType->id, 1);
+    EXPECT_EQ(general.mapSize, content.mapSizes[content.monsterHuntTypes[1].mapSizeNr].size);
+    EXPECT_EQ(general.difficulty, content.difficultyLevels[difficulty_level::Easy].multiplier);
+    EXPECT_EQ(general.activePlayersNr, 1);
+    EXPECT_EQ(general.victoryCondition, VictoryCondition::KillBoss);
+}
+
+TEST_F(NewGame, BothConquestsAreFoughtAgainstComputers) {
+    game.store.SetInt(advert_key::FullConquest, 1);
+    ClickThrough({"NewGame", "Continue", "GameModeOption1", "Continue"});
+    ASSERT_TRUE(IsShown("NewGameComputers"));
+    EXPECT_EQ(general.difficulty, content.difficultyLevels[general.activeAIDifficultyIndex].multiplier);
+
+    ClickThrough({"AiDifficultyOption0", "MapSizeOption1", "Start"});
+
+    const AiDifficultyLevel& friendly = content.aiDifficultyLevels[ai_level::Friendly];
+    EXPECT_TRUE(IsShown("IntroText"));
+    EXPECT_EQ(general.gameMode->id, mode::FullConquest);
+    EXPECT_EQ(general.activePlayersNr, 2);
+    EXPECT_EQ(general.activeAIStrength, friendly.multiplier);
+    EXPECT_EQ(general.activeAIDifficultyIndex, friendly.id);
+    EXPECT_EQ(general.difficulty, friendly.mapDifficulty);
+    EXPECT_EQ(general.mapSize, content.mapSizes[map_size::S].size);
+}
+
+TEST_F(NewGame, TheLoneConquestScreenStartsAMatchWithoutRivals) {
+    layers.menus.screens->fullConquest.Open();
+    EXPECT_EQ(general.victoryCondition, VictoryCondition::Conquest);
+    ClickThrough({"VictoryBoss", "MapSizeOption1", "Start"});
+
+    EXPECT_TRUE(IsShown("IntroText"));
+    EXPECT_EQ(general.activePlayersNr, 1);
+    EXPECT_EQ(general.victoryCondition, VictoryCondition::KillBoss);
+}
+
+TEST_F(NewGame, EnterLeadsOnwardAndEscapeBackOneScreenAtATime) {
+    const std::array screens{"StartMenu", "NewGameRaces", "NewGameGameMode", "NewGameMonsterHunt"};
+    Frames();
+    for (std::size_t i = 1; i < screens.size(); ++i) {
+        Tap(Key::Return);
+        EXPECT_TRUE(IsShown(screens[i]) && !IsShown(screens[i - 1])) << screens[i];
+    }
+    for (std::size_t i = screens.size() - 1; i > 0; --i) {
+        Tap(Key::Escape);
+        EXPECT_TRUE(IsShown(screens[i - 1]) && !IsShown(screens[i])) << screens[i];
+    }
+
+    KeyDown(Key::LeftAlt);
+    Tap(Key::Return);
+    EXPECT_TRUE(IsShown("StartMenu"));
+}
+
+TEST_F(NewGame, TheAvatarLeadsBackToTheLeaders) {
+    ClickThrough({"NewGame", "Continue", "Continue", "RaceAvatar"});
+    EXPECT_TRUE(IsShown("NewGameRaces"));
+}
+
+TEST_F(NewGame, ALockedTileSaysHowToOpenItButCannotBePressed) {
+    ClickThrough({"NewGame", "Continue", "Continue"});
+    const int difficulty = general.difficulty;
+
+    Hover("DifficultyOption5");
+    EXPECT_EQ(stage.toolTip.ShownText(), "");
+    Seconds(0.2);
+    EXPECT_NE(stage.toolTip.ShownText(), "");
+    EXPECT_FLOAT_EQ(Shown("DifficultyOption5").scale, 1.05F);
+    ClickThrough({"DifficultyOption5", "MonsterOption3"});
+
+    EXPECT_FLOAT_EQ(Shown("DifficultyOption5").scale, 1);
+    EXPECT_TRUE(IsShown("MonsterOption3/LockedOverLay"));
+    EXPECT_EQ(general.difficulty, difficulty);
+    EXPECT_EQ(general.selectedMonsterHuntType->id, 0);
+}
+
+TEST_F(NewGame, OnlyTheLeaderShownBarsTheWay) {
+    ClickThrough({"NewGame", "RaceOption5"});
+    ASSERT_TRUE(IsShown("UNlock"));
+    Tap(Key::Escape);
+    EXPECT_FALSE(IsShown("UNlock"));
+    EXPECT_THAT(TextOf("UnlockHint"), HasSubstr(content.races[race::Barandur].unLockDescription));
+    Click("Continue");
+    EXPECT_TRUE(IsShown("NewGameRaces"));
+
+    // The next run remembers that tile, but shows the first leader.
+    game.store.Save();
+    TestGame next({.dataFolder = &platform.dataFolder});
+    next.Click("NewGame");
+    next.Click("Continue");
+    EXPECT_TRUE(next.IsShown("NewGameGameMode"));
+}
+
+TEST_F(NewGame, NoControlLeavesTheSmallestCanvas) {
+    general.settings.SetUIScale(1.5F, Persist::No);
+    const Rect canvas = Rect::At({}, game.engine.canvas.Size());
+    const std::function<void(Widget&)> check = [&](Widget& widget) {
+        if (!widget.visible || widget.clipsChildren) return;
+        if (widget.onClick) {
+            EXPECT_TRUE(canvas.Contains(widget.Bounds().Min()) && canvas.Contains(widget.Bounds().Max())) << widget.name;
+        }
+        for (Widget* child : widget.Children()) check(*child);
+    };
+    const auto openAndCheck = [&](auto& screen) {
+        screen.Open();
+        Frames();
+        check(stage.layers.menus);
+    };
+    const auto checkEach = [&](auto&... screen) { (openAndCheck(screen), ...); };
+
+    MenuScreens& all = *layers.menus.screens;
+    checkEach(all.start, all.leaders, all.gameModes, all.monsterHunts, all.computers, all.fullConquest, all.settings,
+              all.controls, all.languages, all.credits);
+    StartMatch();
+    checkEach(all.briefing, all.pause);
+}
+
+}  // namespace
+}  // namespace tl

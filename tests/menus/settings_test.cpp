@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/widgets.h"
+#include "support/app/test_game.h"
+
+namespace tl {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct SettingsMenu : testing::Test, TestGame {
+    void DragSlider(std::string_view name, float pixels) { Drag(CentreOf(name), CentreOf(name) + Vec2{pixels, 0}); }
+    bool IsEnabled(std::string_view name) { return game.engine.canvas.FindShown(name)->IsEnabled(); }
+};
+
+TEST_F(SettingsMenu, EveryChangeSurvivesARelaunch) {
+    Click("Settings");
+    DragSlider("SoundSlider", -400);
+    DragSlider("MusicSlider", 400);
+    DragSlider("ScrollSpeedSlider", 400);
+    DragSlider("ZoomSpeedSlider", -400);
+    for (const char* name : {"EdgeScrollToggle", "FullScreenToggle", "QualityToggle", "ResolutionDropdown", "Option0",
+                             "UIScaleOption15"}) {
+        Click(name);
+    }
+
+    TestGame next({.dataFolder = &platform.dataFolder});
+    for (TestGame* run : {static_cast<TestGame*>(this), &next}) {
+        const Settings& settings = run->general.settings;
+        EXPECT_EQ(settings.soundSetting, 0);
+        EXPECT_EQ(settings.musicSetting, 1000);
+        EXPECT_EQ(settings.scrollSpeed, 10);
+        EXPECT_EQ(settings.zoomSpeed, 1);
+        EXPECT_TRUE(settings.edgeScrollSetting);
+        EXPECT_EQ(settings.quality, 1);
+        EXPECT_FALSE(run->platform.screen.fullScreen);
+        EXPECT_EQ(run->platform.screen.resolution, (Resolution{1600, 900}));  // the lowest that is high enough
+        EXPECT_EQ(run->game.engine.canvas.uiScale, 1.5F);
+    }
+    next.Click("Settings");
+    EXPECT_EQ(next.TextOf("ResolutionDropdown"), "1600x900");
+    EXPECT_EQ(next.game.engine.canvas.Find<Slider>("MusicSlider")->value, 100);
+    EXPECT_FALSE(next.game.engine.canvas.Find<Toggle>("QualityToggle")->isOn);
+}
+
+TEST_F(SettingsMenu, LargeScalesNeedAHighScreen) {
+    platform.screen.size = {1920, 1079};
+    Click("Settings");
+    EXPECT_TRUE(IsEnabled("UIScaleOption10"));
+    EXPECT_FALSE(IsEnabled("UIScaleOption12"));
+}
+
+TEST_F(SettingsMenu, ScaleAndResolutionStayAsTheyAreDuringAMatch) {
+    StartMatch();
+    layers.menus.ShowIngameMenu();
+    Click("InGameMenu/Settings");
+    EXPECT_FALSE(IsEnabled("ResolutionDropdown"));
+
+    Click("UIScaleOption8");
+    Seconds(0.2);
+    EXPECT_EQ(general.settings.uiScale, 1);
+    EXPECT_THAT(stage.toolTip.ShownText(), HasSubstr("Can't be changed"));
+}
+
+TEST(LanguageMenu, AChoiceAppliesAtOnceAndOutlastsTheLocale) {
+    TestGame first({.locale = "zh"});
+    first.Click("Language");
+    first.Click("English.csv");
+    EXPECT_EQ(first.TextOf("SettingsMenu/Title"), "Settings");
+
+    TestGame next({.dataFolder = &first.platform.dataFolder, .locale = "zh"});
+    EXPECT_EQ(next.TextOf("Settings"), "Settings");
+}
+
+TEST_F(SettingsMenu, TheControlsAndTheCreditsLeadBackToWhereTheyWereOpened) {
+    Click("Settings");
+    Click("Controls");
+    EXPECT_THAT(TextOf("ControlsContentText"), HasSubstr("Quick load - <color=#F6EF0DFF>F7</color>\n\n"));
+    Click("Back");
+    Click("SettingsMenu/Back");
+    Click("Credits");
+    EXPECT_THAT(TextOf("CreditsContent"), HasSubstr("Graphics - The Tractlords developers\n\n"));
+    Click("Back");
+    Click("StartMenu/Quit");
+    EXPECT_TRUE(platform.system.QuitRequested());
+}
+
+TEST_F(SettingsMenu, OnlyWebAddressesGetAButton) {
+    game.store.SetString("link_discord", "https://example.org/chat");
+    game.store.SetString("link_store", "file:///etc/passwd");
+    game.store.Save();
+
+    TestGame next({.dataFolder = &platform.dataFolder});
+    next.Click("link_discord");
+    EXPECT_THAT(next.platform.system.openedUrls, ElementsAre("https://example.org/chat"));
+    EXPECT_FALSE(next.IsShown("link_store") || next.IsShown("link_twitter"));
+}
+
+}  // namespace
+}  // namespace tl
