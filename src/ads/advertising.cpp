@@ -49,10 +49,7 @@ void Advertising::Update() {
     parts_->scene.Update();
     parts_->webServer.Update();
 
-    // A shade keeps the pointer from what lies below, but not the keys.
-    const bool videoPlays = parts_->standInVideo.IsPlaying();
-    stage_.layers.menus.enabled = !videoPlays && !parts_->tips.IsShown();
-    if (videoPlays) links.delayEscape();
+    if (parts_->standInVideo.IsPlaying()) links.delayEscape();
 }
 
 void Advertising::RequestFullScreenIfDue() {

@@ -33,7 +33,7 @@ StandInVideoPanel::StandInVideoPanel(Stage& stage, std::string rewardedPositionI
     stage.layers.adverts.Add(
         Stack()
             .Named("StandInVideo")
-            .As(shade_)
+            .As(shade_).Modal()
             .Fill()
             .Background(kLightsDown)
             .Hidden()

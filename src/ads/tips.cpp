@@ -25,7 +25,7 @@ Tips::Tips(Stage& stage, OnderADMangger& facade) : stage_(stage) {
     stage.layers.adverts.Add(Stack().Named("Tips").Fill().With(
         Stack()
             .Named("bg")
-            .As(bg_)
+            .As(bg_).Modal()
             .Fill()
             .Background(Style::kShade)
             .Hidden()

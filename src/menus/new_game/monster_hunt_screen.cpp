@@ -27,7 +27,7 @@ Button MonsterHuntScreen::HuntTile(const MonsterHuntType& hunt) {
                          .locked = hunt.locked,
                          .isChosen = [this, &hunt] { return general_.selectedMonsterHuntType == &hunt; },
                          .choose = [this, &hunt] { ActivateMonsterHuntType(hunt); }})
-        .Named(fmt::format("MonsterOption{}", hunt.id)).Padding(6);
+        .Named(fmt::format("MonsterOption{}", hunt.id));
 }
 
 Panel MonsterHuntScreen::ShownHunt() {
@@ -35,7 +35,7 @@ Panel MonsterHuntScreen::ShownHunt() {
     const auto name = [this, &shown] { return NameWithExpansion(stage_, shown->name, shown->inDLCs); };
     auto portrait = Image().EachFrame([this, &shown](Image& image) { image.sprite = stage_.pictures.monsterHunts[shown->id]; });
     auto story = Column().Gap(4).With(
-        Label(name).Named("MonsterHuntNameText").Title().FontSize(32).Align(anchor::kLeft).OneLine(),
+        Heading(name).Named("MonsterHuntNameText").FontSize(32).OneLine(),
         Label([&shown] { return shown->description; }).Named("MonsterHuntDescriptionText").Align(anchor::kTopLeft).ShrinkToFit().Grow());
     return Row().Background(stage_.style.inset).Padding(12).Gap(20).AlignChildren(Alignment::Stretch).With(portrait.Grow(3), story.Grow(17));
 }

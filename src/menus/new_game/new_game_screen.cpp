@@ -41,7 +41,7 @@ Panel NewGameScreen::RaceAvatar() {
 }
 
 Panel NewGameScreen::Showcase(Image picture, Label name, Label description) {
-    return Inset(stage_).With(picture.Grow(), name.Title().FontSize(32).Centred().MaxHeight(84).ShrinkToFit(),
+    return Inset(stage_).With(picture.Grow(), name.Bold().Tint(Style::kGold).FontSize(32).Centred().MaxHeight(84).ShrinkToFit(),
                               description.FontSize(24).Align(anchor::kTop).MinSize(0, 130));
 }
 
