@@ -25,7 +25,8 @@ Tips::Tips(Stage& stage, OnderADMangger& facade) : stage_(stage) {
     stage.layers.adverts.Add(Stack().Named("Tips").Fill().With(
         Stack()
             .Named("bg")
-            .As(bg_).Modal()
+            .As(bg_)
+            .Modal()
             .Fill()
             .Background(Style::kShade)
             .Hidden()
@@ -36,10 +37,6 @@ void Tips::Show(int resourceId) {
     resourceId_ = resourceId;
     icon_->sprite = stage_.pictures.resourceIcons[resourceId];
     bg_->visible = true;
-}
-
-bool Tips::IsShown() const {
-    return bg_->visible;
 }
 
 std::string Tips::Bonus() const {

@@ -17,7 +17,6 @@ public:
     Tips& operator=(const Tips&) = delete;
 
     void Show(int resourceId);
-    bool IsShown() const;
 
 private:
     std::string Bonus() const;

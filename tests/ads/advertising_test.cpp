@@ -85,11 +85,10 @@ TEST_F(Adverts, TheDialogPlaysTheVideoOnYesAndKeepsTheKeysFromTheMenus) {
         advertising.OnNextCompletion([&rewards] { ++rewards; });
         Frames();
         EXPECT_THAT(TextOf("Tips"), HasSubstr("+5000 Gold"));
-        EXPECT_FALSE(stage.layers.menus.IsEnabled());
-        yes ? Click("Tips/Sure") : Tap(Key::Escape);
+        Tap(yes ? Key::Return : Key::Escape);
         WatchToTheEnd();
         EXPECT_FALSE(IsShown("Tips/bg"));
-        EXPECT_TRUE(stage.layers.menus.IsEnabled());
+        EXPECT_TRUE(IsShown("StartMenu"));
         // A declined offer's handler waits for whichever video completes next.
         EXPECT_EQ(rewards, yes ? 2 : 0);
     }

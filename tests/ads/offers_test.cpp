@@ -7,10 +7,6 @@ namespace tl {
 namespace {
 
 struct MenuOffers : testing::Test, TestGame {
-    void ClickThrough(std::initializer_list<std::string_view> names) {
-        for (std::string_view name : names) Click(name);
-    }
-
     void Watch(std::string_view button) {
         Click(button);
         Seconds(0.5);
@@ -40,10 +36,8 @@ TEST_F(MenuOffers, ANewPlayerUnlocksALeaderBothConquestsAndMorePlayersForGood) {
 
     // No match has started, so nothing else has saved the store.
     TestGame next({.dataFolder = &platform.dataFolder});
-    for (const char* name : {"NewGame", "RaceOption7", "Continue", "GameModeOption1", "Continue", "NewGameComputers/Back",
-                             "GameModeOption2", "Continue", "Ais3", "Start"}) {
-        next.Click(name);
-    }
+    next.ClickThrough({"NewGame", "RaceOption7", "Continue", "GameModeOption1", "Continue", "NewGameComputers/Back",
+                       "GameModeOption2", "Continue", "Ais3", "Start"});
     ASSERT_TRUE(next.IsShown("IntroText"));
     EXPECT_EQ(next.general.activePlayersNr, 4);
     EXPECT_EQ(next.You().race->id, race::Wolly);

@@ -11,10 +11,6 @@ namespace {
 using testing::HasSubstr;
 
 struct NewGame : testing::Test, TestGame {
-    void ClickThrough(std::initializer_list<std::string_view> names) {
-        for (std::string_view name : names) Click(name);
-    }
-
     Widget& Shown(std::string_view name) { return *game.engine.canvas.FindShown(name); }
 };
 
@@ -131,7 +127,8 @@ TEST_F(NewGame, NoControlLeavesTheSmallestCanvas) {
     const std::function<void(Widget&)> check = [&](Widget& widget) {
         if (!widget.visible || widget.clipsChildren) return;
         if (widget.onClick) {
-            EXPECT_TRUE(canvas.Contains(widget.Bounds().Min()) && canvas.Contains(widget.Bounds().Max())) << widget.name;
+            EXPECT_TRUE(canvas.Contains(widget.Bounds().Min()) && canvas.Contains(widget.Bounds().Max()))
+                << widget.name;
         }
         for (Widget* child : widget.Children()) check(*child);
     };

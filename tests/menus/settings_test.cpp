@@ -21,10 +21,8 @@ TEST_F(SettingsMenu, EveryChangeSurvivesARelaunch) {
     DragSlider("MusicSlider", 400);
     DragSlider("ScrollSpeedSlider", 400);
     DragSlider("ZoomSpeedSlider", -400);
-    for (const char* name : {"EdgeScrollToggle", "FullScreenToggle", "QualityToggle", "ResolutionDropdown", "Option0",
-                             "UIScaleOption15"}) {
-        Click(name);
-    }
+    ClickThrough(
+        {"EdgeScrollToggle", "FullScreenToggle", "QualityToggle", "ResolutionDropdown", "Option0", "UIScaleOption15"});
 
     TestGame next({.dataFolder = &platform.dataFolder});
     for (TestGame* run : {static_cast<TestGame*>(this), &next}) {

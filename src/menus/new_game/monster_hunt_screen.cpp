@@ -17,7 +17,7 @@ void MonsterHuntScreen::Open() {
     std::vector<Button> tiles;
     for (const MonsterHuntType& hunt : stage_.content.monsterHuntTypes) tiles.push_back(HuntTile(hunt));
     PresentLastStep(
-        Column().Gap(12).With(TileGrid(std::move(tiles), 12).Grow(), ShownHunt().Grow(), DifficultyTiles(stage_)));
+        Column().Gap(12).With(TileGrid(std::move(tiles), 12).Grow(), ShownHunt().Grow(1.1F), DifficultyTiles(stage_)));
 }
 
 Button MonsterHuntScreen::HuntTile(const MonsterHuntType& hunt) {
@@ -33,11 +33,21 @@ Button MonsterHuntScreen::HuntTile(const MonsterHuntType& hunt) {
 Panel MonsterHuntScreen::ShownHunt() {
     const MonsterHuntType*& shown = general_.selectedMonsterHuntType;
     const auto name = [this, &shown] { return NameWithExpansion(stage_, shown->name, shown->inDLCs); };
-    auto portrait = Image().EachFrame([this, &shown](Image& image) { image.sprite = stage_.pictures.monsterHunts[shown->id]; });
-    auto story = Column().Gap(4).With(
-        Heading(name).Named("MonsterHuntNameText").FontSize(32).OneLine(),
-        Label([&shown] { return shown->description; }).Named("MonsterHuntDescriptionText").Align(anchor::kTopLeft).ShrinkToFit().Grow());
-    return Row().Background(stage_.style.inset).Padding(12).Gap(20).AlignChildren(Alignment::Stretch).With(portrait.Grow(3), story.Grow(17));
+    auto portrait =
+        Image().EachFrame([this, &shown](Image& image) { image.sprite = stage_.pictures.monsterHunts[shown->id]; });
+    auto story = Column().Gap(4).With(Heading(name).Named("MonsterHuntNameText").OneLine(),
+                                      Label([&shown] { return shown->description; })
+                                          .Named("MonsterHuntDescriptionText")
+                                          .FontSize(24)
+                                          .Align(anchor::kTopLeft)
+                                          .ShrinkToFit()
+                                          .Grow());
+    return Row()
+        .Background(stage_.style.inset)
+        .Padding(8)
+        .Gap(20)
+        .AlignChildren(Alignment::Stretch)
+        .With(portrait.Grow(3), story.Grow(17));
 }
 
 void MonsterHuntScreen::ActivateMonsterHuntType(const MonsterHuntType& hunt) {

@@ -51,6 +51,10 @@ void UiDriver::Click(std::string_view name) {
     Release();
 }
 
+void UiDriver::ClickThrough(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) Click(name);
+}
+
 void UiDriver::MoveTo(Vec2 pixel) {
     platform_.input.ReportPointer(pixel);
     Frames();

@@ -24,6 +24,7 @@ public:
     // These scroll the widget into view. A click fails the test when something covers the widget's centre.
     void Hover(std::string_view name);
     void Click(std::string_view name);
+    void ClickThrough(std::initializer_list<std::string_view> names);
 
     // In screen pixels.
     void MoveTo(Vec2 pixel);
