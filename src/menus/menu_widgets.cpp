@@ -28,6 +28,10 @@ Panel TileFace(Stage& stage, const Choice& choice) {
 
 }  // namespace
 
+Button MenuEntry(std::string name, std::string_view phrase, Widget::Handler action) {
+    return MenuButton(Text::Phrase(phrase), std::move(action)).Named(std::move(name));
+}
+
 Button IconButton(Stage& stage, std::string_view picture, Text tip, Widget::Handler action) {
     return Button()
         .Skinned(stage.style.roundButton)

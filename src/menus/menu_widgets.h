@@ -10,6 +10,8 @@
 
 namespace tl {
 
+// A line of the start menu or the pause menu.
+Button MenuEntry(std::string name, std::string_view phrase, Widget::Handler action);
 // Round, with one of the interface's pictures and a tooltip.
 Button IconButton(Stage& stage, std::string_view picture, Text tip, Widget::Handler action);
 

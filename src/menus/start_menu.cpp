@@ -32,21 +32,18 @@ void StartMenu::Open() {
 }
 
 Panel StartMenu::Entries() {
-    const auto entry = [](const char* name, std::string_view phrase, Widget::Handler action) {
-        return MenuButton(Text::Phrase(phrase), std::move(action)).Named(name);
-    };
-
     auto entries = Column().Width(420).Gap(12);
     entries.Add(OnwardButton(
                     stage_, [this] { menus_.screens->leaders.Open(); }, "menus_new_game")
                     .Named("NewGame"));
-    entries.Add(entry("LoadGame", "saves_load_game", [this] { menus_.screens->load.LoadGameFromMainOrIngameMenu(); }));
-    entries.Add(entry("MultiPlayerButton", "lobby_title", [this] { menus_.screens->lobby.Open(); }).VisibleWhen([this] {
-        return general_.developer.debugMode && !general_.limitNetworkGameAccess;
-    }));
-    entries.Add(entry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
-    entries.Add(entry("Credits", "menus_credits", [this] { menus_.screens->credits.Open(); }));
-    entries.Add(entry("Quit", "menus_quit", [this] { stage_.engine.platform.system.Quit(); }));
+    entries.Add(
+        MenuEntry("LoadGame", "saves_load_game", [this] { menus_.screens->load.LoadGameFromMainOrIngameMenu(); }));
+    entries.Add(MenuEntry("MultiPlayerButton", "lobby_title", [this] {
+                    menus_.screens->lobby.Open();
+                }).VisibleWhen([this] { return general_.developer.debugMode && !general_.limitNetworkGameAccess; }));
+    entries.Add(MenuEntry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
+    entries.Add(MenuEntry("Credits", "menus_credits", [this] { menus_.screens->credits.Open(); }));
+    entries.Add(MenuEntry("Quit", "menus_quit", [this] { stage_.engine.platform.system.Quit(); }));
     return entries;
 }
 
