@@ -19,6 +19,7 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     // The menus
     {"menus_back", "Back"},
     {"menus_begin", "Begin"},
+    {"menus_skip", "Skip"},
     {"menus_new_game", "New game"},
     {"menus_settings", "Settings"},
     {"menus_quit", "Quit"},

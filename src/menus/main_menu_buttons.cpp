@@ -9,7 +9,8 @@
 
 namespace tl {
 
-MainMenuButtons::MainMenuButtons(Stage& sharedStage, Saving& savedGames, ManageReplays& replayFile, Net& networkPlay) : stage(sharedStage), saving(savedGames), replays(replayFile), net(networkPlay) {
+MainMenuButtons::MainMenuButtons(Stage& sharedStage, Saving& savedGames, ManageReplays& replayFile, Net& networkPlay)
+    : stage(sharedStage), saving(savedGames), replays(replayFile), net(networkPlay) {
     const auto showsOverBackground = [this] { return current_ && stage.general.isInMainMenu; };
     const auto showsOverMatch = [this] { return current_ && !stage.general.isInMainMenu; };
     stage.layers.menus.Add(Stack().Fill().With(
@@ -34,11 +35,20 @@ void MainMenuButtons::Update() {
     if (answersEscape_ && stage.engine.platform.input.Pressed(Key::Escape)) links.delayEscape();
     if (current_) current_->Update();
     answersEscape_ = current_ && (!IsInGameMenuShown() || dialogSheet_->visible);
+
+    constexpr double kSecondsBeforeTheme = 0.5;
+    if (stage.general.isInMainMenu && !IsIntroShown() && stage.engine.time.RealSeconds() > kSecondsBeforeTheme) {
+        stage.sound.PlayMainThemeIfNotPlaying();
+    }
 }
 
 void MainMenuButtons::StartManageUI() {
     stage.general.selectedRace = &stage.content.races[race::King];
-    CloseIntroVideo();
+    PlayIntroVideo();
+}
+
+void MainMenuButtons::PlayIntroVideo() {
+    screens->intro.Open();
 }
 
 void MainMenuButtons::HideAllMenus() {
@@ -96,7 +106,7 @@ bool MainMenuButtons::IsBriefingShown() const {
 }
 
 bool MainMenuButtons::IsIntroShown() const {
-    return false;
+    return screens->intro.IsShown();
 }
 
 void MainMenuButtons::ShowDialog(Panel dialog) {

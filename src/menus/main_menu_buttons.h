@@ -30,6 +30,7 @@ public:
     // Once, when the links are in place.
     void StartManageUI();
     void HideAllMenus();
+    void PlayIntroVideo();
     void CloseIntroVideo();
     void BackToMainMenuStart();
     // From a screen that both the start menu and the pause menu open.

@@ -2,6 +2,7 @@
 
 #include "menus/briefing.h"
 #include "menus/debug/lobby_screen.h"
+#include "menus/intro_video.h"
 #include "menus/language_screen.h"
 #include "menus/main_menu_buttons.h"
 #include "menus/match_end/stats_menu.h"
@@ -26,6 +27,7 @@ struct MenuScreens {
 
     MainMenuButtons& menus;
 
+    IntroVideo intro{menus};
     StartMenu start{menus};
 
     LeaderScreen leaders{menus};

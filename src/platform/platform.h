@@ -16,6 +16,7 @@ class MessageTransport;
 class Renderer;
 class Screen;
 class System;
+class VideoPlayer;
 
 // Everything the game asks of a machine. Whoever made the parts keeps them alive; the bundle is cheap to copy.
 struct Platform {
@@ -27,6 +28,7 @@ struct Platform {
     Renderer& renderer;
     Fonts& fonts;
     Audio& audio;
+    VideoPlayer& video;
     Screen& screen;
     System& system;
     Analytics& analytics;

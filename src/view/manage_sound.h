@@ -35,6 +35,7 @@ public:
     // The player's setting, from 0 to 1.
     float SoundVolume() const;
 
+    VoiceId PlayMusic(const Sound& track, Loop loop);
     void PlayMainThemeIfNotPlaying();
     void StopInGameMusic();
 
@@ -47,7 +48,6 @@ public:
 private:
     bool Admit(const Sound& sound, Loop loop);
     VoiceId Keep(VoiceId voice);
-    VoiceId PlayMusic(const Sound& track, Loop loop);
     void Stop(VoiceId& voice);
     void PlayFanfare(const Sound& sound);
     void ApplyMusicSetting();

@@ -41,6 +41,7 @@ void SoundCatalogue::ImportSounds(Audio& audio) {
     underAttack = single("under_attack");
     techResearched = single("tech_researched", 0.3F);
     mainTheme = single("main_theme", 0.7F);
+    introTune = single("intro");
     doorSlide = single("door_slide");
     // Holding the pointer down buys at every step.
     createSound.disableDuration = 300;

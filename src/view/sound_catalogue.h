@@ -35,6 +35,7 @@ struct SoundCatalogue {
     Sound underAttack;
     Sound techResearched;
     Sound mainTheme;
+    Sound introTune;
     Sound doorSlide;
 
     SoundList fleshHitFlesh;

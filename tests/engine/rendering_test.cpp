@@ -36,8 +36,8 @@ protected:
 
     Platform WithOwnAssets() {
         const Platform p = platform.Bundle();
-        return {p.log,   p.clock,  p.dataFolder, platform.assets, p.input, p.renderer, p.fonts,
-                p.audio, p.screen, p.system,     p.analytics,     p.http,  p.java,     p.adSdk};
+        return {p.log,   p.clock,  p.dataFolder, platform.assets, p.input, p.renderer, p.fonts, p.audio,
+                p.video, p.screen, p.system,     p.analytics,     p.http,  p.java,     p.adSdk};
     }
 
     BakedPlatform platform{Resolution{400, 400}};

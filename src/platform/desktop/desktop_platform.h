@@ -11,6 +11,7 @@
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/desktop/theora_player.h"
 #include "platform/file_analytics.h"
 #include "platform/fonts.h"
 #include "platform/platform.h"
@@ -33,6 +34,7 @@ private:
     FolderFiles dataFolder_{DataFolderPath()};
     FolderFiles assets_{AssetFolderPath()};
     DesktopSystem system_{dataFolder_, log_};
+    TheoraPlayer video_{assets_, log_};
     SdlInput input_{system_};
     FileAnalytics analytics_{dataFolder_, clock_, log_};
     CurlHttp http_;

@@ -10,6 +10,7 @@
 
 #include "platform/desktop/sdl_handles.h"
 #include "platform/files.h"
+#include "platform/limiter.h"
 #include "platform/log.h"
 
 namespace tl {
@@ -25,14 +26,20 @@ int Level(float share, int full) {
     return static_cast<int>(std::lround(std::clamp(share, 0.f, 1.f) * static_cast<float>(full)));
 }
 
+// The voices are summed as floats, which do not clip, so a battle's din can still be turned down afterwards.
+void Limit(void* limiter, Uint8* mix, int byteCount) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), byteCount / sizeof(float)});
+}
+
 class SdlAudio : public Audio {
 public:
     SdlAudio(const Files& assets, Log& log)
         : Audio(assets),
           log_(log),
-          open_(subsystem_.IsRunning() && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
+          open_(subsystem_.IsRunning() && Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples) == 0) {
         if (open_) {
             Mix_AllocateChannels(kChannelCount);
+            Mix_SetPostMix(Limit, &limiter_);
         } else {
             log_.Warning("There is no sound device, so the game is silent: {}", SDL_GetError());
         }
@@ -41,6 +48,7 @@ public:
     ~SdlAudio() override {
         stream_.reset();
         chunks_.clear();
+        Mix_SetPostMix(nullptr, nullptr);
         if (open_) Mix_CloseAudio();
     }
 
@@ -110,6 +118,7 @@ private:
     Log& log_;
     SdlSubsystem subsystem_{SDL_INIT_AUDIO};
     bool open_;
+    Limiter limiter_;
     int lastVoice_ = 0;
     std::map<const AudioClip*, Owned<Mix_Chunk, Mix_FreeChunk>> chunks_;
     std::array<VoiceId, kChannelCount> voices_{};

@@ -37,8 +37,22 @@ MemoryPlatform::MemoryPlatform(BorrowedParts borrowed)
 }
 
 Platform MemoryPlatform::Bundle() {
-    return {log,   clock,  dataFolder, *borrowed_.assets, input, renderer, *borrowed_.fonts,
-            audio, screen, system,     analytics,         http,  java,     adSdk, *borrowed_.transport};
+    return {log,
+            clock,
+            dataFolder,
+            *borrowed_.assets,
+            input,
+            renderer,
+            *borrowed_.fonts,
+            audio,
+            video,
+            screen,
+            system,
+            analytics,
+            http,
+            java,
+            adSdk,
+            *borrowed_.transport};
 }
 
 void MemoryPlatform::AddPicture(std::string_view path, int width, int height) {

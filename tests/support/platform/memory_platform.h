@@ -12,6 +12,7 @@
 #include "support/platform/memory_log.h"
 #include "support/platform/memory_renderer.h"
 #include "support/platform/memory_transport.h"
+#include "support/platform/memory_video_player.h"
 #include "support/platform/scripted_adverts.h"
 
 namespace tl {
@@ -96,6 +97,7 @@ public:
     Input input;
     MemoryRenderer renderer;
     MemoryAudio audio;
+    MemoryVideoPlayer video;
     MemoryScreen screen;
     MemorySystem system;
     MemoryAnalytics analytics;

@@ -1,0 +1,137 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/desktop/folder_files.h"
+#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/sdl_handles.h"
+#include "support/platform/memory_log.h"
+#include "view/sound_catalogue.h"
+
+namespace tl {
+namespace {
+
+constexpr size_t kSamplesPerSecond = 2 * 44'100;
+
+// The baked assets, noting which clips the game finds there and which it misses.
+struct WatchedAssets : FolderFiles {
+    WatchedAssets() : FolderFiles(AssetFolderPath()) {}
+
+    std::optional<std::string> Read(std::string_view path) const override {
+        std::optional<std::string> bytes = FolderFiles::Read(path);
+        if (bytes) found.emplace(path);
+        if (!bytes && path.ends_with(".wav")) missing.emplace(path);  // the extension that is tried last
+        return bytes;
+    }
+
+    std::vector<FileEntry> List(std::string_view folder) const override {
+        std::vector<FileEntry> files = FolderFiles::List(folder);
+        if (files.size() < (folder.starts_with("sound/ambient") ? 1U : 3U)) missing.emplace(folder);
+        return files;
+    }
+
+    mutable std::set<std::string> found;
+    mutable std::set<std::string> missing;
+};
+
+struct Levels {
+    float peak = 0;
+    double decibels = 0;
+};
+
+Levels LevelsOf(const float* samples, size_t count) {
+    Levels levels;
+    double energy = 0;
+    for (const float* sample = samples; sample != samples + count; ++sample) {
+        const float size = *sample < 0 ? -*sample : *sample;
+        if (size > levels.peak) levels.peak = size;
+        energy += size * size;
+    }
+    levels.decibels = 10 * std::log10(energy / static_cast<double>(count));
+    return levels;
+}
+
+std::vector<float> AsSamples(const void* bytes, size_t size) {
+    const auto* samples = static_cast<const float*>(bytes);
+    return {samples, samples + size / sizeof(float)};
+}
+
+class BakedSounds : public testing::Test {
+protected:
+    ~BakedSounds() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    void Open(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        audio = OpenSdlAudio(assets, log);
+        catalogue.ImportSounds(*audio);
+    }
+
+    std::vector<float> Decoded(const std::string& path) {
+        const Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(StreamOf(*assets.Read(path)), 1));
+        return chunk ? AsSamples(chunk->abuf, chunk->alen) : std::vector<float>();
+    }
+
+    WatchedAssets assets;
+    MemoryLog log;
+    std::unique_ptr<Audio> audio;
+    SoundCatalogue catalogue;
+};
+
+TEST_F(BakedSounds, EveryClipThatTheGameNamesIsThereIsHeardAndDoesNotClip) {
+    Open("dummy");
+    EXPECT_EQ(assets.missing, std::set<std::string>());
+    EXPECT_GE(catalogue.music.size(), 6U);
+    for (const Sound& piece : catalogue.music) EXPECT_GE(piece.audioClip->seconds, 60) << piece.audioClip->path;
+
+    std::set<double> loudnesses;
+    for (const std::string& path : assets.found) {
+        const std::vector<float> samples = Decoded(path);
+        const Levels levels = LevelsOf(samples.data(), samples.size());
+        EXPECT_GT(levels.decibels, -48) << path;
+        EXPECT_LT(levels.peak, 0.95F) << path;
+        EXPECT_TRUE(loudnesses.insert(levels.decibels).second) << path << " is a copy of another clip";
+    }
+}
+
+TEST_F(BakedSounds, WhatLoopsHasNeitherAClickNorAGapAtItsSeam) {
+    Open("dummy");
+    for (const SoundList& list : {catalogue.ambientForest, catalogue.ambientDesert, catalogue.ambientLake,
+                                  catalogue.ambientSnow, SoundList{catalogue.mainTheme}}) {
+        for (const Sound& sound : list) {
+            SCOPED_TRACE(sound.audioClip->path);
+            const std::vector<float> samples = Decoded(sound.audioClip->path);
+            const size_t moment = kSamplesPerSecond / 10;
+            const Levels start = LevelsOf(samples.data(), moment);
+            EXPECT_NEAR(LevelsOf(&samples[samples.size() - moment], moment).decibels, start.decibels, 6);
+            EXPECT_NEAR(samples.back(), samples[1], start.peak / 2);
+        }
+    }
+}
+
+TEST_F(BakedSounds, ADinIsTurnedDownRatherThanClipped) {
+    const std::string capture = "din" + std::to_string(getpid()) + ".raw";
+    FolderFiles scratch(testing::TempDir());
+    setenv("SDL_DISKAUDIOFILE", (testing::TempDir() + capture).c_str(), 1);
+    Open("disk");
+    VoiceId last = VoiceId::None;
+    for (int i = 0; i < 40; ++i) last = audio->Play(*catalogue.explosionSounds.at(0).audioClip, {});
+    while (audio->IsPlaying(last)) SDL_Delay(10);
+    audio.reset();
+
+    const std::string bytes = scratch.Read(capture).value_or("");
+    EXPECT_TRUE(scratch.Delete(capture));
+    const std::vector<float> mix = AsSamples(bytes.data(), bytes.size());
+    const float peak = LevelsOf(mix.data(), mix.size()).peak;
+    EXPECT_GT(peak, 0.8F);
+    EXPECT_LT(peak, 1);
+    // A clipped wave would lie flat at its peak for most of the time.
+    EXPECT_LT(std::count_if(mix.begin(), mix.end(), [&](float sample) { return std::abs(sample) > peak * 0.999F; }),
+              2000);
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tl {
+
+// Samples on their way from one sound tool to the next.
+class Track {
+public:
+    static constexpr int kRate = 44'100;
+
+    explicit Track(int channels) : channels_(channels) {}
+    // What a shell command writes: raw floats, the channels interleaved.
+    static Track OutputOf(const std::string& command, int channels);
+
+    void Mix(const Track& other, double atSeconds, double gain);
+    float Peak() const;
+    void TrimSilentEnd();
+    // Lays all that follows so many seconds over the beginning. What rings on is simply added; a steady sound
+    // needs the crossfade.
+    void CloseLoop(double seconds, bool crossfade);
+    // Brings the loudest stretch of the given length to so many dB, or as near as its peaks allow.
+    void SetLoudness(double decibels, double stretchSeconds);
+    // The extension chooses the format.
+    void Save(const std::filesystem::path& file) const;
+
+private:
+    size_t SamplesIn(double seconds) const { return static_cast<size_t>(seconds * kRate) * channels_; }
+
+    int channels_;
+    std::vector<float> samples_;
+};
+
+double GainOf(double decibels);
+// As one word of a shell command.
+std::string Quoted(const std::string& word);
+
+}  // namespace tl
