@@ -14,12 +14,14 @@ namespace {
 constexpr int kValuePerPoint = 10;
 
 int PointsFor(const ManageContent& content, const std::vector<int>& countsByType) {
-    int points = 0;
+    // The counts may come from a file.
+    constexpr std::int64_t kMostPoints = 500'000'000;
+    std::int64_t points = 0;
     for (const ThingType& type : content.thingTypes) {
         const std::int64_t value = std::max(type.aiValue, type.richnessValue);
-        points += static_cast<int>(countsByType[type.id] * value / kValuePerPoint);
+        points += countsByType[type.id] * value / kValuePerPoint;
     }
-    return points;
+    return static_cast<int>(std::min(points, kMostPoints));
 }
 
 int CountFragged(const ManageContent& content, const Player& player, bool countsAsKill) {

@@ -108,6 +108,15 @@ TEST_F(BadFiles, WhateverIsNotRefusedCanBePlayed) {
     EXPECT_GT(refused, 100);
 }
 
+TEST_F(BadFiles, InflatedStatisticsDoNotOverflowTheScore) {
+    GameState state = State();
+    PlayerData& you = state.playerDatas[slot::You];
+    you.thingsOfTypeCreatedEver = you.thingsOfTypeFraggedEver = std::vector(content.thingTypes.size(), 1'000'000);
+    ASSERT_TRUE(Load(state));
+    general.QuitLevel();
+    EXPECT_EQ(general.score, 1'000'000'000);
+}
+
 TEST_F(BadFiles, AFailedWriteKeepsTheOldFilesAndClaimsNoSuccess) {
     const std::string save = SaveFile();
     const std::string replay = ReplayFile();

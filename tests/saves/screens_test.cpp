@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/stand_in_video_panel.h"
 #include "engine/widgets.h"
 #include "menus/saves/save_names.h"
 #include "support/app/test_game.h"
@@ -25,9 +26,7 @@ struct SaveScreens : testing::Test, TestGame {
         Click(entry);
     }
 
-    void WatchVideo() {
-        for (int second = 0; second < 30 && layers.menus.IsDialogShown(); ++second) Seconds(1);
-    }
+    void WatchVideo() { Seconds(StandInVideoPanel::kSeconds + 0.1); }
 
     void OpenSaveScreen(const MatchOptions& options = {}) {
         StartMatch(options);
@@ -170,6 +169,11 @@ TEST_F(SaveScreens, QuickLoadBringsBackTheMatchTheCameraAndTheGroups) {
     EXPECT_EQ(layers.manageUI.ControlGroups()[1].at(0)->permaId, guardId);
     EXPECT_EQ(stage.cameraMoves.Position(), (Vec2{4, 5}));
     EXPECT_EQ(stage.cameraMoves.CameraDistance(), 9);
+    EXPECT_THAT(platform.analytics.Names(), testing::IsSupersetOf({"levelSaved", "levelLoaded"}));
+
+    const int score = general.progress.totalScoreEver;
+    general.QuitLevel();
+    EXPECT_GT(general.progress.totalScoreEver, score) << "the loaded match has a score of its own";
 }
 
 TEST_F(SaveScreens, TheQuickKeysTellOfAFailureAndTheMatchGoesOn) {
@@ -184,6 +188,7 @@ TEST_F(SaveScreens, TheQuickKeysTellOfAFailureAndTheMatchGoesOn) {
     Seconds(1);
     EXPECT_THAT(TextOf("InGameOverLay"), HasSubstr("damaged"));
     EXPECT_TRUE(handle && !general.isPaused);
+    EXPECT_EQ(platform.analytics.Names().back(), "levelStart");
 }
 
 TEST_F(SaveScreens, TheReplayButtonPlaysTheLastMatchThatWasQuitForNoScore) {

@@ -24,7 +24,9 @@ SaveScreen::SaveScreen(MainMenuButtons& menus) : MenuScreen(menus, "SaveGameMenu
                     .OnSubmit([this](const std::string&) { SaveUnderTypedName(); });
     auto body = Column().Gap(kMenuGap).With(FileList(stage_, "SaveGameContent", rows_), std::move(name));
     auto footer = Footer(BackButton([this] { menus_.BackToMainOrIngameMenu(); }),
-                         OnwardButton(stage_, [this] { SaveUnderTypedName(); }, "saves_save").Named("SaveGameTry"));
+                         OnwardButton(
+                             stage_, [this] { SaveUnderTypedName(); }, "saves_save")
+                             .Named("SaveGameTry"));
     root_.Add(Window(stage_, Text::Phrase("saves_save_game"), kSaveWindowWidth, std::move(body), std::move(footer)));
 }
 
@@ -68,9 +70,10 @@ void SaveScreen::SaveGameActuallyAndReturn() {
     ShowFailure(menus_, "save_failed");
 }
 
-OverwriteQuestion::OverwriteQuestion(MainMenuButtons& menus, SaveScreen& saveScreen) : MenuScreen(menus, "OverWriteMenu") {
+OverwriteQuestion::OverwriteQuestion(MainMenuButtons& menus, SaveScreen& saveScreen)
+    : MenuScreen(menus, "OverWriteMenu") {
     auto body = Column().Gap(kMenuGap).Padding(8, 12).With(
-        Heading([&saveScreen] { return ListedName(saveScreen.FNameToSave()); }).NoMarkup().Centred().OneLine(),
+        Heading([&saveScreen] { return ListedName(saveScreen.FNameToSave()); }).NoMarkup().Centred(),
         Label(Text::Phrase("saves_overwrite_question")).FontSize(28).Centred());
     // Not on Enter, which the player may only just have pressed to save.
     auto yes = MenuButton(Text::Phrase("saves_overwrite"), [&saveScreen] { saveScreen.SaveGameActuallyAndReturn(); })

@@ -28,7 +28,7 @@ Button FileButton(Stage& stage, std::string_view fname, Widget::Handler action) 
         .Padding(20, 0)
         .Grow()
         .OnClick(std::move(action))
-        .With(Label(ListedName(fname)).NoMarkup().FontSize(28).OneLine().Fill().Align(anchor::kLeft));
+        .With(Label(ListedName(fname)).NoMarkup().FontSize(28).ShrinkToFit().Fill().Align(anchor::kLeft));
 }
 
 bool PassGate(MainMenuButtons& menus, bool& isOpen, std::string offerName, std::string_view phrase) {
@@ -44,9 +44,12 @@ void ShowFailure(MainMenuButtons& menus, std::string_view phrase) {
     Stage& stage = menus.stage;
     auto reason = Row().Gap(24).Padding(8, 12).With(Image(stage.pictures.Named("ui/icon_alert")),
                                                     Label(Text::Phrase(phrase)).FontSize(28).Grow());
-    auto close = OnwardButton(stage, [&menus] { menus.CloseDialog(); }, "saves_failure_close").Hotkey(Key::Escape);
-    menus.ShowDialog(Window(stage, Text::Phrase("saves_failure_title"), 680, std::move(reason), Footer(std::move(close)))
-                         .Named("Failure"));
+    auto close = OnwardButton(
+                     stage, [&menus] { menus.CloseDialog(); }, "saves_failure_close")
+                     .Hotkey(Key::Escape);
+    menus.ShowDialog(
+        Window(stage, Text::Phrase("saves_failure_title"), 680, std::move(reason), Footer(std::move(close)))
+            .Named("Failure"));
 }
 
 }  // namespace tl

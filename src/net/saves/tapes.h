@@ -12,9 +12,9 @@ namespace tl {
 class General;
 
 // Notes all that a single-player match depends on, from the moment that its map stands.
-class Recording final : public MatchTape {
+class RecordingTape final : public MatchTape {
 public:
-    explicit Recording(const General& general);
+    explicit RecordingTape(const General& general);
 
     // The match up to now.
     Replay ToReplay() const;
