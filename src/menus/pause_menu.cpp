@@ -39,28 +39,16 @@ void PauseMenu::Closed() {
 }
 
 Panel PauseMenu::Entries() {
-<<<<<<< Updated upstream
-    auto entries = Column().Gap(8);
-    entries.Add(OnwardButton(stage_, [this] { menus_.ContinueGame(); }));
-    entries.Add(MenuEntry("SaveGame", "saves_save_game", [this] { menus_.screens->save.SaveGame(); }));
-    entries.Add(MenuEntry("LoadGame", "saves_load_game", [this] { menus_.screens->load.LoadGameIngameMenu(); }));
-    entries.Add(MenuEntry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
-    entries.Add(MenuEntry("Restart", "menus_restart", [this] {
-=======
-    const auto entry = [](const char* name, std::string_view phrase, Widget::Handler action) {
-        return MenuButton(Text::Phrase(phrase), std::move(action)).Named(name);
-    };
     const auto playsAlone = [this] { return !general_.isNetworkGame; };
 
     auto entries = Column().Gap(8);
     entries.Add(OnwardButton(stage_, [this] { menus_.ContinueGame(); }));
-    entries.Add(entry("SaveGame", "saves_save_game", [this] { menus_.screens->save.SaveGame(); }));
-    entries.Add(entry("LoadGame", "saves_load_game", [this] {
+    entries.Add(MenuEntry("SaveGame", "saves_save_game", [this] { menus_.screens->save.SaveGame(); }));
+    entries.Add(MenuEntry("LoadGame", "saves_load_game", [this] {
                     menus_.screens->load.LoadGameIngameMenu();
                 }).VisibleWhen(playsAlone));
-    entries.Add(entry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
-    entries.Add(entry("Restart", "menus_restart", [this] {
->>>>>>> Stashed changes
+    entries.Add(MenuEntry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
+    entries.Add(MenuEntry("Restart", "menus_restart", [this] {
                     general_.RestartLevel(stage_.DrawSeed());
                 }).VisibleWhen(playsAlone));
     return entries;

@@ -58,7 +58,7 @@ void ManageReplays::OnMatchClearing() {
 
 void ManageReplays::OnMapGenerated() {
     if (general_.isNetworkGame) return;
-    recording_ = std::make_unique<RecordingTape>(general_);
+    recording_ = std::make_unique<ReplayRecording>(general_);
     general_.tape = recording_.get();
 }
 

@@ -12,7 +12,7 @@ namespace tl {
 class Files;
 class General;
 class ReplayPlayback;
-class RecordingTape;
+class ReplayRecording;
 
 // Records each single-player match from its start, and writes and plays the one replay file.
 class ManageReplays final : public MatchListener {
@@ -39,7 +39,7 @@ private:
 
     General& general_;
     Files& dataFolder_;
-    std::unique_ptr<RecordingTape> recording_;
+    std::unique_ptr<ReplayRecording> recording_;
     std::unique_ptr<ReplayPlayback> playback_;
 };
 

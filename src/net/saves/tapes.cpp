@@ -19,7 +19,7 @@ DateTime ToDate(const std::vector<int>& list) {
 
 }  // namespace
 
-RecordingTape::RecordingTape(const General& general)
+ReplayRecording::ReplayRecording(const General& general)
     : general_(general),
       replay_{.gameStepsPerLockstep = *general.gameStepsPerLockstep,
               .slowTimer = general.slowTimer,
@@ -28,7 +28,7 @@ RecordingTape::RecordingTape(const General& general)
     NoteTerms(replay_, general);
 }
 
-Replay RecordingTape::ToReplay() const {
+Replay ReplayRecording::ToReplay() const {
     Replay replay = replay_;
     replay.lastGameStep = general_.gameStepId + 1;
     for (const Order& order : general_.orders.History()) {
@@ -43,11 +43,11 @@ Replay RecordingTape::ToReplay() const {
     return replay;
 }
 
-int RecordingTape::NextStepLength(int frameTime) {
+int ReplayRecording::NextStepLength(int frameTime) {
     return replay_.dTimes.emplace_back(frameTime);
 }
 
-void RecordingTape::NoteReward(const Reward& reward) {
+void ReplayRecording::NoteReward(const Reward& reward) {
     const auto* resource = std::get_if<ResourceReward>(&reward);
     const ThingReward things = resource ? ThingReward{kNoId, resource->amount} : std::get<ThingReward>(reward);
     replay_.rewardSteps.push_back(static_cast<int>(replay_.dTimes.size()));

@@ -12,9 +12,9 @@ namespace tl {
 class General;
 
 // Notes all that a single-player match depends on, from the moment that its map stands.
-class RecordingTape final : public MatchTape {
+class ReplayRecording final : public MatchTape {
 public:
-    explicit RecordingTape(const General& general);
+    explicit ReplayRecording(const General& general);
 
     // The match up to now.
     Replay ToReplay() const;
