@@ -40,7 +40,9 @@ constexpr Hunt kFirstHunts[] = {
      .description = "Geld-Zom is a malicious sorceror who managed to aquire several magical artifacts, imbuing him "
                     "with dangerous summoning powers."},
     {.boss = kind::BanterMonsterQueen, .mapSize = map_size::XL, .terrain = terrain::GoblinLand,
-     .name = "Bashmog the Banter Queen"},
+     .name = "Bashmog the Banter Queen",
+     .description = "Bashmog has moved in with the goblins, who do not dare to stop laughing at her jokes. Her "
+                    "punchlines flatten everyone within reach. Have the last word."},
     {.boss = kind::GoblinKing, .mapSize = map_size::XL, .terrain = terrain::GoblinLand,
      .name = "Gruff the Goblin General",
      .description = "Gruff is a goblin who has worked himself to become a leader of an entire orcish warcamp. We "
@@ -69,8 +71,8 @@ constexpr Hunt kZorvathHunts[] = {
      .description = "The oldest pumpkin in the field has taught itself wizardry, and it remembers every pie. Put an "
                     "end to it before it ripens any further."},
     {.boss = kind::WaxMonster, .mapSize = map_size::XL, .terrain = terrain::Snow,
-     .description = "A candlemaker's masterpiece has walked out of the workshop and into the snow, where nothing "
-                    "will melt it. Go and snuff it out."},
+     .description = "A candlemaker's masterpiece has fled into the snow, dripping towers as it goes. It has good "
+                    "reason to like the cold: bring fire."},
     {.boss = kind::IronGolem, .mapSize = map_size::XL, .terrain = terrain::RedPlains,
      .description = "This golem was forged to guard a mine. The mine ran dry a century ago, so now it guards "
                     "everything, from everyone."},
@@ -78,8 +80,8 @@ constexpr Hunt kZorvathHunts[] = {
      .description = "A giant has lived on wild mushrooms for so long that he takes every traveller for a monster. "
                     "He is very brave about it. Stop him."},
     {.boss = kind::InfestedQueen, .mapSize = map_size::XL, .terrain = terrain::DarkForest,
-     .description = "Something has crawled into the queen of the dark forest and is ruling in her place. Her "
-                    "subjects have begun to twitch. Cut the rot out at the top."},
+     .description = "Something has crawled into the queen of the dark forest and is ruling in her place. Cut her "
+                    "down, and do not be alarmed by the princesses who come out."},
     {.boss = kind::GiantMaulWarrior, .mapSize = map_size::XL, .terrain = terrain::Desert,
      .description = "A giant is roaming the desert with a maul, in search of things to flatten. The desert is now "
                     "quite flat, and he is looking our way."},
@@ -88,7 +90,7 @@ constexpr Hunt kZorvathHunts[] = {
                     "it."},
     {.boss = kind::Unicorn, .mapSize = map_size::XL,
      .description = "Do not be fooled by the lovely mane. That horn has gone through more knights than any dragon, "
-                    "and the beast is proud of every one."},
+                    "and killing the beast once only annoys it."},
     {.boss = kind::LegendarySwordmaster, .mapSize = map_size::XL,
      .description = "The swordsman's old master has come out of retirement to find a worthy opponent. No single "
                     "soldier will do, so bring all of them."},

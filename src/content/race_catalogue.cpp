@@ -159,8 +159,8 @@ void AddFirstLeaders(RaceCatalogue& all) {
              .extraRecruits = {WhiteDragon}});
 
     all.Add({.id = race::Xot, .name = "Xot and Xess the Demon Couple", .technicalName = "xot",
-             .description = "Two happily married demons: he commands the undead, she the creatures of the deep "
-                            "waters. Can recruit undead and mermaids.",
+             .description = "Two happily married demons: he commands the undead, she the creatures of the deep. Can "
+                            "recruit undead. Her mermaids refuse to work with them.",
              .locked = true, .unlockDifficultyId = difficulty_level::Extreme},
             {.startThings = {{2, Zombie}},
              .newTractThings = {{1, Storehouse}, {1, PoisonTower}},
@@ -224,7 +224,7 @@ void AddFirstLeaders(RaceCatalogue& all) {
                                   NecromancerApprentice, WaxMonster, Catapult}});
 
     all.Add({.id = race::Angie, .name = "Angie the Adventurer", .technicalName = "angie",
-             .description = "Angie travels light: she cannot build any buildings or recruit any creatures. With "
+             .description = "Angie never settles down: she cannot build any buildings or recruit any creatures. With "
                             "luck, the tracts she conquers will offer ways to recruit.",
              .locked = true, .unlockWinWithRaceId = race::Wyona, .startResourceBonuses = {0, 0, 100}},
             {.startThings = {{2, Healer}, {1, Wizard}, {1, Knight}, {5, Archer}, {2, Crossbowman}, {10, Guard},
@@ -252,6 +252,8 @@ void AddFirstLeaders(RaceCatalogue& all) {
 
 void AddZorvathLeaders(RaceCatalogue& all) {
     all.Add({.id = race::DarknessDominion, .name = "Darkness Dominion", .technicalName = "darkness_dominion",
+             .description = "The Dominion offers its subjects a job for life, and then some. Zombies staff it, "
+                            "and more of them rise in every tract it claims.",
              .inDLCs = {&kZorvathMonsters}},
             {.startThings = {{2, Zombie}, {1, Vampire}},
              .newTractThings = {{1, Storehouse}, {6, Zombie}},
@@ -259,6 +261,8 @@ void AddZorvathLeaders(RaceCatalogue& all) {
                                   NecromancerApprentice, FrostGhost, InfestedMaid, Catapult}});
 
     all.Add({.id = race::MeleeMercs, .name = "Melee Mercs", .technicalName = "melee_mercs",
+             .description = "Sellswords who like to meet their customers face to face. They recruit no archers or "
+                            "wizards, and get their research at half price.",
              .recommendedForAI = true, .inDLCs = {&kZorvathMonsters}, .startResourceBonuses = {0, 0, 400},
              .techPriceFactor = 500},
             {.startThings = {{2, BarbarWorker}},
@@ -268,6 +272,8 @@ void AddZorvathLeaders(RaceCatalogue& all) {
                                   AssassinWarrior, BanterMonster, AngryBoulder, Catapult}});
 
     all.Add({.id = race::NatureNurturists, .name = "Nature Nurturists", .technicalName = "nature_nurturists",
+             .description = "They love all living things, above all the huge and the poisonous. Pumpkins do the "
+                            "work, while frogs, unicorns and dragons do the persuading.",
              .inDLCs = {&kZorvathMonsters}, .locked = true, .unlockWinWithRaceId = race::DarknessDominion},
             {.startThings = {{2, PumpkinWorker}},
              .newTractThings = {{1, Storehouse}, {2, PoisonTower}, {3, Tree}},
@@ -276,6 +282,8 @@ void AddZorvathLeaders(RaceCatalogue& all) {
                                   CyclopsWorker, Catapult, AngryBoulder}});
 
     all.Add({.id = race::ArcaneAlliance, .name = "Arcane Alliance", .technicalName = "arcane_alliance",
+             .description = "Wizards, healers and necromancers under one roof, which is often on fire. The servants are "
+                            "frogmen, and some of them were born that way.",
              .inDLCs = {&kZorvathMonsters}, .locked = true, .unlockWinWithRaceId = race::Demian},
             {.startThings = {{2, FrogmanWorker}},
              .newTractThings = {{1, Storehouse}, {1, FireTower}, {2, FrogmanWorker}},
@@ -285,6 +293,8 @@ void AddZorvathLeaders(RaceCatalogue& all) {
              .randomStartRecruits = 1});
 
     all.Add({.id = race::GreedyGuild, .name = "Greedy Guild", .technicalName = "greedy_guild",
+             .description = "The Guild holds that no battle is over until the pockets have been searched. It takes twice "
+                            "the loot from its kills.",
              .recommendedForAI = true, .inDLCs = {&kZorvathMonsters}, .locked = true,
              .unlockWinWithRaceId = race::ArcaneAlliance, .killLootFactor = 2000},
             {.startThings = {{1, BarbarWorker}, {1, GoblinWorker}},
@@ -293,6 +303,8 @@ void AddZorvathLeaders(RaceCatalogue& all) {
                                   Vampire, AxeThrower, HorseArcher, AssassinWarrior, Druid, Hammerman, Catapult}});
 
     all.Add({.id = race::ScienceSociety, .name = "Science Society", .technicalName = "science_society",
+             .description = "Golems, crossbows and wax, all thoroughly peer-reviewed. Research comes cheap, and "
+                            "every new tract gets a box that somebody really ought to open.",
              .recommendedForAI = true, .inDLCs = {&kZorvathMonsters}, .locked = true,
              .unlockWinWithRaceId = race::GreedyGuild, .techPriceFactor = 700},
             {.startThings = {{3, GolemWorker}},

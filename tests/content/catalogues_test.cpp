@@ -154,11 +154,18 @@ TEST_F(Catalogues, OnlyTheFirstHuntIsOpenAndTheExpansionsGoByTheirBosses) {
     for (const MonsterHuntType& hunt : content.monsterHuntTypes) {
         EXPECT_EQ(hunt.locked, hunt.id > 0);
         EXPECT_EQ(hunt.inDLCs.empty(), hunt.id < 12);
-        if (hunt.inDLCs.empty()) continue;
-        EXPECT_EQ(hunt.name, hunt.thingType->name);
-        EXPECT_THAT(hunt.description, testing::MatchesRegex("[A-Z].*\\."));
+        EXPECT_EQ(hunt.name == hunt.thingType->name, hunt.id >= 12);
     }
     EXPECT_EQ(content.monsterHuntTypes[0].technicalName, "huntable_boss_guard");
+}
+
+TEST_F(Catalogues, EveryHuntAndLeaderIsIntroducedInWholeSentences) {
+    const auto isProse = testing::MatchesRegex("[A-Z].*\\.");
+    for (const MonsterHuntType& hunt : content.monsterHuntTypes) EXPECT_THAT(hunt.description, isProse) << hunt.name;
+    for (const Race& leader : content.races) {
+        if (leader.id == race::Ghost) continue;
+        EXPECT_THAT(leader.description, isProse) << leader.name;
+    }
 }
 
 TEST_F(Catalogues, AdvertKeysAreCreatedButNeverReset) {
