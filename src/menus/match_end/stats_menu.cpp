@@ -22,8 +22,12 @@ constexpr float kNearlyAll = 0.98F;
 // Small creatures are drawn larger than life, but not so much that they blur.
 constexpr float kLargestRankZoom = 2;
 
-Label StatsColumn(const char* name) {
-    return Label().Named(name).FontSize(24).Grow();
+// The letters are as large as lets nearly every line stay whole.
+Label StatsColumn(const Canvas& canvas, const char* name) {
+    return Label().Named(name).Grow().EachFrame([&canvas](Label& label) {
+        constexpr float kRoomyCanvas = 1700;
+        label.fontSize = canvas.Size().x < kRoomyCanvas ? 22.0F : 26.0F;
+    });
 }
 
 }  // namespace
@@ -31,7 +35,7 @@ Label StatsColumn(const char* name) {
 StatsMenu::StatsMenu(MainMenuButtons& menus) : MenuScreen(menus, "StatsMenu") {
     auto body = Column().Gap(12).With(
         Label().Named("ScoreBig").As(scoreBigText_).Title().OneLine().Height(72),
-        Row().Grow().Gap(kMenuGap).AlignChildren(Alignment::Stretch).With(ScorePanel().Grow(3), Columns().Grow(7)));
+        Row().Grow().Gap(kMenuGap).AlignChildren(Alignment::Stretch).With(ScorePanel().Grow(), Columns().Grow(3)));
     root_.Add(Page(stage_, Text::Phrase("stats_title"), std::move(body), Buttons()));
 }
 
@@ -56,12 +60,13 @@ Panel StatsMenu::ScorePanel() {
 }
 
 Panel StatsMenu::Columns() {
+    const Canvas& canvas = stage_.engine.canvas;
     auto columns = Row()
                        .Gap(kMenuGap)
                        .AlignChildren(Alignment::Start)
-                       .With(StatsColumn("FinishedStatsGeneral").As(generalText_),
-                             StatsColumn("FinishedStatsCreated").As(createdText_),
-                             StatsColumn("FinishedStatsDestroyed").As(destroyedText_));
+                       .With(StatsColumn(canvas, "FinishedStatsGeneral").As(generalText_),
+                             StatsColumn(canvas, "FinishedStatsCreated").As(createdText_),
+                             StatsColumn(canvas, "FinishedStatsDestroyed").As(destroyedText_));
     return Inset(stage_).With(ScrollList().Named("GameEndStatsContent").As(content_).Grow().With(std::move(columns)));
 }
 

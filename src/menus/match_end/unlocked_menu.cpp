@@ -67,9 +67,10 @@ Panel UnlockedMenu::ItemRow(const UnlockedItemData& item) {
             return LevelRow("title_computer_player_personality", content.aiDifficultyLevels[item.id]);
         case Unlockable::Race: {
             const Race& leader = content.races[item.id];
+            const std::string description = leader.description.empty() ? "" : leader.description + "\n";
             return Announcement(stage_, Image(stage_.pictures.races[leader.id]).Fill(),
                                 NameWithExpansion(stage_, leader.name, leader.inDLCs),
-                                leader.description + "\n" + Yellow(leader.perkDescription));
+                                description + Yellow(leader.perkDescription));
         }
         case Unlockable::MonsterHunt: break;
     }

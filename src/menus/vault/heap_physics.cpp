@@ -82,12 +82,18 @@ void HeapBody::Push(Vec2 velocity, float degreesPerSecond) {
     body_->SetAngularVelocity(degreesPerSecond * kRadiansPerDegree);
 }
 
-HeapPhysics::HeapPhysics() : world_(std::make_unique<b2World>(b2Vec2(0, -kGravity))) {
+void HeapBody::HoldAt(float degrees) {
+    body_->SetFixedRotation(true);
+    body_->SetTransform(body_->GetPosition(), degrees * kRadiansPerDegree);
+}
+
+// Gravity keeps pace with the reach, so that a fall looks the same from any distance.
+HeapPhysics::HeapPhysics(float reach) : world_(std::make_unique<b2World>(b2Vec2(0, -kGravity * reach))) {
     using namespace vault_room;
-    constexpr float kWall = kMiddle - kHalfWidth;
-    AddBlock(*world_, Rect::Between({0, -kSize.y}, {kSize.x, kFloor}));
-    AddBlock(*world_, {0, 0, kWall, kBounds.height});
-    AddBlock(*world_, {kSize.x - kWall, 0, kWall, kBounds.height});
+    const float halfWidth = kHalfWidth * reach;
+    AddBlock(*world_, Rect::Between({kBounds.x, -kSize.y}, {kBounds.Max().x, kFloor}));
+    AddBlock(*world_, Rect::Between(kBounds.Min(), {kMiddle - halfWidth, kBounds.Max().y}));
+    AddBlock(*world_, Rect::Between({kMiddle + halfWidth, kFloor}, kBounds.Max()));
 }
 
 HeapPhysics::~HeapPhysics() = default;
@@ -111,13 +117,13 @@ HeapBody HeapPhysics::Add(Vec2 position, Vec2 size) {
     return HeapBody(*body);
 }
 
-void HeapPhysics::FixIfCarried(HeapBody handle, float degrees) {
+void HeapPhysics::FixIfCarried(HeapBody handle, float tiltDegrees) {
     b2Body& body = *handle.body_;
     CarrierSearch search(body);
     world_->QueryAABB(&search, body.GetFixtureList()->GetAABB(0));
     if (!search.found) return;
     body.SetType(b2_staticBody);
-    body.SetTransform(body.GetPosition(), degrees * kRadiansPerDegree);
+    if (!body.IsFixedRotation()) handle.HoldAt(tiltDegrees);
 }
 
 void HeapPhysics::Step(float seconds) {
@@ -136,10 +142,13 @@ void HeapPhysics::Step(float seconds) {
 void HeapPhysics::FixTheCalm(float seconds) {
     constexpr float kCalmSpeed = 0.25F;
     constexpr float kCalmEnough = 0.3F;
+    constexpr float kLongestTumble = 5;  // one that is wedged between fixed ones would tremble for ever
     for (Loose& loose : loose_) {
         b2Body& body = *loose.body;
         loose.calmSeconds = body.GetLinearVelocity().Length() < kCalmSpeed ? loose.calmSeconds + seconds : 0;
-        if (!body.IsAwake() || (loose.calmSeconds > kCalmEnough && LiesOnTheHeap(body))) body.SetType(b2_staticBody);
+        loose.seconds += seconds;
+        const bool isDone = loose.calmSeconds > kCalmEnough || loose.seconds > kLongestTumble;
+        if (!body.IsAwake() || (isDone && LiesOnTheHeap(body))) body.SetType(b2_staticBody);
     }
     std::erase_if(loose_, [](const Loose& loose) { return loose.body->GetType() == b2_staticBody; });
 }

@@ -18,6 +18,8 @@ public:
     Vec2 Position() const;
     float Rotation() const;  // degrees anticlockwise
     void Push(Vec2 velocity, float degreesPerSecond);
+    // From now on it slides, but never rolls.
+    void HoldAt(float degrees);
 
 private:
     friend class HeapPhysics;
@@ -29,12 +31,12 @@ private:
 // it, so a step costs only as much as the few that still move, however large the heap has grown.
 class HeapPhysics {
 public:
-    HeapPhysics();
+    explicit HeapPhysics(float reach);
     ~HeapPhysics();
 
     HeapBody Add(Vec2 position, Vec2 size);
-    // Fixes the body where it is, at that angle, if the floor or a fixed body is close enough below to carry it.
-    void FixIfCarried(HeapBody body, float degrees);
+    // Fixes the body where it is, if the floor or a fixed body is close enough below to carry it.
+    void FixIfCarried(HeapBody body, float tiltDegrees);
     void Step(float seconds);
 
     bool IsAtRest() const { return loose_.empty(); }
@@ -42,6 +44,7 @@ public:
 private:
     struct Loose {
         b2Body* body;
+        float seconds = 0;
         float calmSeconds = 0;
     };
 

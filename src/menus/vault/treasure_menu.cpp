@@ -11,10 +11,12 @@
 namespace tl {
 
 TreasureMenu::TreasureMenu(MainMenuButtons& menus) : MenuScreen(menus, "TreasureMenu"), treasury(menus.stage) {
-    root_.With(
-        VaultPicture(stage_, treasury).Named("TreasureContainer").Fill(),
-        OnwardButton(stage_, [this] { TreasuryContinueOption(); }).Hotkey(Key::Escape).At(anchor::kBottom, {0, -6}),
-        TreasuryDebugMenu(stage_, treasury).At(anchor::kTopLeft, {16, 16}));
+    root_.With(VaultPicture(stage_, treasury).Named("TreasureContainer").Fill(),
+               OnwardButton(stage_, [this] { TreasuryContinueOption(); })
+                   .Hotkey(Key::Escape)
+                   .At(anchor::kBottom, {0, -6})
+                   .VisibleWhen([this] { return !menus_.IsDialogShown(); }),
+               TreasuryDebugMenu(stage_, treasury).At(anchor::kTopLeft, {16, 16}));
 }
 
 void TreasureMenu::Open(VaultEntrance entrance) {

@@ -19,11 +19,32 @@ constexpr float kSparkleChance = 0.01F;
 
 // The push grows with the cube of a piece's scale, and so does its mass.
 constexpr float kPush = 300000;
-constexpr float kMass = 750;
+constexpr float kMass = 600;
 constexpr float kFastestSpin = 900;
+constexpr float kCrownTilt = 18;  // a crown always lands the right way up
 
 // A body is smaller than its picture, so that the pieces overlap as in a deep pile.
 constexpr float kBodyShare = 0.68F;
+constexpr float kPieceScale = 1.25F;
+
+float TreasureCapFor(int totalScoreEver) {
+    constexpr float kForAnyScore = 10;
+    const auto total = static_cast<float>(totalScoreEver);
+    return total > 0 ? 100 * std::min(kForAnyScore + std::sqrt(total), kTreasureHardCap) : 0;
+}
+
+// From how far away all that the player has earned fits the room.
+float ReachFor(const General& general) {
+    constexpr float kValueThatFits = 80000;
+    constexpr float kValueAsBulkyAsACrown = 500;
+    float bulk = TreasureCapFor(general.progress.totalScoreEver);
+    const auto addCrowns = [&bulk](const auto& levels) {
+        for (const auto& level : levels) bulk += kValueAsBulkyAsACrown * static_cast<float>(level.victories);
+    };
+    addCrowns(general.content.difficultyLevels);
+    addCrowns(general.content.aiDifficultyLevels);
+    return std::min(std::sqrt(std::max(1.0F, bulk / kValueThatFits)), vault_room::kFurthestReach);
+}
 
 }  // namespace
 
@@ -34,16 +55,15 @@ Treasury::Treasury(Stage& stage)
 
 void Treasury::ClearTreasurePieces() {
     treasurePieces.clear();
-    physics_.emplace();
+    reach = ReachFor(stage_.general);
+    physics_.emplace(reach);
     spawnedTreasureValue = 0;
     spawnedVictoryCounts_.assign(stage_.content.difficultyLevels.size(), 0);
     spawnedAiVictoryCounts_.assign(stage_.content.aiDifficultyLevels.size(), 0);
 }
 
 void Treasury::ReCalculateItemCaps() {
-    constexpr float kForAnyScore = 10;
-    const auto total = static_cast<float>(stage_.general.progress.totalScoreEver);
-    treasureCap = total > 0 ? 100 * std::min(kForAnyScore + std::sqrt(total), kTreasureHardCap) : 0;
+    treasureCap = TreasureCapFor(stage_.general.progress.totalScoreEver);
 }
 
 void Treasury::ResetTreasuryAnimations() {
@@ -63,14 +83,16 @@ void Treasury::Update(float seconds) {
 
 TreasurePiece& Treasury::CreateTreasurePiece(const TreasureType& type, std::optional<Vec2> position) {
     const Sprite image = random_.Pick(type.sprites);
-    const float scale = random_.Between(type.minScale, type.maxScale) * Roominess();
-    HeapBody body = physics_->Add(position.value_or(vault_room::kCreationArea), image.PixelSize() * scale * kBodyShare);
+    const float scale = random_.Between(type.minScale, type.maxScale) * kPieceScale;
+    const Vec2 place = position.value_or(vault_room::AtReach(vault_room::kCreationArea, reach));
+    HeapBody body = physics_->Add(place, image.PixelSize() * scale * kBodyShare);
     treasurePieces.push_back({&type, image, scale, body});
 
     // The first pieces fall nearly straight and start a heap; later ones spread over it.
-    const float speed = kPush / kMass * std::clamp(static_cast<float>(treasurePieces.size()) / 100, 0.1F, 1.0F);
+    const float speed = kPush / kMass * reach * std::clamp(static_cast<float>(treasurePieces.size()) / 100, 0.1F, 1.0F);
     const Vec2 velocity{random_.Between(-speed, speed), random_.Between(0, speed)};
     body.Push(velocity, random_.Between(-kFastestSpin, kFastestSpin));
+    if (type.isVictoryAtDifficultyLevel) body.HoldAt(random_.Between(-kCrownTilt, kCrownTilt));
     return treasurePieces.back();
 }
 
@@ -118,20 +140,6 @@ void Treasury::DropCrowns(const Levels& levels, std::vector<int>& spawnedCounts)
         CreateTreasurePiece(*GetTreasureTypeOfDifficultyLevel(level.id));
         ++spawnedCounts[level.id];
     }
-}
-
-// How large the pieces can be drawn and still all fit the room: a fortune is seen from further away.
-float Treasury::Roominess() const {
-    constexpr float kLargest = 1.35F;
-    constexpr float kValueThatFits = 150000;  // at the pictures' own size
-    constexpr float kValueAsBulkyAsACrown = 500;
-    float bulk = treasureCap;
-    const auto addCrowns = [&bulk](const auto& levels) {
-        for (const auto& level : levels) bulk += kValueAsBulkyAsACrown * static_cast<float>(level.victories);
-    };
-    addCrowns(stage_.content.difficultyLevels);
-    addCrowns(stage_.content.aiDifficultyLevels);
-    return std::min(kLargest, std::sqrt(kValueThatFits / std::max(bulk, 1.0F)));
 }
 
 void Treasury::AgePieces(float seconds) {

@@ -39,6 +39,7 @@ public:
     float spawnSpeed = 100;                     // tries a frame, of which one in a hundred drops something
     float treasureCap = 4500;
     int spawnedTreasureValue = 0;
+    float reach = 1;
     float doorOpening = 0;  // how far each door has slid from the middle
     float haloScale = kNoHalo;
 
@@ -49,7 +50,6 @@ private:
     const TreasureType& PickValuable(int room);
     template <typename Levels>
     void DropCrowns(const Levels& levels, std::vector<int>& spawnedCounts);
-    float Roominess() const;
     void AgePieces(float seconds);
     void GrowHalo();
     void RestorePieces(std::string_view content);

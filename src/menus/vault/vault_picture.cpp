@@ -37,9 +37,7 @@ void VaultPicture::PaintContent(Painter& painter) {
 
     painter.DrawSprite(room_, Rect::At({}, kSize));
     PaintHalo(painter);
-    // Each new piece goes behind the earlier ones.
-    const auto& pieces = treasury_.treasurePieces;
-    std::for_each(pieces.rbegin(), pieces.rend(), [&](const TreasurePiece& piece) { PaintPiece(painter, piece); });
+    PaintHeap(painter);
     PaintDoors(painter);
     painter.state = outside;
 }
@@ -56,6 +54,16 @@ void VaultPicture::PaintHalo(Painter& painter) const {
                                .rotation = static_cast<float>(OwningCanvas()->Time().Seconds() * kDegreesPerSecond),
                                .additive = true});
     painter.state = unclipped;
+}
+
+void VaultPicture::PaintHeap(Painter& painter) const {
+    const Transform room = painter.state.transform;
+    const float zoom = 1 / treasury_.reach;
+    painter.state.transform = room.Around({InPicture(kFoot) * (1 - zoom), zoom});
+    // Each new piece goes behind the earlier ones.
+    const auto& pieces = treasury_.treasurePieces;
+    std::for_each(pieces.rbegin(), pieces.rend(), [&](const TreasurePiece& piece) { PaintPiece(painter, piece); });
+    painter.state.transform = room;
 }
 
 void VaultPicture::PaintPiece(Painter& painter, const TreasurePiece& piece) const {

@@ -18,6 +18,7 @@ protected:
 
 private:
     void PaintHalo(Painter& painter) const;
+    void PaintHeap(Painter& painter) const;
     void PaintPiece(Painter& painter, const TreasurePiece& piece) const;
     void PaintDoors(Painter& painter) const;
 
