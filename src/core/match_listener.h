@@ -43,7 +43,7 @@ public:
     // this is the device's `firstMatchEver` a full-screen advert is due. The match waits, paused, for the briefing
     // unless `General::noMoreIntro` is set, in which case the camera's opening zoom runs at once.
     virtual void OnMatchStarted(bool /*firstMatchEver*/) {}
-    // In each world refresh, just before the computer players: the action buttons and the placement cursor update.
+    // In each world refresh, just before the computer players: a held press on the map buys again.
     virtual void OnWorldRefreshed() {}
     // The countdown to victory has begun: the music gives way to the victory sound.
     virtual void OnVictoryCertain() {}
@@ -61,10 +61,6 @@ public:
 
     // --- Players and their orders ---
 
-    // The local player can now buy a kind that was locked: the command card's group is shown again.
-    virtual void OnBuildableKindUnlocked() {}
-    // Some player's research has opened further technologies: the command card's group is rebuilt.
-    virtual void OnTechUnlocked() {}
     // A research order was carried out: the "techResearched" event.
     virtual void OnTechResearched(const Player& /*player*/, const TechType& /*tech*/) {}
     // The local player asked for a transport's cargo: the interface selects it alone.
@@ -182,8 +178,6 @@ public:
     void OnSettingChanged(Setting setting) override { Tell(&MatchListener::OnSettingChanged, setting); }
 
     // --- Players and their orders ---
-    void OnBuildableKindUnlocked() override { Tell(&MatchListener::OnBuildableKindUnlocked); }
-    void OnTechUnlocked() override { Tell(&MatchListener::OnTechUnlocked); }
     void OnTechResearched(const Player& player, const TechType& tech) override {
         Tell(&MatchListener::OnTechResearched, player, tech);
     }

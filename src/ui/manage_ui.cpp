@@ -6,7 +6,6 @@
 #include "core/general.h"
 #include "engine/engine.h"
 #include "platform/log.h"
-#include "platform/system.h"
 #include "ui/box_select.h"
 #include "ui/camera_controls.h"
 #include "ui/card_actions.h"
@@ -27,28 +26,27 @@
 namespace tl {
 namespace {
 
+Panel TopButtons(Stage& stage, const UiLinks& links, Selection& selection) {
+    const auto openMenu = [&links] { links.pressMenuButton(); };
+    auto menuButton = RoundButton(stage, "MenuButton", "ui/icon_menu", "other_menu").OnClick(openMenu);
+    return Row().Gap(3 * kHudGap).With(ZoomButtons(stage, selection), std::move(menuButton));
+}
+
+Panel Shelf(Vec2 place, Alignment side) {
+    return Column().At(place).Gap(kHudGap).AlignChildren(side);
+}
+
 // The places on the screen that the pieces fill. Everything keeps to the edges and leaves the middle to the map.
 struct HudLayout {
     HudLayout(Stage& stage, const UiLinks& links, Selection& selection) {
-        auto buttons = Row()
-                           .Gap(3 * kHudGap)
-                           .With(ZoomButtons(stage, selection),
-                                 RoundButton(stage, "MenuButton", "ui/icon_menu", "other_menu").OnClick([&links] {
-                                     links.pressMenuButton();
-                                 }));
-        auto edges = Stack().Fill().Padding(kHudMargin);
-        edges.Add(Column().As(topLeft).At(anchor::kTopLeft).Gap(kHudGap).With(ResourceBar(stage)));
-        edges.Add(Column()
-                      .As(topRight)
-                      .At(anchor::kTopRight)
-                      .Gap(kHudGap)
-                      .AlignChildren(Alignment::End)
-                      .With(std::move(buttons)));
+        root = &stage.layers.hud.Add(Stack().Named("InGameUI").Hidden().Fill());
+        onTheMap = &root->Add(Stack().Fill());
+        Widget& edges = root->Add(Stack().Fill().Padding(kHudMargin));
+        topLeft = &edges.Add(Shelf(anchor::kTopLeft, Alignment::Start).With(ResourceBar(stage)));
+        topRight = &edges.Add(Shelf(anchor::kTopRight, Alignment::End).With(TopButtons(stage, links, selection)));
         edges.Add(InfoLines(stage).At(anchor::kLeft));
         edges.Add(SteeringPad(stage, links).At(anchor::kBottomLeft));
-        edges.Add(Column().As(bottom).At(anchor::kBottom).FillWidth().Gap(kHudGap).AlignChildren(Alignment::End));
-        root = &stage.layers.hud.Add(
-            Stack().Named("InGameUI").Hidden().Fill().With(Stack().As(onTheMap).Fill(), std::move(edges)));
+        bottom = &edges.Add(Shelf(anchor::kBottom, Alignment::End).FillWidth());
     }
 
     Widget* root = nullptr;
@@ -57,12 +55,6 @@ struct HudLayout {
     Widget* topRight = nullptr;
     Widget* bottom = nullptr;
 };
-
-const char* ReachabilityLine(Reachability reachability) {
-    if (reachability == Reachability::None) return "当前没有联网，请您先联网后进行操作！";
-    return reachability == Reachability::MobileData ? "当前使用的是移动网络,是否继续更新！"
-                                                    : "当前使用的是WIFI,请放心使用!";
-}
 
 }  // namespace
 
@@ -107,7 +99,6 @@ struct ManageUI::Parts {
 
 ManageUI::ManageUI(Stage& stage, MatchView& view)
     : manageDeitys(stage), stage_(stage), parts_(std::make_unique<Parts>(stage, view, links)) {
-    stage.log.Info("{}", ReachabilityLine(stage.engine.platform.system.NetworkReachability()));
     parts_->layout.root->onFrame = [this](Widget& root) { root.visible = IsInMatch() && !isHiddenByDeveloper_; };
     overlay_ = &stage.layers.overlays.Add(Stack()
                                               .Named("InGameOverLay")

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "ui/hud_parts.h"
 #include "view/stage.h"
+#include "world/tract.h"
 
 namespace tl {
 namespace {
@@ -47,6 +48,11 @@ int CountWorkers(const Stage& stage) {
         if (type.isWorker) workers += You(stage).thingsOfType[type.id];
     }
     return workers;
+}
+
+// The player's own list is empty until the match's first step.
+int CountTracts(const Stage& stage) {
+    return static_cast<int>(std::ranges::count(stage.general.tracts.All(), &You(stage), &Tract::owner));
 }
 
 bool HasComeAcrossGold(const Player& player) {
@@ -86,7 +92,7 @@ Panel ResourceBar(Stage& stage) {
               Counter(stage, "Workers", pictures.Named("ui/icon_workers"), 42, Text::Phrase("other_number_of_workers"),
                       [&stage] { return CountWorkers(stage); }),
               Counter(stage, "Tracts", pictures.Named("ui/icon_tracts"), 24, Text::Phrase("other_number_of_tracts"),
-                      [&stage] { return static_cast<int>(You(stage).tracts.size()); }));
+                      [&stage] { return CountTracts(stage); }));
 }
 
 Panel InfoLines(Stage& stage) {

@@ -16,7 +16,7 @@
 namespace tl {
 namespace {
 
-constexpr V2Int kBadgeLocation{0, 2600};  // from the tract's centre: just above its flag
+constexpr V2Int kBadgeLocation{0, 3300};  // from the tract's centre: just above its flag
 constexpr float kWidestBadge = 300;
 
 // Close up it lets the fighting show through.
@@ -24,6 +24,12 @@ float BackOpacity(float cameraDistance) {
     constexpr float kFullAt = 1.5F * CameraMoves::kDefaultCameraDistance - CameraMoves::kCameraDistanceMin;
     const float share = cameraDistance / kFullAt;
     return std::clamp(share * share, 0.1F, 0.92F);
+}
+
+// Red and purple would sink into the dark back.
+TextStyle TitleStyle(Color color) {
+    const bool isDark = 0.3F * color.r + 0.6F * color.g + 0.1F * color.b < 0.4F;
+    return {.color = color, .bold = true, .outline = 2, .outlineColor = isDark ? kWhite : kBlack};
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ Button TractBadges::Badge(const Tract& tract) {
     const auto icon = [this, &tract](Image& image) { image.sprite = stage_.pictures.factionIcons[tract.owner->id]; };
     const auto title = [this, &tract](Label& label) {
         label.text = Title(tract);
-        label.color = kPlayerColors[tract.owner->id].text;
+        label.Style(TitleStyle(kPlayerColors[tract.owner->id].text));
     };
     return Button()
         .Named(fmt::format("TractBadge{}", tract.id))
@@ -73,7 +79,7 @@ Button TractBadges::Badge(const Tract& tract) {
         .OnClick([this, &tract] { Destroy(tract); })
         .With(Row().Gap(10).With(
             Image().Size(56, 56).EachFrame(icon),
-            Column().With(Label().Named("Title").FontSize(26).Bold().EachFrame(title),
+            Column().With(Label().Named("Title").EachFrame(title),
                           Label([this, &tract] { return Strength(tract); }).Named("Text").FontSize(kSmallText))));
 }
 

@@ -96,7 +96,7 @@ TEST_F(PanelsTest, ATractsBadgeIsDismissedByAPressAndComesBackByItsFlag) {
     Frames();
     EXPECT_FALSE(IsShown(badge));
 
-    ClickAt(PixelOf(tract.currentPos + V2Int{420, 1700}));
+    ClickAt(PixelOf(tract.currentPos + V2Int{500, 2500}));
     EXPECT_TRUE(IsShown(badge));
     tract.UnDiscover();
     Frames();

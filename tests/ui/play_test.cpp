@@ -77,6 +77,7 @@ TEST_F(PlayTest, FromTheFirstStorehouseToTheStatistics) {
     Click("MenuButton");
     Click("Quit");
     Frames();
+    EXPECT_TRUE(IsShown("StatsMenu"));
     EXPECT_FALSE(IsShown("InGameUI"));
     EXPECT_EQ(platform.log.errors, std::vector<std::string>{});
 }
