@@ -91,7 +91,7 @@ Panel LockUnlockOptions(Stage& stage, const Widget::Handler& rebuild) {
     return Row()
         .Named("LockUnlockOptions")
         .Gap(8)
-        .At(anchor::kTopLeft, {64, 12})
+        .At(anchor::kTopLeft, {16, 8})
         .Hidden(!general.developer.debugMode)
         .With(SmallButton("UnlockAll", "cheat_unlock_all", changeLocks(&Progress::UnLockLockables)),
               SmallButton("LockAll", "cheat_lock_all", changeLocks(&Progress::LockLockables)));
@@ -100,7 +100,7 @@ Panel LockUnlockOptions(Stage& stage, const Widget::Handler& rebuild) {
 Panel CheatToggle(MainMenuButtons& menus) {
     const General& general = menus.stage.general;
     return Stack()
-        .At(anchor::kTopLeft, {16, 12})
+        .At(anchor::kBottomRight, {-16, -12})
         .VisibleWhen([&general] { return general.developer.debugMode && general.AllowsCheats(); })
         .With(SmallButton("ToggleCheatMenu", "cheat_title", [&menus] { menus.ShowDialog(CheatsBlock(menus)); }));
 }

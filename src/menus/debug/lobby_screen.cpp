@@ -17,6 +17,7 @@ namespace tl {
 namespace {
 
 constexpr float kFieldHeight = 52;
+constexpr float kOnlookersOpacity = 0.6F;
 
 template <typename Number>
 std::optional<Number> ReadDecimal(std::string_view text) {
@@ -59,7 +60,7 @@ std::string_view PhraseFor(Farewell farewell) {
 LobbyScreen::LobbyScreen(MainMenuButtons& menus) : NewGameScreen(menus, "MultiStep1Menu"), net_(menus.net) {
     net_.listener = this;
     // The log comes back over a match that has gone wrong, and can be cleared wherever the player is.
-    stage_.layers.overlays.Add(LogScrollView(stage_, net_.netLog).Size(720, 300).EachFrame([this](Panel& log) {
+    stage_.layers.overlays.Add(LogScrollView(stage_, net_.netLog).Background(stage_.style.toolTip).Padding(20, 16).Size(760, 320).EachFrame([this](Panel& log) {
         log.visible = net_.netLog.isShown && !menus_.IsAnyMenuShown();
         if (stage_.engine.platform.input.Pressed(Key::Delete)) net_.netLog.Clear();
     }));
@@ -132,7 +133,11 @@ Panel LobbyScreen::Settings() {
     return Column()
         .Named("LobbySettings")
         .Gap(4)
-        .EnabledWhen([this] { return !net_.IsClient(); })
+        // Not disabled, because the client should still see what the host has chosen.
+        .EachFrame([this](Panel& settings) {
+            settings.pointerRule = net_.IsClient() ? PointerRule::Ignore : PointerRule::Automatic;
+            settings.opacity = net_.IsClient() ? kOnlookersOpacity : 1;
+        })
         .With(DifficultyTiles(stage_, send).Grow(), MapSizeTiles(stage_, send).Grow(), std::move(turnLength),
               std::move(detail), std::move(seats));
 }

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "support/app/test_game.h"
+
+namespace tl {
+namespace {
+
+using testing::HasSubstr;
+
+struct Developer : TestGame {
+    void ClickWithCombination(std::string_view button, Key letter) {
+        for (const Key key : {Key::LeftControl, Key::LeftShift, letter}) KeyDown(key);
+        Click(button);
+        for (const Key key : {Key::LeftControl, Key::LeftShift, letter}) KeyUp(key);
+    }
+
+    // Each of these leads from the start menu back to it.
+    void FlipDebugSwitch() {
+        layers.menus.BackToMainMenuStart();
+        ClickWithCombination("Settings", Key::D);
+        Click("Back");
+    }
+
+    void TryNetworkAccessSwitch() {
+        layers.menus.BackToMainMenuStart();
+        Click("NewGame");
+        ClickWithCombination("Continue", Key::N);
+        Click("Back");
+        Click("Back");
+    }
+
+    void OpenLobby() {
+        FlipDebugSwitch();
+        TryNetworkAccessSwitch();
+        Click("MultiPlayerButton");
+    }
+
+    void Retype(std::string_view field, const std::string& text) {
+        Click(field);
+        Tap(Key::End);
+        for (int letter = 0; letter < 10; ++letter) Tap(Key::Backspace);
+        Type(text);
+        Tap(Key::Return);
+    }
+
+    void Cheat(std::string_view button) {
+        layers.menus.ShowIngameMenu();
+        Frames();
+        Click("ToggleCheatMenu");
+        Click(button);
+    }
+};
+
+TEST(DebugMode, TheNetworkButtonNeedsBothSwitches) {
+    Developer game;
+    game.TryNetworkAccessSwitch();
+    game.FlipDebugSwitch();
+    EXPECT_TRUE(game.platform.log.Mentions("Debug mode set: 1"));
+    EXPECT_FALSE(game.IsShown("MultiPlayerButton"));
+    game.TryNetworkAccessSwitch();
+    EXPECT_TRUE(game.IsShown("MultiPlayerButton"));
+
+    game.FlipDebugSwitch();
+    EXPECT_FALSE(game.IsShown("MultiPlayerButton"));
+    game.Click("NewGame");
+    EXPECT_FALSE(game.IsShown("LockUnlockOptions"));
+    game.StartMatch();
+    game.layers.menus.ShowIngameMenu();
+    game.Frames();
+    EXPECT_FALSE(game.IsShown("ToggleCheatMenu"));
+}
+
+TEST(DebugMode, LockAllAndUnlockAllAreStoredAndShown) {
+    Developer game;
+    game.FlipDebugSwitch();
+    game.Click("NewGame");
+    game.Click("LockAll");
+    EXPECT_TRUE(game.IsShown("RaceOption1/LockedOverLay"));
+    EXPECT_FALSE(game.content.races[race::Ghost].locked);
+    EXPECT_EQ(game.general.progress.GetLastUnlockedMonsterHunt().id, 0);
+    EXPECT_FALSE(game.content.monsterHuntTypes[0].locked);
+    EXPECT_EQ(game.stage.store.GetInt("map_size_locked0"), 1);
+
+    game.Click("UnlockAll");
+    EXPECT_FALSE(game.IsShown("RaceOption1/LockedOverLay"));
+    EXPECT_EQ(game.stage.store.GetInt("map_size_locked0", 1), 0);
+}
+
+TEST(DebugMode, EachCheatActsAndLeadsBackToTheMatch) {
+    Developer game;
+    game.FlipDebugSwitch();
+    game.StartMatch({.activePlayers = 2});
+    const int gold = game.You().resources[resource::Gold];
+    game.Cheat("GainResources");
+    EXPECT_EQ(game.You().resources[resource::Gold], gold + 1'000'000);
+    game.Cheat("SetResourcesNull");
+    EXPECT_EQ(game.You().resources, ResourceAmounts{});
+    EXPECT_NE(game.general.players[slot::Invaders]->resources, ResourceAmounts{});
+
+    const std::vector<std::tuple<const char*, int, int, int>> spawners{
+        {"CreateHorseArchers", slot::You, kind::ExpertHorseArcher, 100},
+        {"CreateDragons", slot::You, kind::RedDragon, 20},
+        {"CreateSuperDummy", slot::Monsters, kind::SuperDummy, 1},
+        {"CreateTestableCreatures", slot::You, kind::VoidCanal, 1},
+        {"CreateDLCCreatures", slot::You, kind::Unicorn, 1},
+        {"CreateEveryCreature", slot::You, kind::RedDragon, 1}};
+    for (const auto& [button, owner, kindId, count] : spawners) {
+        const int& created = game.general.players[owner]->thingsOfTypeCreatedEver[kindId];
+        const int before = created;
+        game.Cheat(button);
+        EXPECT_EQ(created - before, count) << button;
+        EXPECT_FALSE(game.general.isPaused || game.layers.menus.IsAnyMenuShown()) << button;
+    }
+
+    game.Cheat("DeleteSettingsStore");
+    EXPECT_EQ(game.stage.store.GetInt("MatchCount"), 0);
+    game.Cheat("WinGame");
+    game.Seconds(0.6);
+    EXPECT_EQ(game.general.levelFinishResult, MatchResult::Won);
+
+    game.StartMatch();
+    game.Cheat("LoseGame");
+    EXPECT_TRUE(game.general.levelIsFinished && game.general.isPaused);
+}
+
+TEST(LobbyScreen, ReadsItsFieldsAndLeavesNothingBehind) {
+    Developer game;
+    game.OpenLobby();
+    const std::vector<std::pair<std::string, std::uint32_t>> seeds{
+        {"4294967295", 4294967295}, {"4294967296", 0}, {"12", 12}, {"12x", 0}, {"-5", 0}};
+    for (const auto& [typed, seed] : seeds) {
+        game.Retype("SetSeedField", typed);
+        EXPECT_EQ(game.general.multiplayerSeed, seed) << typed;
+    }
+    game.Drag(game.CentreOf("PerLockstepSlider"), {1919, 0});
+    EXPECT_EQ(game.TextOf("PerLockstepLabel"), "Game steps per lockstep: 100");
+    game.Tap(Key::Delete);
+    EXPECT_THAT(game.TextOf("NetLog"), testing::StartsWith("Log cleared. "));
+
+    game.Click("Join");
+    EXPECT_THAT(game.TextOf("Status"), HasSubstr("Nobody answers"));
+    game.Retype("Port", "70000");
+    game.Click("Host");
+    EXPECT_FALSE(game.platform.transport.listeningPort);
+    game.Retype("Port", "5000");
+    game.Click("Host");
+    EXPECT_EQ(game.platform.transport.listeningPort, 5000);
+
+    game.Click("Back");
+    EXPECT_FALSE(game.platform.transport.listeningPort);
+    EXPECT_FALSE(game.IsShown("LogScrollView"));
+    EXPECT_FALSE(game.general.isNetworkGame);
+    EXPECT_FALSE(game.general.gameStepsPerLockstep);
+}
+
+TEST(LobbyScreen, LeadsToAMatchWithoutLoadingRestartingOrCheats) {
+    Developer host;
+    Developer client;
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) host.Frames(), client.Frames();
+    };
+    client.platform.transport.remote = &host.platform.transport;
+    host.StartMatch();
+    host.Tap(Key::F5);
+    host.general.QuitLevel();
+
+    host.OpenLobby();
+    client.OpenLobby();
+    host.Click("Host");
+    client.Click("Join");
+    frames(5);
+    host.Click("MapSizeOption1");
+    frames(5);
+    client.ClickAt(client.CentreOf("MapSizeOption2"));
+    client.Drag(client.CentreOf("CheckSumDetailLevelSlider"), {1919, 0});
+    EXPECT_EQ(client.general.checkSumDetailLevel, 1);
+    EXPECT_EQ(client.general.mapSize, 3);
+    frames(200);
+    ASSERT_GT(client.general.gameStepId, 30);
+    EXPECT_FALSE(client.layers.menus.IsAnyMenuShown() || client.IsShown("LogScrollView"));
+
+    host.Tap(Key::F7);
+    EXPECT_FALSE(host.general.loadingDelay);
+    EXPECT_FALSE(host.general.ApplyCheat(Cheat::GainResources));
+    host.layers.menus.ShowIngameMenu();
+    frames(2);
+    EXPECT_FALSE(host.general.isPaused);
+    for (const char* button : {"Restart", "LoadGame", "ToggleCheatMenu"}) EXPECT_FALSE(host.IsShown(button)) << button;
+    host.Click("Continue");
+
+    ++host.You().resources[resource::Wood];
+    frames(60);
+    EXPECT_THAT(client.TextOf("LogScrollView"), HasSubstr("Checksum missmatch"));
+
+    host.platform.transport.Close(Farewell::None);
+    frames(2);
+    EXPECT_THAT(client.TextOf("PeerGone"), HasSubstr("The connection to the other player was lost."));
+    client.Click("PeerGone/Continue");
+    EXPECT_FALSE(client.IsShown("Restart"));
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,188 @@
+#include "peers.h"
+#include "support/simulation/match_digest.h"
+
+namespace tl {
+namespace {
+
+struct Lobby : testing::Test, Peers {
+    Lobby() { EnterLobby(); }
+
+    // A third machine calls the host.
+    LinkStatus AnswerToAnotherCaller() {
+        Peer caller;
+        caller.machine.transport.remote = &host.machine.transport;
+        caller.net.EnterLobby(1);
+        caller.net.Join("host", kPort);
+        host.Frame();
+        caller.Frame();
+        return caller.net.Status();
+    }
+};
+
+TEST_F(Lobby, StartsTwoSecondsAfterTheClientIsReadyWithBothLeaders) {
+    host.general.selectedRace = &host.content.races[race::Mage];
+    client.general.selectedRace = &client.content.races[race::Barbarian];
+    EXPECT_FALSE(host.machine.transport.listeningPort);
+    host.net.Host(kPort);
+    Frames(200);
+    Meet();
+
+    Frames(124);
+    EXPECT_FALSE(host.net.NetGameHasStarted());
+    Frames(3);
+    for (Peer* peer : {&host, &client}) {
+        ASSERT_EQ(peer->starts, 1);
+        EXPECT_EQ(peer->general.players[slot::You]->race->id, race::Mage);
+        EXPECT_EQ(peer->general.players[slot::Invaders]->race->id, race::Barbarian);
+        EXPECT_EQ(peer->general.gameStepsPerLockstep, 10);
+        EXPECT_FALSE(peer->general.isPaused);
+        EXPECT_FALSE(peer->net.netLog.isShown);
+        EXPECT_TRUE(peer->log.errors.empty());
+    }
+    EXPECT_EQ(host.You().id, slot::You);
+    EXPECT_EQ(client.You().id, slot::Invaders);
+    EXPECT_TRUE(host.NetLogMentions("PlayerNet joined! (Server. Netid: 2) islocalplayer: False"));
+    EXPECT_TRUE(client.NetLogMentions("PlayerNet joined! (Client. Netid: 2) islocalplayer: True"));
+}
+
+TEST_F(Lobby, TheHostsLateChangesReachBothAndTheClientsReachNeither) {
+    host.machine.transport.delay = client.machine.transport.delay = 300;
+    Meet();
+    // Changes keep coming until past the moment at which the host would have started.
+    for (int steps = 1; steps <= 50 && !host.net.NetGameHasStarted(); ++steps) {
+        host.general.gameStepsPerLockstep = steps;
+        host.general.mapSize = 3;
+        host.general.checkSumDetailLevel = 3;
+        host.general.activePlayersNr = 1;
+        host.net.SendNewSettingsToEveryone();
+        Frames(4);
+        client.general.mapSize = 7;
+        client.general.activePlayersNr = 1;
+    }
+    ASSERT_TRUE(RunUntilStarted());
+
+    EXPECT_EQ(SettingsOf(client.general), SettingsOf(host.general));
+    EXPECT_EQ(client.general.tracts.size(), 9U);
+    EXPECT_GT(client.general.gameStepsPerLockstep, 30);
+    PlayTo(300);
+    EXPECT_EQ(FirstDifference(host.general, client.general), "");
+}
+
+TEST_F(Lobby, UnlawfulSettingsAndLeadersAreDropped) {
+    Meet();
+    Frames(5);
+    const GameSettings agreed = SettingsOf(client.general);
+    const auto leaders = host.general.otherPlayerSelectedRaceIds;
+    const Message lawful = host.LastSent(Call::RpcSendNewSettings);
+
+    const std::vector<void (*)(NewSettings&)> faults{
+        [](NewSettings& news) { news.settings.mapSize = 6; },
+        [](NewSettings& news) { news.settings.difficulty = 0; },
+        [](NewSettings& news) { news.settings.gameStepsPerLockStepInitial = 0; },
+        [](NewSettings& news) { news.settings.gameStepsPerLockStepInitial = 101; },
+        [](NewSettings& news) { news.settings.gameModeId = 3; },
+        [](NewSettings& news) { news.settings.checkSumDetailLevel = -1; },
+        [](NewSettings& news) { news.raceIds.push_back(1); },
+        [](NewSettings& news) { news.raceIds[0] = 25; }};
+    for (const auto fault : faults) {
+        Message message = lawful;
+        fault(std::get<NewSettings>(message.arguments));
+        client.Inject(message);
+    }
+    client.Inject({Call::RpcSetPlayerReadyToStart, 1, 1, ReadyToStart{-1}});
+    client.Inject({Call::RpcSetPlayerReadyToStart, 2, 2, ReadyToStart{race::Mage}});
+    client.Inject({Call::RpcSetPlayerReadyToStart, 3, 3, ReadyToStart{race::Mage}});
+
+    host.Inject({Call::CmdSetPlayerReadyToStart, 2, 2, ReadyToStart{race::Ghost}});
+    host.Inject({Call::CmdSetPlayerReadyToStart, 2, 2, ReadyToStart{25}});
+    host.Inject({Call::CmdSetPlayerReadyToStart, 2, 1, ReadyToStart{race::Mage}});
+    host.Inject({Call::CmdSendNewSettings, 2, 2, NewSettings{{2, 2200}, std::vector(8, 2)}});
+    host.Inject({Call::CmdSetPlayerReady, 2, 2, PlayersTurn{1}});
+    Frames(5);
+
+    EXPECT_EQ(client.log.errors.size(), faults.size() + 3);
+    EXPECT_EQ(host.log.errors.size(), 5U);
+    for (Peer* peer : {&host, &client}) {
+        EXPECT_FALSE(peer->net.NetGameHasStarted());
+        EXPECT_EQ(SettingsOf(peer->general), agreed);
+        EXPECT_EQ(peer->general.otherPlayerSelectedRaceIds, leaders);
+    }
+}
+
+TEST_F(Lobby, ACallerBeyondTheSeatsIsRefusedAndAFreedSeatCanBeTaken) {
+    Meet();
+    EXPECT_EQ(AnswerToAnotherCaller(), LinkStatus::Refused);
+
+    Frames(100);
+    client.net.ResetNetGame();
+    Frames(200);
+    EXPECT_EQ(host.net.Status(), LinkStatus::Waiting);
+    EXPECT_FALSE(host.net.NetGameHasStarted());
+
+    client.net.Join("host", kPort);
+    ASSERT_TRUE(RunUntilStarted());
+    EXPECT_EQ(AnswerToAnotherCaller(), LinkStatus::Refused);
+    PlayTo(50);
+}
+
+TEST_F(Lobby, WithOneSeatTheHostStartsAlone) {
+    host.general.selectedRace = &host.content.races[race::Mage];
+    host.general.activePlayersNr = 1;
+    host.net.Host(kPort);
+    EXPECT_TRUE(host.log.Mentions("Net with singleplayer"));
+    EXPECT_EQ(AnswerToAnotherCaller(), LinkStatus::Refused);
+    Frames(100);
+    EXPECT_EQ(host.general.gameStepId, 100);
+    EXPECT_EQ(host.You().race->id, race::Mage);
+}
+
+TEST_F(Lobby, TheClientLearnsThatNobodyIsThereOrThatTheHostHasGone) {
+    client.net.Join("host", kPort);
+    Frames(1);
+    EXPECT_EQ(client.net.Status(), LinkStatus::Unreachable);
+
+    Meet();
+    host.net.LeaveNetworkGame();
+    Frames(200);
+    EXPECT_EQ(client.net.Status(), LinkStatus::HostLeft);
+    EXPECT_TRUE(client.log.errors.empty());
+    EXPECT_FALSE(host.general.isNetworkGame);
+    EXPECT_FALSE(host.machine.transport.listeningPort);
+}
+
+TEST(RealSockets, ATakenPortAndAFullMatchAreReported) {
+    Peers peers({.realSockets = true}, {.realSockets = true});
+    peers.Start();
+
+    Peer third({.realSockets = true});
+    third.net.EnterLobby(1);
+    third.net.Host(peers.port);
+    EXPECT_EQ(third.net.Status(), LinkStatus::PortTaken);
+
+    third.net.Join("127.0.0.1", peers.port);
+    const auto isTurnedAway = [&third] {
+        third.Frame();
+        return !third.net.IsClient();
+    };
+    EXPECT_TRUE(peers.RunUntil(isTurnedAway, 100'000));
+    EXPECT_EQ(third.net.Status(), LinkStatus::Refused);
+
+    peers.host.general.DeclareVictory();
+    EXPECT_TRUE(peers.RunUntil([&] { return peers.client.general.levelIsFinished; }, 100'000));
+    EXPECT_EQ(peers.client.farewells, std::vector{Farewell::Won});
+}
+
+TEST(NetworkLog, FallsSilentWhenFullUntilItIsCleared) {
+    NetworkLog netLog;
+    const auto flood = [&netLog] {
+        for (int call = 1; call <= 300; ++call) netLog.Add(std::to_string(call));
+        return netLog.Lines().back();
+    };
+    EXPECT_EQ(flood(), "199");
+    netLog.Clear();
+    EXPECT_EQ(flood(), "198");
+    EXPECT_TRUE(netLog.Lines().front().starts_with("Log cleared. Use buttons"));
+}
+
+}  // namespace
+}  // namespace tl

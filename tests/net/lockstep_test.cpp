@@ -1,0 +1,235 @@
+#include <algorithm>
+
+#include "core/action_rules.h"
+#include "peers.h"
+#include "support/simulation/match_digest.h"
+#include "support/simulation/random_player.h"
+#include "things/create_thing_request.h"
+
+namespace tl {
+namespace {
+
+constexpr DateTime kInPumpkinSeason{.year = 2024, .month = 10, .day = 31};
+
+// A single-player match that leaves its mark on every choice that does not travel.
+void PlayAlone(Peer& peer) {
+    StartMatch(peer.general, {.gameMode = mode::MonsterHunt, .aiLevel = ai_level::Insane, .race = race::Mage, .hunt = 5});
+    RandomPlayer player(peer.general, 3);
+    for (int frame = 0; frame < 1234; ++frame) {
+        player.Act();
+        peer.Frame();
+    }
+    peer.general.QuitLevel();
+    peer.general.startRewards.fill(true);
+}
+
+// Enough to outlast a player who acts by chance.
+void Endow(General& general) {
+    for (const int slotId : {slot::You, slot::Invaders}) {
+        Player& player = *general.players[slotId];
+        player.resources.fill(100'000);
+        Spawn(general, kind::Storehouse, slotId, player.startTract->currentPos);
+        for (int i = 0; i < 20; ++i) Spawn(general, kind::Worker, slotId, player.startTract->currentPos + V2Int{0, -1500});
+    }
+}
+
+void ExpectALongMatchToStayInStep(Peers& peers, Manners manners) {
+    PlayAlone(peers.client);
+    peers.EnterLobby();
+    peers.host.general.checkSumDetailLevel = kHighestCheckSumDetail;
+    peers.Meet();
+    ASSERT_TRUE(peers.RunUntilStarted());
+    peers.PlayTo(10);
+    Endow(peers.host.general);
+    Endow(peers.client.general);
+
+    RandomPlayer hostPlayer(peers.host.general, 1, manners);
+    RandomPlayer clientPlayer(peers.client.general, 2, manners);
+    peers.PlayTo(20'000, [&](Peer& peer) { (&peer == &peers.host ? hostPlayer : clientPlayer).Act(); });
+
+    EXPECT_EQ(FirstDifference(peers.host.general, peers.client.general), "");
+    EXPECT_EQ(MatchDigest(peers.host.general), MatchDigest(peers.client.general));
+    EXPECT_EQ(peers.host.mismatches + peers.client.mismatches, 0);
+    EXPECT_FALSE(peers.host.log.Mentions("Dropping Cmd") || peers.client.log.Mentions("Dropping Rpc"));
+    for (const int netId : {kHostNetId, kClientNetId}) {
+        EXPECT_GT(std::ranges::count(peers.host.general.orders.History(), netId, &Order::playerNetId), 300);
+    }
+}
+
+TEST(RealSockets, ALongMatchStaysInStep) {
+    Peers peers({.realSockets = true}, {.today = kInPumpkinSeason, .realSockets = true});
+    ExpectALongMatchToStayInStep(peers, Manners::Lawful);
+}
+
+TEST(SlowNetwork, ALongMatchStaysInStep) {
+    Peers peers({.today = kInPumpkinSeason});
+    for (Peer* peer : {&peers.host, &peers.client}) {
+        peer->machine.transport.delay = 40;
+        peer->machine.transport.jitter = 250;
+    }
+    ExpectALongMatchToStayInStep(peers, Manners::AlsoUnlawful);
+}
+
+TEST(SlowNetwork, TurnsOfAnyLengthFindTheirCheckSums) {
+    for (const int steps : {1, 2, 26, 100}) {
+        SCOPED_TRACE(steps);
+        Peers peers;
+        peers.host.machine.transport.delay = 20 * steps;
+        peers.EnterLobby();
+        peers.host.general.gameStepsPerLockstep = steps;
+        peers.Meet();
+        ASSERT_TRUE(peers.RunUntilStarted());
+        peers.PlayTo(10 * steps);
+        for (Peer* peer : {&peers.host, &peers.client}) {
+            EXPECT_FALSE(peer->log.Mentions("= null"));
+            EXPECT_TRUE(peer->log.errors.empty());
+            EXPECT_EQ(peer->mismatches, 0);
+        }
+    }
+}
+
+struct Lockstep : testing::Test, Peers {
+    Lockstep() : Peers({}, {.today = kInPumpkinSeason}) { Start(); }
+
+    // Whether the client, with all the resources it could need, gets one on both machines.
+    bool ClientCanBuy(int kindId) {
+        for (Peer* peer : {&host, &client}) peer->general.players[slot::Invaders]->resources.fill(100'000);
+        const int before = client.You().thingsOfTypeCreatedEver[kindId];
+        client.general.BuyIfPossible(client.You(), *client.You().startTract, kindId);
+        PlayTo(client.general.gameStepId + 40);
+        EXPECT_EQ(FirstDifference(host.general, client.general), "");
+        return client.You().thingsOfTypeCreatedEver[kindId] > before;
+    }
+};
+
+TEST_F(Lockstep, OneOrderLeavesEachTurnAndActsOneTurnLater) {
+    PlayTo(35);
+    for (int i = 0; i < 3; ++i) client.general.AddOrderSelect({}, client.You(), false);
+    PlayTo(100);
+
+    for (Peer* peer : {&host, &client}) {
+        std::vector<int> turns;
+        for (const Order& order : peer->general.orders.History()) turns.push_back(order.stepId);
+        EXPECT_EQ(turns, (std::vector{6, 7, 8}));
+    }
+    const auto turn = std::get<PlayersTurn>(host.LastSent(Call::RpcSetPlayerReady).arguments);
+    EXPECT_EQ(turn.order.i1, -1);
+    EXPECT_EQ(turn.order.networkAverage, 160);
+    EXPECT_EQ(turn.order.runtimeAverage, 16);
+    ASSERT_EQ(turn.checkSums.size(), 3U);
+    EXPECT_EQ(turn.checkSums[1].gameStepId, 80);
+}
+
+TEST_F(Lockstep, OnlyWhatTheCommandCardOffersCanBeBought) {
+    PlayTo(10);
+    EXPECT_FALSE(ClientCanBuy(kind::Farm)) << "locked until there is a storehouse";
+    EXPECT_TRUE(ClientCanBuy(kind::Storehouse));
+    EXPECT_TRUE(ClientCanBuy(kind::Farm));
+    EXPECT_FALSE(ClientCanBuy(kind::SuperDummy));
+    EXPECT_FALSE(ClientCanBuy(kind::HauntedPumpkin)) << "in season on the client only";
+
+    const auto isBuiltByHealers = [](const ThingType& type) {
+        return type.isBuildable && type.inButtonGroups == std::vector{button_group::MasterHealer};
+    };
+    const auto shrine = std::ranges::find_if(client.content.thingTypes, isBuiltByHealers);
+    ASSERT_NE(shrine, client.content.thingTypes.end());
+    EXPECT_FALSE(CommandCardOffers(*shrine, client.You(), client.general));
+    Spawn(client.general, kind::MasterHealer, slot::Invaders, client.You().startTract->currentPos);
+    EXPECT_TRUE(CommandCardOffers(*shrine, client.You(), client.general));
+}
+
+TEST_F(Lockstep, ADifferenceIsNoticedAndPausesAndIsWrittenDown) {
+    client.general.developer.recordLocalLog = true;
+    PlayTo(45);
+    ++host.You().resources[resource::Wood];
+    client.general.UnPause();
+    host.general.UnPause();
+    Frames(200);
+
+    EXPECT_EQ(client.mismatches, 1);
+    EXPECT_EQ(client.general.checkSumMissMatches, 1);
+    EXPECT_TRUE(client.general.isPaused);
+    EXPECT_LE(host.general.gameStepId, 80);
+    EXPECT_TRUE(client.NetLogMentions("Checksum missmatch. Player netid: 1 checkLockStepId: 5. Our checksum: "));
+    EXPECT_TRUE(client.net.netLog.isShown);
+    EXPECT_TRUE(client.machine.dataFolder.Exists("locallog_77.txt"));
+}
+
+TEST_F(Lockstep, ForgedTruncatedAndOutOfTurnMessagesChangeNothing) {
+    PlayTo(55);
+    const std::string before = MatchDump(host.general);
+    const auto turn = [](Call call, int objectId, int netId, int stepId, std::size_t checkSums = 0) {
+        const Order order{.orderType = OrderType::Select};
+        return Message{call, objectId, netId, PlayersTurn{stepId, order, std::vector<SentCheckSum>(checkSums)}};
+    };
+    constexpr int kNext = 7;
+    const std::vector<Message> toHost{
+        turn(Call::CmdSetPlayerReady, 1, 1, kNext),     turn(Call::CmdSetPlayerReady, 2, 1, kNext),
+        turn(Call::CmdSetPlayerReady, 1, 2, kNext),     turn(Call::CmdSetPlayerReady, 3, 3, kNext),
+        turn(Call::CmdSetPlayerReady, 2, 2, kNext - 1), turn(Call::CmdSetPlayerReady, 2, 2, kNext + 1),
+        turn(Call::CmdSetPlayerReady, 2, 2, -1),        turn(Call::CmdSetPlayerReady, 2, 2, kNext, 1),
+        turn(Call::RpcSetPlayerReady, 2, 2, kNext),     {Call::CmdSendConfirmation, 2, 2, Confirmation{1}}};
+    const std::vector<Message> toClient{turn(Call::RpcSetPlayerReady, 2, 2, kNext),
+                                        turn(Call::RpcSetPlayerReady, 1, 1, kNext + 1),
+                                        turn(Call::RpcSetPlayerReady, 0, 0, kNext),
+                                        turn(Call::CmdSetPlayerReady, 1, 1, kNext)};
+    for (const Message& message : toHost) host.Inject(message);
+    for (const Message& message : toClient) client.Inject(message);
+    host.machine.transport.Inject(WriteMessage(turn(Call::CmdSetPlayerReady, 2, 2, kNext))->substr(0, 20));
+    client.Inject({Call::RpcSendNewSettings, 1, 1, NewSettings{{2, 2200, 0, 1, 1}, std::vector(8, 2)}});
+    Frames(3);
+
+    EXPECT_EQ(host.log.errors.size(), toHost.size() + 1);
+    EXPECT_EQ(client.log.errors.size(), toClient.size());
+    EXPECT_TRUE(host.log.Mentions("RPC RpcSetPlayerReady called on server."));
+    EXPECT_TRUE(client.log.Mentions("Command CmdSetPlayerReady called on client."));
+    EXPECT_TRUE(client.log.Mentions("Check to start game: Game has already started"));
+    EXPECT_EQ(FirstDifference(before, MatchDump(host.general)), "");
+    EXPECT_EQ(SettingsOf(client.general), SettingsOf(host.general));
+
+    PlayTo(200);
+    EXPECT_TRUE(host.general.orders.History().empty());
+    EXPECT_TRUE(client.general.orders.History().empty());
+    EXPECT_EQ(FirstDifference(host.general, client.general), "");
+}
+
+TEST_F(Lockstep, ASlowPeerIsWaitedForAndOneThatLeavesEndsTheMatch) {
+    for (int frame = 0; frame < 10'000; ++frame) host.Frame();
+    EXPECT_LE(host.general.gameStepId, 20);
+    EXPECT_FALSE(host.general.levelIsFinished);
+    PlayTo(100);
+
+    client.net.LeaveNetworkGame();
+    host.Frame();
+    EXPECT_TRUE(host.general.levelIsFinished);
+    EXPECT_EQ(host.general.levelFinishResult, MatchResult::Quit);
+    EXPECT_EQ(host.farewells, std::vector{Farewell::Left});
+}
+
+TEST_F(Lockstep, TheLoserIsToldAndBothCanPlayAgain) {
+    PlayTo(20);
+    for (Peer* peer : {&host, &client}) {
+        General& general = peer->general;
+        Player& loser = *general.players[slot::You];
+        while (!loser.things.empty()) loser.things.back()->DestroyDetailed({.ignoreExtraLives = true});
+        general.createThingRequests.clear();
+        loser.startTract->owner = general.players[slot::Monsters];
+        general.UnPause();
+    }
+    ASSERT_TRUE(RunUntil([this] { return host.general.levelIsFinished; }));
+    EXPECT_EQ(client.general.levelFinishResult, MatchResult::Won);
+    EXPECT_EQ(host.general.levelFinishResult, MatchResult::Lost);
+    EXPECT_EQ(host.farewells, std::vector{Farewell::Won});
+
+    host.net.LeaveNetworkGame();
+    PlayAlone(host);
+    EXPECT_EQ(host.general.gameStepId, 1234);
+    EXPECT_EQ(host.general.gameStepsPerLockstep, 1);
+
+    Start();
+    PlayTo(100);
+    EXPECT_EQ(FirstDifference(host.general, client.general), "");
+}
+
+}  // namespace
+}  // namespace tl
