@@ -63,7 +63,7 @@ void StartUp::ApplyStoredSettings() {
     const Platform& platform = stage_.engine.platform;
     General& general = stage_.general;
     general.settings.allowedResolutions = OfferedResolutions(platform.screen);
-    if (platform.system.Locale() != "zh") general.settings.defaultLanguageName = "English";
+    if (platform.system.Locale() != "zh") stage_.content.localizationManager.defaultLanguageName = "English";
     general.GetSettings(platform.screen.DisplayResolution());
     general.ResetSettingsWithIsNetworkGame(stage_.DrawSeed());
     general.ResetSetSeed(stage_.DrawSeed());

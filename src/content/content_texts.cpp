@@ -129,25 +129,33 @@ void UpdateMapSizeAndDifficultyLockedCriteria(ManageContent& content) {
     content.aiDifficultyLevels[ai_level::Insane].unlockDescription = winOn(Extreme);
 }
 
-std::string_view BeneficiariesKey(const TechType& tech) {
-    const bool isDamage = tech.bonusType == TechBonus::Damage;
-    switch (tech.appliesToGroup) {
-        case TechGroup::MeleeAttackers:
-            return isDamage ? "technology_damage_bonus_melee" : "technology_armor_bonus_melee";
-        case TechGroup::RangedAttackers:
-            return isDamage ? "technology_damage_bonus_ranged" : "technology_armor_bonus_ranged";
-        case TechGroup::Attackers: return "technology_damage_bonus_everyone_offencive_mind";
-        case TechGroup::BuildingsAndWalls: return "technology_armor_bonus_building_and_wall";
-    }
-    return {};
+// The words for who gets a bonus. A technology that matches no row keeps the description that it has.
+struct Beneficiaries {
+    TechBonus bonus;
+    TechGroup group;
+    std::string_view key;
+};
+
+constexpr Beneficiaries kBeneficiaries[] = {
+    {TechBonus::Damage, TechGroup::MeleeAttackers, "technology_damage_bonus_melee"},
+    {TechBonus::Damage, TechGroup::RangedAttackers, "technology_damage_bonus_ranged"},
+    {TechBonus::Damage, TechGroup::Attackers, "technology_damage_bonus_everyone_offencive_mind"},
+    {TechBonus::Armor, TechGroup::MeleeAttackers, "technology_armor_bonus_melee"},
+    {TechBonus::Armor, TechGroup::RangedAttackers, "technology_armor_bonus_ranged"},
+    {TechBonus::Armor, TechGroup::BuildingsAndWalls, "technology_armor_bonus_building_and_wall"},
+};
+
+std::string BonusText(const TechType& tech) {
+    return tech.bonusType == TechBonus::Damage ? fmt::format("+{}%", PercentChange(tech.damageFactor))
+                                               : fmt::format("+{}", tech.armorBonus);
 }
 
 void UpdateTechTexts(ManageContent& content) {
     for (TechType& tech : content.techTypes) {
-        const std::string& beneficiaries = content.Text(BeneficiariesKey(tech));
-        tech.description = tech.bonusType == TechBonus::Damage
-                               ? fmt::format("+{}% {}", PercentChange(tech.damageFactor), beneficiaries)
-                               : fmt::format("+{} {}", tech.armorBonus, beneficiaries);
+        for (const auto& [bonus, group, key] : kBeneficiaries) {
+            if (bonus != tech.bonusType || group != tech.appliesToGroup) continue;
+            tech.description = BonusText(tech) + " " + content.Text(key);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tl::csv {
 namespace {
@@ -17,8 +18,8 @@ bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-int CeilTo5(int value) {
-    return (value + 4) / 5 * 5;
+int CeilToMultiple(float value, int step) {
+    return static_cast<int>(std::ceil(value / static_cast<float>(step))) * step;
 }
 
 std::vector<std::string> SplitAtCommas(std::string_view line) {
@@ -82,8 +83,16 @@ std::string_view LanguageName(std::string_view sheet) {
     return {};
 }
 
+int CeilTo5(float value) {
+    return CeilToMultiple(value, 5);
+}
+
+int CeilTo2(float value) {
+    return CeilToMultiple(value, 2);
+}
+
 std::string ExportLine(std::string_view key, std::optional<int> charLimit, std::string_view text) {
-    const auto length = static_cast<int>(std::count_if(text.begin(), text.end(), StartsCharacter));
+    const auto length = static_cast<float>(std::count_if(text.begin(), text.end(), StartsCharacter));
     const int limit = charLimit.value_or(std::max(kLeastSuggestedLimit, CeilTo5(length)));
 
     // The lone quote is the first column: a key that opened with one would be joined with the fields after it.

@@ -28,6 +28,10 @@ std::vector<Translation> ReadTranslations(std::string_view sheet);
 // Empty when the first line is too short to hold one.
 std::string_view LanguageName(std::string_view sheet);
 
+// Round a length up to a character limit.
+int CeilTo5(float value);
+int CeilTo2(float value);
+
 // Without a limit, the line suggests one from the length of the text.
 std::string ExportLine(std::string_view key, std::optional<int> charLimit, std::string_view text);
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kFolder = "Localization";
 constexpr std::string_view kExtension = ".csv";
-constexpr std::string_view kDefaultLanguageName = "简体中文 (Simplified Chinese )";
+constexpr std::string_view kDefaultSheetTitle = "简体中文 (Simplified Chinese )";
 
 constexpr std::pair<std::string_view, std::string_view> kLanguagesByCode[] = {
     {"arabic", "Arabic"},
@@ -118,7 +118,7 @@ std::vector<LocalizationOption> LocalizationManager::FindLocalizationOptions() c
 
 void LocalizationManager::SwitchToLocalization(std::string_view fname) {
     // The name may come from the stored settings, so it only picks among the listed sheets and never forms a path.
-    currentLocalization_ = {std::string(kDefaultLanguageName), std::string(kDefaultSheet)};
+    currentLocalization_ = {std::string(kDefaultSheetTitle), std::string(kDefaultSheet)};
     for (const LocalizationOption& option : FindLocalizationOptions()) {
         if (WithoutExtension(option.fname) == WithoutExtension(fname)) currentLocalization_ = option;
     }
@@ -129,7 +129,9 @@ void LocalizationManager::SwitchToLocalization(std::string_view fname) {
 
 void LocalizationManager::SwitchToLanguageBasedOnPlatformLanguage(std::string_view language) {
     for (const auto& [code, name] : kLanguagesByCode) {
-        if (code == language) SwitchToLocalization(name);
+        if (code != language) continue;
+        defaultLanguageName = name;
+        SwitchToLocalization(name);
     }
 }
 

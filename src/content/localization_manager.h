@@ -59,11 +59,15 @@ public:
     // catalogues. An unknown name gives the default sheet; a sheet that cannot be read counts as empty.
     void SwitchToLocalization(std::string_view fname);
 
-    // Takes the platform's language code, such as "schinese" or "english". Any other code changes nothing.
+    // Takes the platform's language code, such as "schinese" or "english", and makes that language the default too.
+    // Any other code changes nothing.
     void SwitchToLanguageBasedOnPlatformLanguage(std::string_view language);
 
     // Writes the whole table as "Localization/exported.csv", a sheet for translators to start from.
     bool ExportLocalizationToCSV(Files& folder) const;
+
+    // For a player who has not chosen a language yet.
+    std::string defaultLanguageName = "Simplified Chinese";
 
 private:
     struct Phrase {

@@ -282,8 +282,8 @@ void AddZorvathLeaders(RaceCatalogue& all) {
                                   CyclopsWorker, Catapult, AngryBoulder}});
 
     all.Add({.id = race::ArcaneAlliance, .name = "Arcane Alliance", .technicalName = "arcane_alliance",
-             .description = "Wizards, healers and necromancers under one roof, which is often on fire. The servants are "
-                            "frogmen, and some of them were born that way.",
+             .description = "Wizards, healers and necromancers under one roof, which is often on fire. The servants "
+                            "are frogmen, and some of them were born that way.",
              .inDLCs = {&kZorvathMonsters}, .locked = true, .unlockWinWithRaceId = race::Demian},
             {.startThings = {{2, FrogmanWorker}},
              .newTractThings = {{1, Storehouse}, {1, FireTower}, {2, FrogmanWorker}},
@@ -293,8 +293,8 @@ void AddZorvathLeaders(RaceCatalogue& all) {
              .randomStartRecruits = 1});
 
     all.Add({.id = race::GreedyGuild, .name = "Greedy Guild", .technicalName = "greedy_guild",
-             .description = "The Guild holds that no battle is over until the pockets have been searched. It takes twice "
-                            "the loot from its kills.",
+             .description = "The Guild holds that no battle is over until the pockets have been searched. It takes "
+                            "twice the loot from its kills.",
              .recommendedForAI = true, .inDLCs = {&kZorvathMonsters}, .locked = true,
              .unlockWinWithRaceId = race::ArcaneAlliance, .killLootFactor = 2000},
             {.startThings = {{1, BarbarWorker}, {1, GoblinWorker}},

@@ -19,7 +19,7 @@ inline constexpr int Masonry = 23;
 enum class TechBonus { Damage, Armor };
 
 // The things that a technology improves.
-enum class TechGroup { MeleeAttackers, RangedAttackers, Attackers, BuildingsAndWalls };
+enum class TechGroup { Everything, NonBuildings, MeleeAttackers, RangedAttackers, Attackers, BuildingsAndWalls };
 
 // One level of research. The later levels of a chain follow its first by id.
 struct TechType {

@@ -14,6 +14,8 @@ void AddOnce(std::vector<const T*>& list, const T& entry) {
 
 bool Improves(const TechType& tech, const ThingType& type) {
     switch (tech.appliesToGroup) {
+        case TechGroup::Everything: return true;
+        case TechGroup::NonBuildings: return !type.isBuilding;
         case TechGroup::MeleeAttackers: return type.canAttack && !type.IsRanged();
         case TechGroup::RangedAttackers: return type.canAttack && type.IsRanged();
         case TechGroup::Attackers: return type.canAttack;
@@ -23,11 +25,12 @@ bool Improves(const TechType& tech, const ThingType& type) {
 }
 
 void FillOpenValues(ThingType& type) {
-    type.isDomesticUnitForAI = (type.isWorker && !type.isHalfTimeWorker) || type.healAmount > 0 || type.isHarvestable;
+    type.isDomesticUnitForAI = type.IsFullTimeWorker() || type.healAmount > 0 || type.isHarvestable;
     type.countsAsSkillsInStatistics = type.canBeAttacked;
     if (type.placementRadius == ThingType::kDerived) type.placementRadius = type.isBuilding ? 1000 : 800;
-    if (type.armorMaterial == Material::Derived)
+    if (type.armorMaterial == Material::Derived) {
         type.armorMaterial = type.isBuilding ? Material::Wood : Material::Flesh;
+    }
     if (type.weaponMaterial == Material::Derived) {
         type.weaponMaterial = type.IsRanged() ? Material::Wood : Material::Flesh;
     }

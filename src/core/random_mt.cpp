@@ -42,8 +42,12 @@ int RandomMT::Range(int lo, int hiNotIncluded) {
     return WrappingAdd(lo, std::abs(remainder));
 }
 
+float RandomMT::ValueInt() {
+    return static_cast<float>(Range(0, 1000));
+}
+
 float RandomMT::Value() {
-    return static_cast<float>(Range(0, 1000)) * 0.001F;
+    return ValueInt() * 0.001F;
 }
 
 // The table is filled from its end, and the first product is passed over.

@@ -19,7 +19,8 @@ public:
     // Equal bounds give `lo` without a draw. Reversed bounds count upward from `lo` all the same.
     int Range(int lo, int hiNotIncluded);
 
-    // 0 to 0.999 in thousandths.
+    // A whole number from 0 to 999, and the same in thousandths.
+    float ValueInt();
     float Value();
 
     // Equal generators draw alike from here on.

@@ -63,7 +63,7 @@ void Settings::Load(Resolution screen) {
     SetEdgeScroll(store_.GetInt(kEdgeScrollKey) > 0, Persist::No);
     SetZoomSpeed(StoredPositive(store_, kZoomSpeedKey, kDefaultZoomSpeed), Persist::No);
     SetQuality(std::max(0, store_.GetInt(kQualityKey)), Persist::No);
-    SetLocalization(store_.GetString(kLocalizationKey, defaultLanguageName));
+    SetLocalization(store_.GetString(kLocalizationKey, content_.localizationManager.defaultLanguageName));
     SetUIScale(StoredPositive(store_, kUIScaleKey, DefaultUIScale(screen)), Persist::Yes);
 }
 

@@ -44,7 +44,6 @@ public:
     void SetLocalization(std::string_view fileName);
 
     std::vector<Resolution> allowedResolutions;  // the machine's, to be filled in before Load
-    std::string defaultLanguageName = "Simplified Chinese";
 
     int soundSetting = kDefaultVolume;
     int musicSetting = kDefaultVolume;

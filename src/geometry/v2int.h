@@ -26,6 +26,8 @@ struct V2Int {
     }
     constexpr V2Int operator*(int factor) const { return {WrappingMultiply(x, factor), WrappingMultiply(y, factor)}; }
     constexpr V2Int operator/(int divisor) const { return {x / divisor, y / divisor}; }
+    constexpr V2Int operator/(V2Int divisors) const { return {x / divisors.x, y / divisors.y}; }
+    constexpr void DivideBy(int divisor) { *this = *this / divisor; }
 
     // The length, rounded down. Past 46,340 its square no longer fits: see DistanceLargeNumbers.
     int Magnitude() const {

@@ -7,6 +7,7 @@
 #include "content/advert_keys.h"
 #include "content/catalogues.h"
 #include "content/thing_ids.h"
+#include "support/content/record_ids.h"
 #include "support/content/test_content.h"
 
 namespace tl {
@@ -16,13 +17,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-
-template <typename Record>
-std::vector<int> Ids(const std::vector<const Record*>& records) {
-    std::vector<int> ids;
-    for (const Record* record : records) ids.push_back(record->id);
-    return ids;
-}
 
 template <typename Record>
 void ExpectIndexedById(const std::vector<Record>& catalogue, int count) {
@@ -79,6 +73,18 @@ TEST_F(Catalogues, RecruitsAreSortedButTheRandomOnesKeepTheirListedOrder) {
     }
     EXPECT_THAT(Ids(content.races[race::ArcaneAlliance].startsWithRandomRecruitsFromList),
                 ElementsAre(3, 22, 168, 19, 35, 15, 42, 43, 196, 198));
+}
+
+// Computer players draw recruits by position, so the order among equals must be the same on every machine.
+TEST_F(Catalogues, RecruitsOfEqualRankKeepTheirListedOrder) {
+    ThingType::List recruits = content.races[race::Wallace].reqruitList;
+    std::erase_if(recruits, [](const ThingType* type) { return type->uiOrder != 1; });
+    EXPECT_THAT(Ids(recruits), ElementsAre(kind::Worker, kind::BarbarWorker, kind::GoblinWorker, kind::PumpkinWorker,
+                                           kind::FrogmanWorker));
+
+    recruits = content.races[race::MeleeMercs].reqruitList;
+    std::erase_if(recruits, [](const ThingType* type) { return type->uiOrder != 10; });
+    EXPECT_THAT(Ids(recruits), ElementsAre(kind::LegendarySwordsman, kind::GiantMaulWarrior));
 }
 
 TEST_F(Catalogues, TheComputersLeadersStayTheSameThroughAChangeOfLanguage) {

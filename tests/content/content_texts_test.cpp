@@ -42,6 +42,12 @@ TEST_F(ContentTexts, ResearchStatesItsBonusAndWhoGetsIt) {
     EXPECT_EQ(content.techTypes[tech::MeleeArmor1].description,
               "+2 armor to all your melee units, like guards, knights, vampires etc.");
     EXPECT_EQ(content.techTypes[tech::Masonry].description, "+10 armor to all your buildings and walls");
+
+    TechType& unworded = content.techTypes[tech::Masonry];
+    unworded.appliesToGroup = TechGroup::Attackers;
+    unworded.description = "Its own words";
+    content.CreateAndUpdateTexts();
+    EXPECT_EQ(unworded.description, "Its own words");
 }
 
 TEST_F(ContentTexts, PricesMarkWhatCannotBePaid) {

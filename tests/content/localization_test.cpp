@@ -29,6 +29,14 @@ TEST(Sheets, AQuotedFieldTakesInThoseAfterIt) {
     for (const auto& [line, fields] : cases) EXPECT_EQ(csv::SplitLine(line), fields) << line;
 }
 
+TEST(Sheets, LimitsAreRoundedUpAndCountCharactersNotBytes) {
+    EXPECT_EQ(csv::CeilTo2(4), 4);
+    EXPECT_EQ(csv::CeilTo2(4.5F), 6);
+    EXPECT_THAT(csv::ExportLine("key", {}, "Hi"), HasSubstr(R"("10")"));
+    EXPECT_THAT(csv::ExportLine("key", {}, "一二三四五六七八九十一"), HasSubstr(R"("15")"));
+    EXPECT_THAT(csv::ExportLine("key", {}, "Fifteen letters"), HasSubstr(R"("15")"));
+}
+
 struct Localization : testing::Test, TestContent {
     Localization() {
         assets.Put("Localization/English.csv", "Language name: English\n");
@@ -93,6 +101,7 @@ TEST_F(Localization, OnlyAKnownLanguageCodeSwitches) {
     phrases.SwitchToLanguageBasedOnPlatformLanguage("english");
     phrases.SwitchToLanguageBasedOnPlatformLanguage("klingon");
     EXPECT_EQ(phrases.CurrentLocalization(), (LocalizationOption{"English", "English.csv"}));
+    EXPECT_EQ(phrases.defaultLanguageName, "English");
 }
 
 TEST_F(Localization, EverySheetIsOfferedHoweverShortItsFirstLine) {

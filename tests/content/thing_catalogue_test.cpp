@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "content/thing_ids.h"
+#include "support/content/record_ids.h"
 #include "support/content/test_content.h"
 
 namespace tl {
@@ -24,13 +25,6 @@ struct ThingCatalogue : testing::Test, TestContent {
 using ThingDerivedValues = ThingCatalogue;
 using CatalogueOrders = ThingCatalogue;
 using ThingValidation = ThingCatalogue;
-
-template <typename Record>
-std::vector<int> Ids(const std::vector<const Record*>& records) {
-    std::vector<int> ids;
-    for (const Record* record : records) ids.push_back(record->id);
-    return ids;
-}
 
 ThingType::List Links(const ThingType& type) {
     ThingType::List links{type.nextLevelThingType, type.dropsThingType, type.fragCreateThingType,
@@ -175,6 +169,15 @@ TEST_F(ThingDerivedValues, TechnologiesApplyByHowAKindFights) {
                 ElementsAre(tech::RangedDam1, tech::Offencive1, tech::RangedArmor1, tech::Masonry));
     EXPECT_THAT(chains(kind::WoodWall), ElementsAre(tech::Masonry));
     EXPECT_THAT(chains(kind::Tree), IsEmpty());
+}
+
+TEST_F(ThingDerivedValues, ATechnologyMayAlsoImproveWhatDoesNotFight) {
+    const TechType techs[] = {{.id = 0, .appliesToGroup = TechGroup::Everything},
+                              {.id = 1, .appliesToGroup = TechGroup::NonBuildings}};
+    ThingType types[] = {{.isHarvestable = true}, {.isBuilding = true}};
+    AddApplicableTechsToThingTypes(types, techs);
+    EXPECT_THAT(Ids(types[0].applicableTechs), ElementsAre(0, 1));
+    EXPECT_THAT(Ids(types[1].applicableTechs), ElementsAre(0));
 }
 
 TEST_F(ThingDerivedValues, TheBlowLandsAfterTheFramesBeforeIt) {

@@ -39,6 +39,7 @@ TEST(RandomMT, RangesTakeTheSizeOfTheRemainder) {
     EXPECT_EQ(rnd.Value(), 710.0F * 0.001F);
     EXPECT_EQ(rnd.Range(7, 8), 7);
     EXPECT_EQ(rnd.Range(105, 5), 192);
+    EXPECT_EQ(RandomMT(12345).ValueInt(), 770.0F);
 }
 
 }  // namespace

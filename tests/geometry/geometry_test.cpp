@@ -24,6 +24,16 @@ TEST(V2Int, LengthsWrapAroundOnceTheirSquaresOverflow) {
     EXPECT_EQ(V2Int::DistanceLargeNumbers({0, 0}, {30099, -40099}, 100), 50000);
 }
 
+TEST(V2Int, ExactDistancesSpanAWholeMapAndAgreeWithReach) {
+    const V2Int from{-30000, 40000};
+    const V2Int to{30001, -40000};
+    EXPECT_EQ(V2Int::ExactDistance(from, to), 100'000);
+    EXPECT_TRUE(V2Int::IsWithin(from, to, 100'000));
+    EXPECT_FALSE(V2Int::IsWithin(from, to, 99'999));
+    EXPECT_FALSE(V2Int::IsWithin({0, 0}, {3, 4}, 4));
+    EXPECT_FALSE(V2Int::IsWithin(from, from, -2));
+}
+
 TEST(V2Int, SquaredDistancesAreReducedAndCapped) {
     EXPECT_EQ(V2Int::SqrMagnitude({0, 0}, {-250, 0}, 100), 4);
     EXPECT_EQ(V2Int::SqrMagnitude({0, 0}, {45000, 0}, 1), V2Int::kFarAway);
@@ -32,6 +42,11 @@ TEST(V2Int, SquaredDistancesAreReducedAndCapped) {
 
 TEST(V2Int, DivisionTruncatesAndTheRestWraps) {
     EXPECT_EQ((V2Int{-7, 7} / 2), (V2Int{-3, 3}));
+    EXPECT_EQ((V2Int{-7, 11} / V2Int{2, -4}), (V2Int{-3, -2}));
+    V2Int halved{-7, 10};
+    halved.DivideBy(2);
+    EXPECT_EQ(halved, (V2Int{-3, 5}));
+
     EXPECT_EQ((V2Int{INT_MAX, 1} + V2Int{1, 1}), (V2Int{INT_MIN, 2}));
     EXPECT_EQ((V2Int{INT_MAX, 3} * 2), (V2Int{-2, 6}));
 }
