@@ -70,6 +70,7 @@ void AI::Awake(Player& player) {
     buildLists.emplace_back(*player.race);
 
     switch (player.strategyId) {
+        case Strategy::Passive: break;
         case Strategy::Barbarian: raidPeriod = RaidPeriod(general_, 36000, 24); break;
         case Strategy::Guardian: raidPeriod = RaidPeriod(general_, 67500, 45); break;
         case Strategy::Faction:
@@ -93,7 +94,7 @@ void AI::CustomUpdate() {
 
         aiUpdateTimers[id] = kUpdateTimerMax;
         aiAttackTimers[id] -= kUpdateTimerMax;
-        if (player->isHumanPlayer) continue;
+        if (player->isHumanPlayer || player->strategyId == Strategy::Passive) continue;
 
         if (player->strategyId == Strategy::Faction) {
             FairExpandingUpdate(*player);

@@ -28,6 +28,8 @@ public:
     void CustomUpdate();
 
     void SendTractToAttackTract(Tract& from, Tract& goToTract, Player& player, bool skipUnitsSmartly);
+    // The tract that a faction means to attack next, as of its last think.
+    Tract* FindTargetableTract(const Player& player) const;
     bool TractIsSafe(const Player& player, const Tract& tract, int minTimeSinceLastKnowBattle) const;
     bool ThingIsReasonableToRetreat(const Thing& thing) const;
     const ThingType* ChooseBuildableAgressiveThingType(const Player& player);

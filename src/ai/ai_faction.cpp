@@ -48,10 +48,15 @@ void AI::RefreshTargetableTracts(const Player& player) {
     });
 }
 
-Tract* AI::SelectMainGatherTract(const Player& player) {
+Tract* AI::FindTargetableTract(const Player& player) const {
     const std::vector<Tract*>& targets = targetTracts[player.id];
-    if (targets.empty()) return nullptr;
-    for (Tract* tract : targets.front()->connectedTracts) {
+    return targets.empty() ? nullptr : targets.front();
+}
+
+Tract* AI::SelectMainGatherTract(const Player& player) {
+    const Tract* target = FindTargetableTract(player);
+    if (!target) return nullptr;
+    for (Tract* tract : target->connectedTracts) {
         if (tract->owner == &player && !IsPoisonous(*tract)) return mainGatherTracts[player.id] = tract;
     }
     return nullptr;

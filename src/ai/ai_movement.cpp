@@ -50,7 +50,7 @@ void AI::SendTractToAttackTract(Tract& from, Tract& goToTract, Player& player, b
 }
 
 void AI::GatherAndAttack(Player& player, Tract& gatherTract) {
-    Tract& target = *targetTracts[player.id].front();
+    Tract& target = *FindTargetableTract(player);
     for (Tract* tract : player.tracts) {
         if (tract != &gatherTract && tract->HasNoHostiles(player) && tract->HasPlayersThings(player)) {
             SendTractToAttackTract(*tract, gatherTract, player, true);

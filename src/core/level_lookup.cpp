@@ -1,5 +1,7 @@
 #include "core/level_lookup.h"
 
+#include <algorithm>
+
 #include "content/manage_content.h"
 
 namespace tl {
@@ -16,6 +18,12 @@ std::optional<int> FirstWith(const std::vector<Level>& levels, int Level::*field
 template <typename Level>
 std::string_view NameOf(const std::vector<Level>& levels, std::optional<int> id) {
     return id ? std::string_view(levels[*id].name) : "Not known";
+}
+
+template <typename Level>
+int MultiplierBeside(const std::vector<Level>& levels, int multiplier, int step) {
+    const std::optional<int> id = FirstWith(levels, &Level::multiplier, multiplier);
+    return levels[id ? std::clamp(*id + step, 0, levels.back().id) : 0].multiplier;
 }
 
 }  // namespace
@@ -42,6 +50,22 @@ std::string_view AIDifficultyNameFromMultiplier(const ManageContent& content, in
 
 std::string_view MapSizeNameFromMultiplier(const ManageContent& content, int tractsPerSide) {
     return NameOf(content.mapSizes, MapSizeIdFromSize(content, tractsPerSide));
+}
+
+int EasierDifficulty(const ManageContent& content, int multiplier) {
+    return MultiplierBeside(content.difficultyLevels, multiplier, -1);
+}
+
+int HarderDifficulty(const ManageContent& content, int multiplier) {
+    return MultiplierBeside(content.difficultyLevels, multiplier, 1);
+}
+
+int EasierAIDifficulty(const ManageContent& content, int multiplier) {
+    return MultiplierBeside(content.aiDifficultyLevels, multiplier, -1);
+}
+
+int HarderAIDifficulty(const ManageContent& content, int multiplier) {
+    return MultiplierBeside(content.aiDifficultyLevels, multiplier, 1);
 }
 
 }  // namespace tl

@@ -18,4 +18,10 @@ std::string_view DifficultyNameFromMultiplier(const ManageContent& content, int 
 std::string_view AIDifficultyNameFromMultiplier(const ManageContent& content, int multiplier);
 std::string_view MapSizeNameFromMultiplier(const ManageContent& content, int tractsPerSide);
 
+// The multiplier of the next level down or up. The tables' ends stay put, and an unknown value gives the first level.
+int EasierDifficulty(const ManageContent& content, int multiplier);
+int HarderDifficulty(const ManageContent& content, int multiplier);
+int EasierAIDifficulty(const ManageContent& content, int multiplier);
+int HarderAIDifficulty(const ManageContent& content, int multiplier);
+
 }  // namespace tl

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "core/random_mt.h"
+#include "platform/log.h"
+#include "platform/vec2.h"
 
 namespace tl {
 namespace {
@@ -25,8 +27,19 @@ int PointDirection(V2Int from, V2Int to) {
     return direction::Right;
 }
 
+int OppositeDirection(int way, Log& log) {
+    if (way >= 0 && way < kDirectionCount) return (way + 2) % kDirectionCount;
+    log.Warning("Opposite direction: result = -1");
+    return -1;
+}
+
 V2Int TranslateTowardsPoint(V2Int from, V2Int to, int distance) {
     return WithLength(to - from, distance);
+}
+
+Vec2 TranslateTowardsPointVector2(Vec2 from, Vec2 to, float distance) {
+    const Vec2 way = to - from;
+    return way.Length() > 0 ? way / way.Length() * distance : Vec2{};
 }
 
 V2Int RandomOffsetDeterministic(RandomMT& rnd, int reach) {

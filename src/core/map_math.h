@@ -5,17 +5,23 @@
 
 namespace tl {
 
+class Log;
 class RandomMT;
+struct Vec2;
+
+// To whole world units, toward zero.
+constexpr int ToGrid(int coordinate) {
+    return coordinate / 1000 * 1000;
+}
 
 // Left wins over up and down, and they win over right.
 int PointDirection(V2Int from, V2Int to);
+// -1, with a warning, for what is no direction.
+int OppositeDirection(int way, Log& log);
 
-constexpr int OppositeDirection(int way) {
-    return (way + 2) % kDirectionCount;
-}
-
-// Both give an offset of about that length, or none at all when there is no direction to go in.
+// Each gives an offset of about that length, or none at all when there is no direction to go in.
 V2Int TranslateTowardsPoint(V2Int from, V2Int to, int distance);
+Vec2 TranslateTowardsPointVector2(Vec2 from, Vec2 to, float distance);
 V2Int TranslateInRandomDirectionDeterministic(RandomMT& rnd, int distance);
 
 // Up to `reach` either way along each axis; x is drawn first.

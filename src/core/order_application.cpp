@@ -82,6 +82,7 @@ private:
         if (!IsInCellOf(BuyingTract())) return "the point is outside the tract";
         if (BuyingTract().owner != &player_) return "the tract is not the player's";
         const WallPoint* wallPoint = BuyingWallPoint();
+        if (!wallPoint && kinds[order_.i1].isWall) return "a wall needs a wall point";
         if (wallPoint && wallPoint->thing && !wallPoint->thing->hasBeenDestroyed) return "the wall point is taken";
         return std::nullopt;
     }

@@ -19,7 +19,7 @@ inline constexpr int kPassivePlayersNr = 4;  // the neutral sides, which take th
 inline constexpr int kFirstPlayerIdThatsHumanOrAI = slot::You;
 
 // How the computer plays a slot.
-enum class Strategy { Barbarian = 1, Guardian = 2, Faction = 3 };
+enum class Strategy { Passive, Barbarian, Guardian, Faction };
 
 // One slot of a match: a neutral side that guards and raids, or a faction that contends for the map.
 class Player {

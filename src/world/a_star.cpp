@@ -86,7 +86,7 @@ void AStar::LinkToInnerNodes(int from) {
 void AStar::LinkAcrossCorridor(int from, const WallPoint& wallPoint) {
     const int side = wallPoint.tractAreaToSplit;
     const Tract& neighbour = *wallPoint.tract->ConnectedTractInDirection(side);
-    AddLink(from, GateOf(neighbour.wallPoints[OppositeDirection(side)]).outer, kHalfOurs);
+    AddLink(from, GateOf(neighbour.wallPoints[OppositeDirection(side, general_.log)]).outer, kHalfOurs);
 }
 
 void AStar::PlaceEndPoint(int node, V2Int pos, Tract& tract) {

@@ -12,6 +12,7 @@
 #include "world/a_star.h"
 #include "world/connection.h"
 #include "world/tract.h"
+#include "world/tract_queries.h"
 
 namespace tl {
 namespace {
@@ -30,14 +31,6 @@ int StartInset(int mapSize) {
 int LeastBossDistance(int mapSize) {
     if (mapSize > 3) return mapSize * kTractPitch / 2;
     return mapSize == 3 ? kTractPitch * 2100 / 1000 : 0;
-}
-
-bool AreNeighbours(const Tract& a, const Tract& b) {
-    return &a != &b && V2Int::IsWithin(a.currentPos, b.currentPos, kTractPitch);
-}
-
-bool AreJoined(const Tract& a, const Tract& b) {
-    return std::ranges::any_of(a.connections, [&](const Connection* connection) { return connection->HasTract(b); });
 }
 
 void Introduce(Tract& tract, Tract& neighbour, const RectInt& corridorHalf, const RectInt& entry) {
@@ -190,7 +183,7 @@ void GenerateMap::CreateConnectionsFrom(Tract& tract) {
         const int corridors = static_cast<int>(tract.connections.size());
         if (general_.rnd.Range(0, 2 * corridors) >= 3 && !general_.IsAPlayersStartTract(tract)) return;
         Tract* neighbour = PickDeterministic(candidates, general_.rnd);
-        if (AreJoined(tract, *neighbour)) continue;
+        if (!ValidForNewConnection(tract, *neighbour)) continue;
         CreateConnection(tract, *neighbour);
         std::erase(candidates, neighbour);
     }

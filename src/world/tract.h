@@ -111,6 +111,7 @@ public:
     void CreateProps();
     void RemoveHostiles(const Player& player);
     void RemoveWalls();
+    void WipeOutEverything();
 
     const int id;
     const V2Int currentPos;

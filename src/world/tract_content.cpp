@@ -204,4 +204,8 @@ void Tract::RemoveWalls() {
     }
 }
 
+void Tract::WipeOutEverything() {
+    for (Thing* thing : std::vector(things)) DestroyForGood(*thing);
+}
+
 }  // namespace tl

@@ -24,6 +24,9 @@ struct ComputerFaction : testing::Test, TestMatch {
     Player& Rival() { return Slot(slot::Invaders); }
     Tract& Base() { return *Rival().startTract; }
     Thing& Enlist(int kindId) { return Spawn(kindId, slot::Invaders, Base().currentPos); }
+    auto Count(bool ThingType::*flag) {
+        return std::ranges::count_if(Rival().things, [&](const Thing* thing) { return thing->thingType->*flag; });
+    }
 
     // The faction alone thinks, once, and nothing moves.
     void Think() {
@@ -149,6 +152,79 @@ TEST_F(ComputerFaction, BuysFarmsOnlyWhenFoodIsShort) {
     EXPECT_EQ(farmsWith(8000, 3000), 2);
     EXPECT_EQ(farmsWith(8000, 3000), 2);
     EXPECT_EQ(Rival().thingsOfType[kind::Storehouse], 1);
+}
+
+TEST_F(ComputerFaction, HiresTenWorkersAThinkUntilTheTractsWorkIsCovered) {
+    general.levelDuration = 1000;
+    Base().terrainType = &content.terrainTypes[terrain::SunnyForest];
+    const int farms =
+        2 * ManageContent::HarvestEffortOfThingTypeOnTerrainType(content.thingTypes[kind::Farm], *Base().terrainType);
+    Base().totalHarvestEffort = 14 * 80 - 1 - farms;
+    for (const int expected : {10, 13, 13}) {
+        Rival().resources = {90000, 90000, 90000};
+        Think();
+        EXPECT_EQ(Count(&ThingType::isWorker), expected);
+    }
+}
+
+TEST_F(ComputerFaction, BanksAndResearchWaitForTwentyOneNonWorkers) {
+    // At the very start no tract counts as calm, so nothing else is built.
+    ai.buildLists[slot::Invaders].optionsElite.clear();
+    Rival().resources = {90000, 90000, 90000};
+    for (int i = 0; i < 20; ++i) Enlist(kind::Guard);
+    Think();
+    EXPECT_EQ(Rival().resources, (ResourceAmounts{90000, 90000, 90000}));
+
+    Enlist(kind::Guard);
+    Think();
+    EXPECT_EQ(Rival().thingsOfType[kind::Bank], 1);
+    EXPECT_TRUE(Rival().techTypeIsResearched[tech::MeleeDam1]);
+}
+
+TEST_F(ComputerFaction, AfterABattleAQuieterTractGetsAHealerAndTheWounded) {
+    for (Tract* tract : general.tracts) tract->terrainType = &content.terrainTypes[terrain::SunnyForest];
+    Base().connectedTracts.front()->owner = &Rival();
+    general.levelDuration = 10000;
+    Think();
+    ASSERT_EQ(ai.mainSafeTracts[slot::Invaders], nullptr);
+
+    Tract& front = *Rival().tracts[0];
+    Tract& rear = *Rival().tracts[1];
+    front.aiLastBattleEndedMoments[slot::Invaders] = 5000;
+    Thing& wounded = Spawn(kind::Knight, slot::Invaders, front.currentPos);
+    wounded.hp = 1;
+    Rival().resources = content.thingTypes[kind::Healer].prices;
+    Think();
+    EXPECT_EQ(ai.mainSafeTracts[slot::Invaders], &rear);
+    EXPECT_EQ(rear.ThingsOfTypeCount(content.thingTypes[kind::Healer]), 1);
+    ASSERT_TRUE(wounded.ignoreTargetSeekingUntilStop);
+    EXPECT_EQ(general.TractWithPoint(wounded.movementList.back().pos), &rear);
+}
+
+// A saved game may name any of them, even the neutral sides' placeholder.
+TEST_F(ComputerFaction, FindsWorkersUnderEveryLeader) {
+    general.levelDuration = 1000;
+    for (const Race& leader : content.races) {
+        EmptyTheMap(general);
+        Base().totalHarvestEffort = 800;
+        Rival().race = &leader;
+        Rival().resources = {90000, 90000, 90000};
+        ai.CleanLastGameAI();
+        ai.StartAIs(false);
+        Think();
+        EXPECT_GT(Count(&ThingType::isWorker), 0) << leader.id;
+    }
+}
+
+TEST_F(ComputerFaction, APassiveOneNeitherActsNorDraws) {
+    general.levelDuration = 3'600'000;
+    Rival().strategyId = Strategy::Passive;
+    Rival().resources = {90000, 90000, 90000};
+    ai.aiAttackTimers[slot::Invaders] = 0;
+    const RandomMT before = general.rnd;
+    Think();
+    EXPECT_TRUE(Rival().things.empty());
+    EXPECT_TRUE(general.rnd == before);
 }
 
 TEST_F(ComputerFaction, GivesUpOnRecruitingAfterFiftyOneDraws) {

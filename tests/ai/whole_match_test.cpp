@@ -3,6 +3,7 @@
 #include "support/simulation/match_digest.h"
 #include "support/simulation/random_player.h"
 #include "support/simulation/test_match.h"
+#include "things/create_thing_request.h"
 
 namespace tl {
 namespace {
@@ -69,6 +70,17 @@ TEST(WholeMatch, TheDigestNoticesASingleFieldAndASingleDraw) {
     EXPECT_EQ(MatchDigest(match.general), digest);
     match.general.rnd.RandomInt();
     EXPECT_NE(MatchDigest(match.general), digest);
+}
+
+TEST(WholeMatch, TheDigestCoversAThingThatIsYetToBeMade) {
+    TestMatch match;
+    match.StartEmpty();
+    Thing& guard = match.Spawn(kind::Guard, slot::You, match.AtHome());
+    ASSERT_TRUE(guard.GainXp(guard.xpMax));
+    const std::string dump = MatchDump(match.general);
+
+    ++match.general.createThingRequests.at(0).traits.value().damageFactor;
+    EXPECT_THAT(FirstDifference(dump, MatchDump(match.general)), testing::HasSubstr("traits.damageFactor"));
 }
 
 }  // namespace

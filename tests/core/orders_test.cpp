@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/action_rules.h"
+#include "core/developer_aids.h"
 #include "support/simulation/test_match.h"
 
 namespace tl {
@@ -73,6 +74,14 @@ TEST_F(Orders, ASelectionReplacesOrAddsAndTakesOnlyThePlayersLivingThings) {
     EXPECT_THAT(You().netSelectedThings, ElementsAre(&second));
 }
 
+TEST_F(Orders, ATractsFightersReplaceTheSelection) {
+    Thing& guard = Spawn(kind::Guard, slot::You, AtHome());
+    You().netSelectedThings = {&Spawn(kind::Worker, slot::You, AtHome(1000))};
+    SelectFightersInTract(general, You(), Home());
+    Turn();
+    EXPECT_THAT(You().netSelectedThings, ElementsAre(&guard));
+}
+
 TEST_F(Orders, OneTurnsOrdersRunSlotBySlot) {
     Slot(slot::Invaders).isHumanPlayer = true;
     Slot(slot::Invaders).resources = {5000, 5000, 5000};
@@ -117,6 +126,7 @@ TEST_F(Orders, OneThatMakesNoSenseIsDroppedWithAWarning) {
         {buy(kind::Guard, -1, 99, AtHome()), "no such tract"},
         {buy(kind::Guard, 9, 99, AtHome()), "no such tract"},
         {buy(kind::WoodWall, home, 4, AtHome()), "no such wall point"},
+        {buy(kind::WoodWall, home, 99, AtHome()), "needs a wall point"},
         {buy(kind::Guard, home, 99, wild.currentPos), "outside the tract"},
         {buy(kind::Guard, home, 99, {INT_MAX, INT_MIN}), "outside the tract"},
         {buy(kind::Guard, wild.id, 99, wild.currentPos), "not the player's"},

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/action_rules.h"
+#include "core/developer_aids.h"
 #include "core/level_lookup.h"
 #include "core/map_math.h"
 #include "core/rolling_average.h"
 #include "core/shuffle.h"
+#include "core/thread_safe_list.h"
+#include "platform/vec2.h"
 #include "support/simulation/test_match.h"
 
 namespace tl {
@@ -95,7 +98,23 @@ TEST(Queries, LevelsAreFoundByTheirValues) {
     EXPECT_EQ(MapSizeNameFromMultiplier(built.content, 6), "Not known");
 }
 
+TEST(Queries, TheNextLevelStaysInsideItsTable) {
+    const TestContent built;
+    EXPECT_EQ(EasierDifficulty(built.content, 2200), 1600);
+    EXPECT_EQ(HarderDifficulty(built.content, 12000), 12000);
+    EXPECT_EQ(HarderDifficulty(built.content, 5000), 1000);
+    EXPECT_EQ(EasierAIDifficulty(built.content, 750), 750);
+    EXPECT_EQ(HarderAIDifficulty(built.content, 1000), 1001);
+}
+
 TEST(MapMath, DirectionsAndOffsets) {
+    TestContent built;
+    EXPECT_EQ(OppositeDirection(direction::Down, built.log), direction::Up);
+    EXPECT_EQ(OppositeDirection(area::Disc, built.log), -1);
+    EXPECT_TRUE(built.log.Mentions("Opposite direction: result = -1"));
+    EXPECT_EQ(ToGrid(-1999), -1000);
+    EXPECT_EQ(TranslateTowardsPointVector2({1, 1}, {1, -3}, 2), (Vec2{0, -2}));
+    EXPECT_EQ(TranslateTowardsPointVector2({1, 1}, {1, 1}, 2), Vec2{});
     EXPECT_EQ(PointDirection({0, 0}, {10, 0}), direction::Right);
     EXPECT_EQ(PointDirection({0, 0}, {10, 5}), direction::Up);
     EXPECT_EQ(PointDirection({0, 0}, {10, -5}), direction::Down);
@@ -132,6 +151,32 @@ TEST(RollingAverage, RisesAtOnceAndFallsByATenth) {
     EXPECT_THAT(average.playerAverages, ElementsAre(95, 100));
     average.Add(300, 0);
     EXPECT_EQ(average.GetMax(), 300);
+}
+
+TEST(ThreadSafeList, RefusesAnIndexOutOfRangeAndStaysUsable) {
+    ThreadSafeList<int> list;
+    for (const int value : {1, 2, 1}) list.Add(value);
+    EXPECT_FALSE(list.RemoveAt(3));
+    EXPECT_FALSE(list.RemoveRange(2, 2));
+    EXPECT_FALSE(list.Set(-1, 0));
+    EXPECT_FALSE(list.Get(3));
+
+    EXPECT_TRUE(list.Insert(3, 4));
+    EXPECT_TRUE(list.Remove(1));
+    EXPECT_TRUE(list.RemoveRange(0, 1));
+    EXPECT_TRUE(list.Set(1, 5));
+    EXPECT_THAT((std::vector{list.Get(0), list.Get(1)}), ElementsAre(1, 5));
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(Developers, AnyArgumentThatMentionsDebuggingSwitchesItOn) {
+    const std::string_view arguments[] = {"tractlords", "--debug-mode"};
+    DeveloperSwitches switches;
+    GetCommandLineArguments({arguments, 1}, switches);
+    EXPECT_FALSE(switches.debugMode);
+    GetCommandLineArguments(arguments, switches);
+    EXPECT_TRUE(switches.debugMode);
 }
 
 }  // namespace

@@ -77,6 +77,35 @@ TEST_F(TractContent, ACampKeepsToItsBudgetAndOnlyARichOneHasWalls) {
     }
 }
 
+// With a budget that affords nothing, only the choices themselves draw.
+TEST_F(TractContent, ChoicesThatComeToNothingStillTakeTheirDraws) {
+    SetWorth(kind::Zombie, 70, 0);
+    SetWorth(kind::Tree, 0, 0);
+    ground.spawnSets = {{&Kind(kind::Zombie), 1, 1}, {&Kind(kind::Tree), 0, 0}};
+    tract.difficulty = 1;
+    general.bossTract = &tract;
+    // Each set's rarity, and the count of the one that is affordable.
+    EXPECT_EQ(DrawsOf([&] { tract.CreateTractNaturalContent(); }), 2 + 1);
+
+    ground.canBeAiStart = true;
+    const auto makeCamp = [&] { tract.CreateTractAIContent(Slot(slot::Kingdom)); };
+    // The walls; then the odds and the count of every row, none of which a boss's tract leaves out.
+    for (const auto& [aiFaction, rows] : {std::pair{0, 16}, {1, 14}, {2, 8}}) {
+        ground.aiFaction = aiFaction;
+        EXPECT_EQ(DrawsOf(makeCamp), 1 + 2 * rows);
+    }
+    tract.difficulty = 0;
+    EXPECT_EQ(DrawsOf(makeCamp), 1);
+    EXPECT_TRUE(tract.things.empty());
+}
+
+TEST_F(TractContent, AWipeOutSparesNoExtraLife) {
+    Spawn(kind::Tree, slot::Monsters, tract.currentPos);
+    Spawn(kind::Guard, slot::Kingdom, tract.currentPos).GetExtraLives(2, tract.currentPos);
+    tract.WipeOutEverything();
+    EXPECT_TRUE(tract.things.empty());
+}
+
 TEST_F(TractContent, BarbariansKeepAwayFromTheStarts) {
     ground.canBeAiStart = true;
     tract.difficulty = 0;

@@ -100,6 +100,18 @@ private:
         FIELD(effect, lastThingThatApplied);
     }
 
+    void WalkRecord(const Traits& traits) {
+        FIELD(traits, hpMaxFactor);
+        FIELD(traits, xpMaxFactor);
+        FIELD(traits, damageFactor);
+        FIELD(traits, regenFactor);
+        FIELD(traits, profitFactor);
+        FIELD(traits, fireDamageFactor);
+        FIELD(traits, freezeFactorFactor);
+        FIELD(traits, poisonDamageFactor);
+        FIELD(traits, terrainPenaltyFactor);
+    }
+
     void WalkRecord(const TractPlayerList& view) {
         FIELD(view, fightableThings);
         FIELD(view, hostileThings);
@@ -113,9 +125,25 @@ private:
     }
 
     void WalkRecord(const CreateThingRequest& request) {
+        FIELD(request, pos);
         FIELD(request, thingType);
         FIELD(request, tract);
         FIELD(request, player);
+        FIELD(request, wallPoint);
+        FIELD(request, ignoreFreePlaceFinding);
+        FIELD(request, wasBought);
+        FIELD(request, addToThisThingsNoTargetSpawnedThings);
+        FIELD(request, preLevelUpPermaId);
+        FIELD(request, makeBoss);
+        FIELD(request, usedUpResources);
+        FIELD(request, gainExtraLives);
+        FIELD(request, gainXp);
+        FIELD(request, traits);
+        FIELD(request, resourceThingType);
+        FIELD(request, resourceAmount);
+        FIELD(request, cameFromLevelUp);
+        FIELD(request, moveTargetPos);
+        FIELD(request, isAttackMoving);
     }
 
     // What it will draw next tells where it stands.
@@ -194,15 +222,7 @@ void WalkThing(Walker& walker, const Thing& thing) {
     walker.FIELD(thing, sleepingInitially);
     walker.FIELD(thing, regenCoolDown);
     walker.FIELD(thing, unSpawnDelay);
-    walker.FIELD(thing, traits.hpMaxFactor);
-    walker.FIELD(thing, traits.xpMaxFactor);
-    walker.FIELD(thing, traits.damageFactor);
-    walker.FIELD(thing, traits.regenFactor);
-    walker.FIELD(thing, traits.profitFactor);
-    walker.FIELD(thing, traits.fireDamageFactor);
-    walker.FIELD(thing, traits.freezeFactorFactor);
-    walker.FIELD(thing, traits.poisonDamageFactor);
-    walker.FIELD(thing, traits.terrainPenaltyFactor);
+    walker.FIELD(thing, traits);
     walker.FIELD(thing, timers.lateInit);
     walker.FIELD(thing, timers.quick);
     walker.FIELD(thing, timers.oneSec);
@@ -306,6 +326,10 @@ void WalkMatch(Walker& walker, const General& general) {
     walker.FIELD(general, rnd);
     walker.FIELD(general, difficulty);
     walker.FIELD(general, activeAIStrength);
+    walker.FIELD(general, activeAIDifficultyIndex);
+    walker.FIELD(general, gameMode);
+    if (general.bossTract) walker.FIELD(general, selectedMonsterHuntType);
+    walker.FIELD(general, timeBeforeTractUnDiscoversItself);
     walker.FIELD(general, mapSize);
     walker.FIELD(general, activePlayersNr);
     walker.FIELD(general, victoryCondition);
@@ -333,7 +357,11 @@ void WalkMatch(Walker& walker, const General& general) {
     walker.FIELD(general, ai.mainSafeTracts);
     walker.FIELD(general, upgradeThings);
     // Each peer counts down to its own victory.
-    if (!general.isNetworkGame) walker.FIELD(general, certainVictoryDelay);
+    if (!general.isNetworkGame) {
+        walker.FIELD(general, certainVictoryDelay);
+        walker.FIELD(general, levelIsFinished);
+        walker.FIELD(general, levelFinishResult);
+    }
 
     walker.Owned("things", general.allThings, WalkThing);
     walker.Owned("arrows", general.arrows, WalkArrow);

@@ -7,7 +7,8 @@ namespace tl {
 
 class General;
 
-// These cover every simulated field of a match and its generator, and nothing that only one peer knows.
+// These cover every simulated field of a match and its generator, and nothing that only one peer knows. Orders
+// count once they are carried out: peers receive them at different times, and a replay has them all from the start.
 
 std::uint64_t MatchDigest(const General& general);
 
