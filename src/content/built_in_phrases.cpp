@@ -63,6 +63,7 @@ constexpr BuiltInPhrase kVocabulary[] = {
     {"stats_poison_damage", "poison damage"},
     {"stats_target_falls_asleep_for", "target falls asleep for"},
     {"stats_burning_damage", "Burning damage"},
+    {"stats_lasting_for", "for"},
     {"stats_e2", "// EXAMPLE: Freezing: 50% slow down for 3 s"},
     {"stats_freezing", "Freezing"},
     {"stats_slow_down", "slow down"},

@@ -28,7 +28,6 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"menus_quit_match", "Quit match"},
     {"menus_start", "Start"},
     {"menus_credits", "Credits"},
-    {"credits_names", "The Tractlords developers"},
     {"menus_choose_leader", "Choose your leader"},
     {"menus_choose_mode", "Choose a game mode"},
     {"menus_click_to_change", "(click to change)"},
@@ -66,6 +65,22 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"option_map_size", "Map size"},
     {"title_difficulty", "Difficulty"},
     {"title_computer_player_personality", "Computer player personality"},
+
+    // The credits
+    {"credits_names", "The Tractlords developers"},
+    {"credits_ceo", "CEO"},
+    {"credits_sales_director", "Sales Director"},
+    {"credits_business_director", "Business Development Director"},
+    {"credits_art_director", "Art Director"},
+    {"credits_product_manager", "Producer – Product Manager"},
+    {"credits_marketing_head", "Head of Marketing"},
+    {"credits_pr_manager", "PR Manager"},
+    {"credits_community_manager", "Community Manager"},
+    {"credits_producer", "Producer"},
+    {"credits_associate_producer", "Associate Producer"},
+    {"credits_pr_assistant", "PR Assistant"},
+    {"credits_communication_assistant", "Communication Assistant"},
+    {"credits_financial_assistant", "Financial Assistant"},
 
     // Saved games and the replay
     {"saves_save_game", "Save game"},

@@ -99,8 +99,8 @@ private:
                   Duration(type_.poisonDuration));
         }
         if (type_.burnDuration > 0) {
-            AddIn(kBoon, " +{}: {} (for {})", Phrase("stats_burning_damage"), Whole(type_.burnDps),
-                  Duration(type_.burnDuration));
+            AddIn(kBoon, " +{}: {} ({} {})", Phrase("stats_burning_damage"), Whole(type_.burnDps),
+                  Phrase("stats_lasting_for"), Duration(type_.burnDuration));
         }
         if (type_.freezeDuration > 0) {
             AddIn(kFrost, " +{}: {}% {} ( {})", Phrase("stats_freezing"), PercentLess(type_.freezeFactor),

@@ -19,20 +19,19 @@ constexpr std::array kCreditPhrases{"credits_development_concept_game_design",
                                     "credits_music_design",
                                     "credits_special_thanks"};
 
-// The same in every language.
-constexpr std::array kPublisherRoles{"CEO",
-                                     "Sales Director",
-                                     "Business Development Director",
-                                     "Art Director",
-                                     "Producer – Product Manager",
-                                     "Head of Marketing",
-                                     "PR Manager",
-                                     "Community Manager",
-                                     "Producer",
-                                     "Associate Producer",
-                                     "PR Assistant",
-                                     "Communication Assistant",
-                                     "Financial Assistant"};
+constexpr std::array kPublisherRoles{"credits_ceo",
+                                     "credits_sales_director",
+                                     "credits_business_director",
+                                     "credits_art_director",
+                                     "credits_product_manager",
+                                     "credits_marketing_head",
+                                     "credits_pr_manager",
+                                     "credits_community_manager",
+                                     "credits_producer",
+                                     "credits_associate_producer",
+                                     "credits_pr_assistant",
+                                     "credits_communication_assistant",
+                                     "credits_financial_assistant"};
 
 std::string ControlsText(const Stage& stage) {
     const auto line = [&stage](std::string_view phrase, std::string_view keys) {
@@ -51,7 +50,7 @@ std::string CreditsText(const Stage& stage) {
     std::string text;
     for (const char* phrase : kCreditPhrases) text += fmt::format("{} - {}\n\n", stage.Phrase(phrase), names);
     text += fmt::format("\n- <b>{}</b> - \n\n", names);
-    for (const char* role : kPublisherRoles) text += fmt::format("{} - {}\n\n", role, names);
+    for (const char* role : kPublisherRoles) text += fmt::format("{} - {}\n\n", stage.Phrase(role), names);
     return text;
 }
 
@@ -59,8 +58,7 @@ std::string CreditsText(const Stage& stage) {
 
 ControlsScreen::ControlsScreen(MainMenuButtons& menus) : MenuScreen(menus, "ControlsMenu") {
     auto keys = Label([this] { return ControlsText(stage_); }).Named("ControlsContentText").FontSize(28);
-    root_.Add(Window(stage_, Text::Phrase("menus_controls"), 1180,
-                     Inset(stage_).Padding(32).With(std::move(keys)),
+    root_.Add(Window(stage_, Text::Phrase("menus_controls"), 1180, Inset(stage_).Padding(32).With(std::move(keys)),
                      Footer(BackButton([this] { menus_.screens->settings.BackToSettingsMenu(); }))));
 }
 

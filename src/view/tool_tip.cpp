@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kToolTipDuration = 0.05F;
 constexpr int kMaxLineLength = 56;
+constexpr float kMaxWidth = 800;
 constexpr float kGap = 8;
 
 using Characters = std::span<const std::string_view>;
@@ -47,10 +48,8 @@ std::size_t LineEnd(Characters rest, std::size_t maxWidth) {
     return maxWidth;
 }
 
-// Chinese characters are twice as wide.
-int LineLengthFor(std::string_view text) {
-    const auto startsWideCharacter = [](char byte) { return static_cast<unsigned char>(byte) >= 0xE3; };
-    return std::ranges::any_of(text, startsWideCharacter) ? kMaxLineLength / 2 : kMaxLineLength;
+bool HasChinese(std::string_view text) {
+    return std::ranges::any_of(text, [](char byte) { return static_cast<unsigned char>(byte) >= 0xE3; });
 }
 
 }  // namespace
@@ -82,6 +81,7 @@ ToolTip::ToolTip(Canvas& canvas, Widget& layer, const Style& style) : canvas_(ca
                           .Named("ToolTipGroup")
                           .Hidden()
                           .Background(style.toolTip)
+                          .MaxWidth(kMaxWidth)
                           .Padding(18, 14)
                           .At(anchor::kTopLeft)
                           .StayOnScreen()
@@ -99,7 +99,8 @@ void ToolTip::Update() {
 void ToolTip::ShowToolTip(const Rect& beside, std::string_view text) {
     if (text != source_) {
         source_ = text;
-        toolTipText_ = StringMaxWidth(text, LineLengthFor(text));
+        // Chinese has no blanks to break at, so it is left to the label, which knows where its lines may end.
+        toolTipText_ = HasChinese(text) ? source_ : StringMaxWidth(text, kMaxLineLength);
     }
     const bool goesAbove = beside.Centre().y > canvas_.Size().y / 2;
     box_->pivot = goesAbove ? anchor::kBottomLeft : anchor::kTopLeft;
