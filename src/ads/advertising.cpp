@@ -56,6 +56,11 @@ void Advertising::RequestFullScreenIfDue() {
     if (parts_->gameDate.IsCanStartFull) parts_->facade.PlayVideoAds(ADType::FullAD);
 }
 
+void Advertising::RequestGameOverAdvertIfDue() {
+    if (parts_->gameDate.IsCanStartFull) stage_.log.Info("GameOVer界面");
+    RequestFullScreenIfDue();
+}
+
 void Advertising::RequestInterstitialIfDue() {
     if (parts_->gameDate.FirstChaping) parts_->facade.PlayVideoAds(ADType::ChaPingAD);
 }

@@ -22,8 +22,9 @@ public:
     // Before the in-game interface reads the keys.
     void Update();
 
-    // Neither does anything in the first minutes of a run, or soon after the last of its kind.
+    // None shows anything in the first minutes of a run, or soon after the last of its kind.
     void RequestFullScreenIfDue();
+    void RequestGameOverAdvertIfDue();
     void RequestInterstitialIfDue();
 
     void PlayRewardedVideo();

@@ -51,6 +51,7 @@ void Layers::LinkAdvertising() {
     manageUI.links.requestFullScreenIfDue = [this] { advertising.RequestFullScreenIfDue(); };
 
     menus.links.requestFullScreenIfDue = manageUI.links.requestFullScreenIfDue;
+    menus.links.requestGameOverAdvertIfDue = [this] { advertising.RequestGameOverAdvertIfDue(); };
     menus.links.requestInterstitialIfDue = [this] { advertising.RequestInterstitialIfDue(); };
     menus.links.playRewardedVideo = [this] { advertising.PlayRewardedVideo(); };
     menus.links.onNextCompletion = [this](auto handler) { advertising.OnNextCompletion(std::move(handler)); };

@@ -85,7 +85,7 @@ void MainMenuButtons::ContinueGame() {
 }
 
 void MainMenuButtons::ShowGameFinished() {
-    links.requestFullScreenIfDue();
+    links.requestGameOverAdvertIfDue();
     stage.general.isInMainMenu = true;
     stage.general.Pause();
     links.turnOffAllTractAmbients();

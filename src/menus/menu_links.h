@@ -11,6 +11,7 @@ struct MenuLinks {
     std::function<void()> turnOffAllTractAmbients;
 
     std::function<void()> requestFullScreenIfDue;
+    std::function<void()> requestGameOverAdvertIfDue;
     std::function<void()> requestInterstitialIfDue;
     std::function<void()> playRewardedVideo;
     // The handler runs once, when a rewarded video has next been watched to its end, whoever asked for it.

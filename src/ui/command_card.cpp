@@ -21,11 +21,13 @@ namespace {
 constexpr Vec2 kTileSize{86, 116};
 constexpr float kPictureSize = 72;
 constexpr float kCrowdedPictureSize = 60;  // above two or three prices
+constexpr float kPriceIconSize = 20;
 constexpr float kTileGap = 4;
 constexpr float kLeftEdge = kSteeringPadSize + kHudGap;
 constexpr float kHoverScale = 1.05F;
 constexpr Color kUnavailableTint = Color::Rgb(0x808080);
-constexpr Color kShortOfColor = Color::Rgb(0xFF6C5C);
+constexpr Color kShortOfColor = Color::Rgb(0xFF8070);
+constexpr Color kPricePlateColor = Color::Rgb(0x0C1030).WithAlpha(0.6F);
 
 std::string NameOf(const CardEntry& entry) {
     constexpr std::array kActionNames{"Back",   "Unload",  "SelectCargo", "DropExtraLives",  "Deconstruct",
@@ -64,8 +66,7 @@ void CommandCard::Refresh(Widget& grid) {
         for (const CardEntry& entry : shown_) grid.Add(Stack().Padding(kTileGap / 2).BlockPointer().With(Tile(entry)));
     }
     grid.pointerRule = stage_.general.isPaused ? PointerRule::Ignore : PointerRule::Automatic;
-    const float room = stage_.engine.canvas.Size().x - 2 * kHudMargin - kLeftEdge;
-    grid.columns = static_cast<int>(room / (kTileSize.x + kTileGap));
+    grid.columns = static_cast<int>((BulkRoom(stage_) - kLeftEdge) / (kTileSize.x + kTileGap));
 }
 
 Button CommandCard::Tile(const CardEntry& entry) {
@@ -79,14 +80,16 @@ Button CommandCard::Tile(const CardEntry& entry) {
     return Button()
         .Named(NameOf(entry))
         .Size(kTileSize.x, kTileSize.y)
-        .Padding(0, 7, 0, 10)
+        .Padding(5, 7, 5, 8)
         .OnClick([this, entry] { actions_.Click(entry); })
         .EachFrame([this, entry](Button& tile) { Dress(tile, entry); })
         .EachFrame(stage_.toolTip.OnHover([this, entry] { return actions_.ToolTipText(entry); }, 0))
         .With(Image().EachFrame(picture),
-              Column().At(anchor::kBottom).WithEach(stage_.content.resourceTypes, [&](const ResourceType& resource) {
-                  return PriceTag(entry, resource.id);
-              }));
+              Column()
+                  .At(anchor::kBottom)
+                  .FillWidth()
+                  .WithEach(stage_.content.resourceTypes,
+                            [&](const ResourceType& resource) { return PriceTag(entry, resource.id); }));
 }
 
 Panel CommandCard::PriceTag(const CardEntry& entry, int resourceId) const {
@@ -98,9 +101,12 @@ Panel CommandCard::PriceTag(const CardEntry& entry, int resourceId) const {
     };
     return Row()
         .Height(kSmallText - 1)
+        .Gap(2)
         .Justify(Alignment::Centre)
+        .Background(kPricePlateColor)
+        .IgnorePointer()
         .VisibleWhen([price] { return price() > 0; })
-        .With(Image(stage_.pictures.resourceIcons[resourceId]).Size(kSmallText, kSmallText),
+        .With(Image(stage_.pictures.resourceIcons[resourceId]).Size(kPriceIconSize, kPriceIconSize),
               Label().FontSize(kSmallText).Outline(2.5F).EachFrame(write));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/hud_parts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/engine.h"
@@ -7,6 +9,14 @@
 #include "view/stage.h"
 
 namespace tl {
+
+float BulkScale(const Stage& stage) {
+    return 1 / std::sqrt(std::max(1.0F, stage.engine.canvas.uiScale));
+}
+
+float BulkRoom(const Stage& stage) {
+    return (stage.engine.canvas.Size().x - 2 * kHudMargin) / BulkScale(stage);
+}
 
 Vec2 MapToCanvas(const Stage& stage, V2Int point) {
     return stage.engine.canvas.ScreenToCanvas(stage.engine.camera.WorldToScreen(MapToWorld(point)));

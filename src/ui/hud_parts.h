@@ -16,6 +16,13 @@ inline constexpr float kHudMargin = 16;  // to the screen's edge
 inline constexpr float kHudGap = 8;
 inline constexpr float kSmallText = 22;
 
+// The pad, the card and the panel would bury the map at a large UI scale, so they follow it only halfway.
+// This is the scale that they take on top of the canvas's.
+float BulkScale(const Stage& stage);
+
+// The width between the screen's margins, in the units of a piece that has that scale.
+float BulkRoom(const Stage& stage);
+
 // The point of the canvas that lies over that point of the map.
 Vec2 MapToCanvas(const Stage& stage, V2Int point);
 

@@ -35,6 +35,7 @@ Sprite IconOf(StatsRow row, const ThingType& type, const Pictures& pictures) {
 InfoPanel::InfoPanel(Stage& stage, Selection& selection, Widget& parent) : stage_(stage), selection_(selection) {
     parent.Add(Row()
                    .Named("InfoPanel")
+                   .Pivot(anchor::kTopRight)
                    .Gap(kHudGap)
                    .AlignChildren(Alignment::Start)
                    .EachFrame([this](Panel& panel) { Refresh(panel); })
@@ -78,6 +79,7 @@ Panel InfoPanel::Stats() {
 void InfoPanel::Refresh(Widget& panel) {
     const ThingHandle first = selection_.IsEmpty() ? ThingHandle{} : selection_.Things().front();
     panel.visible = static_cast<bool>(first);
+    panel.scale = BulkScale(stage_);
     if (first == lastThingToShowStatsFor_) return;
     lastThingToShowStatsFor_ = first;
     if (first) ShowThingStats(*first);

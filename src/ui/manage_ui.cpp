@@ -36,6 +36,13 @@ Panel Shelf(Vec2 place, Alignment side) {
     return Column().At(place).Gap(kHudGap).AlignChildren(side);
 }
 
+Panel BottomEdge(Stage& stage) {
+    return Stack().At(anchor::kBottomLeft).EachFrame([&stage](Panel& edge) {
+        edge.scale = BulkScale(stage);
+        edge.width = BulkRoom(stage);
+    });
+}
+
 // The places on the screen that the pieces fill. Everything keeps to the edges and leaves the middle to the map.
 struct HudLayout {
     HudLayout(Stage& stage, const UiLinks& links, Selection& selection) {
@@ -45,8 +52,8 @@ struct HudLayout {
         topLeft = &edges.Add(Shelf(anchor::kTopLeft, Alignment::Start).With(ResourceBar(stage)));
         topRight = &edges.Add(Shelf(anchor::kTopRight, Alignment::End).With(TopButtons(stage, links, selection)));
         edges.Add(InfoLines(stage).At(anchor::kLeft));
-        edges.Add(SteeringPad(stage, links).At(anchor::kBottomLeft));
-        bottom = &edges.Add(Shelf(anchor::kBottom, Alignment::End).FillWidth());
+        Widget& bottomEdge = edges.Add(BottomEdge(stage).With(SteeringPad(stage, links).At(anchor::kBottomLeft)));
+        bottom = &bottomEdge.Add(Shelf(anchor::kBottom, Alignment::End).FillWidth());
     }
 
     Widget* root = nullptr;

@@ -78,6 +78,18 @@ TEST_F(Adverts, TheFirstMinutesOfARunAreFreeOfThem) {
     EXPECT_THAT(requestsAfter(2), ElementsAre(R"(PlayInterstitialAds("381472519"))"));
 }
 
+TEST_F(Adverts, LaterOnTheMenusAndTheEndOfAMatchAskForThem) {
+    Seconds(121);
+    platform.java.TakeCalls();
+    Click("NewGame");
+    EXPECT_THAT(platform.java.TakeCalls(), ElementsAre(R"(PlayInterstitialAds("381472519"))"));
+
+    StartMatch();
+    general.QuitLevel();
+    EXPECT_THAT(platform.java.TakeCalls(), ElementsAre(R"(PlayVideoAds("381472517"))"));
+    EXPECT_TRUE(platform.log.Mentions("GameOVer界面"));
+}
+
 TEST_F(Adverts, TheDialogPlaysTheVideoOnYesAndKeepsTheKeysFromTheMenus) {
     int rewards = 0;
     for (const bool yes : {false, true}) {

@@ -218,7 +218,7 @@ TEST_F(CardTest, FreeUnitsWaitForAPressOnAFactionsTractAndComeOnce) {
     EXPECT_EQ(OrdersOf(OrderType::MoveAllSelected).size(), moves);
 }
 
-TEST_F(CardTest, EveryButtonOfTheLongestCardIsInReachAtEveryScale) {
+TEST_F(CardTest, TheLongestCardIsInReachAndLeavesTheMapInSightAtEveryScale) {
     for (const int builder : {kind::MasterWorker, kind::MasterHealer, kind::LifeControl, kind::Camp}) {
         Yours(builder, -3000);
     }
@@ -232,6 +232,8 @@ TEST_F(CardTest, EveryButtonOfTheLongestCardIsInReachAtEveryScale) {
         std::vector<Widget*> buttons;
         for (const Widget* cell : Shown("ThingButtonsGroup").Children()) buttons.push_back(cell->Children().front());
         EXPECT_GT(buttons.size(), 20);
+        EXPECT_GT(Shown("ThingButtonsGroup").Bounds().y, canvas.Size().y * 2 / 3) << scale;
+        EXPECT_GT(Shown("InfoPanel").Bounds().x, canvas.Size().x * 0.6F) << scale;
         for (const char* name : {"MenuButton", "ZoomPlus", "Deselect", "Right", "Joystick"}) {
             buttons.push_back(&Shown(name));
         }

@@ -115,6 +115,25 @@ TEST_F(PanelsTest, AnAttackOutOfViewRaisesOneWarningThatLeadsThere) {
     EXPECT_LT(stage.cameraMoves.DistanceFromV2Point(Neighbour().currentPos), 0.01);
 }
 
+TEST_F(PanelsTest, ANewWarningTakesAFreeRowAndCoversNoOlderOne) {
+    const auto warnOf = [&](int tractId) {
+        stage.cameraMoves.ToV2Int(general.tracts[tractId]->currentPos + V2Int{50'000, 50'000});
+        general.listener.OnTractAttacked(*general.tracts[tractId]);
+    };
+    warnOf(0);
+    warnOf(1);
+    Frames();
+    const Rect firstRow = Shown("EventBadge").Bounds();
+    Click("EventBadge");
+    warnOf(2);
+    Frames();
+
+    const std::vector<Widget*> warnings = Shown("EventBadgesGroup").Children();
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_GT(warnings[0]->Bounds().y, firstRow.Max().y);
+    EXPECT_EQ(warnings[1]->Bounds().y, firstRow.y);
+}
+
 TEST_F(PanelsTest, AWarningGoesAfterAnUnbrokenLookOrAMinute) {
     const auto lookAt = [&](const Tract& tract, double seconds) {
         stage.cameraMoves.ToV2Int(tract.currentPos);

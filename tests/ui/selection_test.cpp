@@ -29,6 +29,16 @@ TEST_F(SelectionTest, AQuickSecondPressTakesTheKindWithItsRelatives) {
     EXPECT_EQ(KinInTract(archer, Kin::SameKind).size(), 1);
 }
 
+TEST_F(SelectionTest, ASecondPressTakesTheKindEvenWhereTwoThingsOverlap) {
+    const Thing& archer = Yours(kind::Archer, 0);
+    Yours(kind::Knight, 2000).currentPos = archer.currentPos;
+    const Thing& fellow = Yours(kind::Archer, -2000);
+
+    ClickOn(archer);
+    ClickOn(archer);
+    EXPECT_EQ(Selected(), (Things{&archer, &fellow}));
+}
+
 TEST_F(SelectionTest, ShiftAddsAKindOrRemovesOneThing) {
     const Thing& knight = Yours(kind::Knight, -2000);
     const Thing& first = Yours(kind::Archer, 0);
