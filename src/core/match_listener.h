@@ -9,7 +9,6 @@
 namespace tl {
 
 class Arrow;
-class DeadThing;
 class Player;
 class Thing;
 class Tract;
@@ -72,21 +71,12 @@ public:
 
     // All tracts, corridors and start things of a new map stand: the camera jumps to the local player's start.
     virtual void OnMapGenerated() {}
-    // It is hidden, belongs to the Monsters and has no corridors yet.
-    virtual void OnTractCreated(const Tract& /*tract*/) {}
-    // Its `terrainType` is another one: the disc, the bridges and the flag pole change.
-    virtual void OnTractTerrainChanged(const Tract& /*tract*/) {}
-    // At every discovery by a visible player, also of a tract that is shown already: its ambient sound starts, and
-    // it gets its shown look and its badge unless it has them.
+    // At every discovery by a visible player, also of a tract that is shown already: its ambient sound starts.
     virtual void OnTractShown(const Tract& /*tract*/) {}
-    // It is no longer watched: the hidden look returns and its badge goes. Its ambient sound plays on.
-    virtual void OnTractHidden(const Tract& /*tract*/) {}
     // The local player has taken it, later than the match's first second: the capture sound at its centre.
     virtual void OnTractCaptured(const Tract& /*tract*/) {}
     // A computer player has sent things against this tract of the local player's: a badge, unless it is in view.
     virtual void OnTractAttacked(const Tract& /*tract*/) {}
-    // Its `props` have been placed.
-    virtual void OnTractDecorated(const Tract& /*tract*/) {}
 
     // --- What the factory makes ---
 
@@ -100,8 +90,6 @@ public:
     virtual void OnThingReplaced(const Thing& /*successor*/) {}
     // It is in flight.
     virtual void OnArrowCreated(const Arrow& /*arrow*/) {}
-    // It lies in its tract.
-    virtual void OnDeadThingCreated(const DeadThing& /*corpse*/) {}
 
     // --- Things ---
 
@@ -155,8 +143,6 @@ public:
     virtual void OnArrowSpent(const Arrow& /*arrow*/) {}
     // Its flight is over, however it ended: its view goes and its trail stays behind.
     virtual void OnArrowRemoved(const Arrow& /*arrow*/) {}
-    // It has faded away or risen again.
-    virtual void OnDeadThingRemoved(const DeadThing& /*corpse*/) {}
 };
 
 // Passes every event on to any number of listeners, in the order in which they were added.
@@ -188,13 +174,9 @@ public:
 
     // --- Tracts ---
     void OnMapGenerated() override { Tell(&MatchListener::OnMapGenerated); }
-    void OnTractCreated(const Tract& tract) override { Tell(&MatchListener::OnTractCreated, tract); }
-    void OnTractTerrainChanged(const Tract& tract) override { Tell(&MatchListener::OnTractTerrainChanged, tract); }
     void OnTractShown(const Tract& tract) override { Tell(&MatchListener::OnTractShown, tract); }
-    void OnTractHidden(const Tract& tract) override { Tell(&MatchListener::OnTractHidden, tract); }
     void OnTractCaptured(const Tract& tract) override { Tell(&MatchListener::OnTractCaptured, tract); }
     void OnTractAttacked(const Tract& tract) override { Tell(&MatchListener::OnTractAttacked, tract); }
-    void OnTractDecorated(const Tract& tract) override { Tell(&MatchListener::OnTractDecorated, tract); }
 
     // --- What the factory makes ---
     void OnThingCreated(const Thing& thing) override { Tell(&MatchListener::OnThingCreated, thing); }
@@ -203,7 +185,6 @@ public:
     }
     void OnThingReplaced(const Thing& successor) override { Tell(&MatchListener::OnThingReplaced, successor); }
     void OnArrowCreated(const Arrow& arrow) override { Tell(&MatchListener::OnArrowCreated, arrow); }
-    void OnDeadThingCreated(const DeadThing& corpse) override { Tell(&MatchListener::OnDeadThingCreated, corpse); }
 
     // --- Things ---
     void OnThingDestroyed(const Thing& thing) override { Tell(&MatchListener::OnThingDestroyed, thing); }
@@ -238,7 +219,6 @@ public:
     void OnArrowBurst(const Arrow& arrow) override { Tell(&MatchListener::OnArrowBurst, arrow); }
     void OnArrowSpent(const Arrow& arrow) override { Tell(&MatchListener::OnArrowSpent, arrow); }
     void OnArrowRemoved(const Arrow& arrow) override { Tell(&MatchListener::OnArrowRemoved, arrow); }
-    void OnDeadThingRemoved(const DeadThing& corpse) override { Tell(&MatchListener::OnDeadThingRemoved, corpse); }
 
 private:
     template <typename Event, typename... Args>

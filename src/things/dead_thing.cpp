@@ -52,7 +52,6 @@ bool DeadThing::RisesAgain() const {
 void DeadThing::DestroyDetailed() {
     std::erase(tract->deadThings, this);
     hasBeenDestroyed = true;
-    general_.listener.OnDeadThingRemoved(*this);
 }
 
 }  // namespace tl

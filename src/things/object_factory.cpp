@@ -112,7 +112,6 @@ Arrow& ObjectFactory::CreateArrow(const Shot& shot) {
 DeadThing& ObjectFactory::CreateDeadThing(V2Int pos, Tract& tract, const ThingType& type, const Thing* killingThing) {
     DeadThing& corpse = general_.deadThings.Add(general_, pos, tract, type, killingThing);
     tract.deadThings.push_back(&corpse);
-    general_.listener.OnDeadThingCreated(corpse);
     return corpse;
 }
 

@@ -73,7 +73,7 @@ void Speech::OnThingSpoke(const Thing& thing, Remark remark) {
 
 void Speech::GreetWithTextBubble(const Thing& thing) {
     const ThingType& type = *thing.thingType;
-    if (thing.player != stage_.general.locallyControlledPlayer) return;
+    if (thing.player != stage_.general.locallyControlledPlayer || IsSilent(thing)) return;
     if (type.level < 2) {
         if (type.isWall || stage_.engine.random.Value() >= kGreetingChance) return;
         // The later greetings are a soldier's.

@@ -59,6 +59,7 @@ void ThingView::Update(const ViewFrame& frame) {
     MoveOrbs(frame.Seconds());
     if (visibleToCamera_) DrawOrbs(frame);
     if (frame.dTime > 0) TweenVisuals(frame.dTime);
+    EasePop();
 }
 
 void ThingView::TweenVisuals(int dTime) {
@@ -66,6 +67,10 @@ void ThingView::TweenVisuals(int dTime) {
     CountDown(healFlashTimer_, dTime);
     CountDown(selectionTractFlashTimer_, dTime);
     visualRotation_ = std::abs(visualRotation_) < 0.1F ? 0 : visualRotation_ * 0.9F;
+}
+
+// A match begins paused, and its things must not wait for it as specks.
+void ThingView::EasePop() {
     if (effectScale_ == kFullScale) return;
     const int step = (effectScale_ - kFullScale) / thing_.thingType->effectScaleSlowDown;
     effectScale_ = step == 0 ? kFullScale : effectScale_ - step;

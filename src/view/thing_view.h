@@ -45,6 +45,7 @@ private:
     };
 
     void TweenVisuals(int dTime);
+    void EasePop();
     bool IsWading() const;
     Vec2 Foot() const;
     Depth BodyDepth(int nearer = 0) const;

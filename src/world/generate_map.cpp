@@ -72,7 +72,6 @@ Tract& GenerateMap::CreateTract(int id, V2Int centre, const TerrainType& terrain
     Tract& tract = general_.tracts.Add(general_, id, centre, terrainType, difficulty, richness);
     const V2Int cell = centre / kTractPitch;
     general_.tractsGrid[cell.x][cell.y] = &tract;
-    general_.listener.OnTractCreated(tract);
     return tract;
 }
 

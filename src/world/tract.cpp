@@ -153,7 +153,6 @@ void Tract::ChangeTerrain(const TerrainType& terrain) {
     terrainType = &terrain;
     std::ranges::fill(realRegenFactors, kNoAura);
     std::ranges::fill(realCoolDownReductions, kNoAura);
-    general_.listener.OnTractTerrainChanged(*this);
 }
 
 bool Tract::HasPlayersThings(const Player& player) const {

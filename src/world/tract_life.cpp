@@ -150,7 +150,6 @@ void Tract::Discover(bool becomesVisible) {
 
 void Tract::UnDiscover() {
     isVisible = false;
-    general_.listener.OnTractHidden(*this);
 }
 
 }  // namespace tl

@@ -30,7 +30,6 @@ void Tract::CreateProps() {
     CreateFromListOfProps(terrain.propTypesCommon, 18, kApart);
     CreateFromListOfProps(terrain.propTypesCommonStanding, 14, kClose);
     CreateFromListOfProps(terrain.propTypesUltraCommon, 40, kTouching);
-    general_.listener.OnTractDecorated(*this);
 }
 
 void Tract::CreateFromListOfProps(const std::vector<const PropType*>& propTypes, int count, int otherPropPadding) {

@@ -37,7 +37,7 @@ protected:
     Platform WithOwnAssets() {
         const Platform p = platform.Bundle();
         return {p.log,   p.clock,  p.dataFolder, platform.assets, p.input, p.renderer, p.fonts, p.audio,
-                p.video, p.screen, p.system,     p.analytics,     p.http,  p.java,     p.adSdk};
+                p.video, p.screen, p.system,     p.analytics,     p.http,  p.java,     p.adSdk, p.transport};
     }
 
     BakedPlatform platform{Resolution{400, 400}};

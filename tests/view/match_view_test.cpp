@@ -77,6 +77,26 @@ TEST(MatchView, NoViewOutlivesItsThingOrItsMatch) {
     }
 }
 
+TEST(MatchView, ALoadedMatchIsShownAndHeardLikeTheSavedOne) {
+    Scene scene;
+    scene.stage.sound.ambientForest = scene.stage.sound.ambientDesert = scene.stage.sound.ambientLake =
+        scene.stage.sound.ambientSnow = {scene.Clip("ambience")};
+    Thing& guard = scene.Spawn(kind::Guard, slot::You, scene.AtHome());
+    guard.GetExtraLives(2, guard.currentPos);
+    guard.ApplyFreeze(60'000, 500);
+    scene.layers.savedGames.QuickSave();
+
+    scene.StartMatch({.seed = 7});
+    const int playedBefore = scene.Played("ambience");
+    scene.layers.savedGames.QuickLoad();
+    scene.Seconds(1);
+    EXPECT_EQ(scene.parts.things.Count(), scene.general.allThings.size());
+    EXPECT_EQ(scene.Drawn("guard").size(), 1U);
+    EXPECT_EQ(scene.Drawn("ingame_extras/orb").size(), 2U);
+    EXPECT_TRUE(scene.Shows("ingame_extras/freeze"));
+    EXPECT_GT(scene.Played("ambience"), playedBefore);
+}
+
 TEST(TractViews, AHiddenTractGivesNothingAway) {
     Scene scene;
     scene.stage.sound.deathSplorchSmall = {scene.Clip("splorch")};

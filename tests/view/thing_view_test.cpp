@@ -70,8 +70,10 @@ TEST_F(ThingViewTest, WadesInWaterAndFallsBackOnTheLandFrame) {
 TEST_F(ThingViewTest, PopsInFlashesAndWearsItsAilments) {
     Frames();
     EXPECT_LT(Body().scale.x, 0.1F);
+    general.Pause();
     Seconds(1);
     EXPECT_NEAR(Body().scale.x, 1, 0.03F);
+    general.UnPause();
 
     guard.ApplyFreeze(5000, 500);
     general.listener.OnThingHit(guard);
@@ -173,6 +175,7 @@ TEST_F(ThingViewTest, AClaimSilencesTheSpeakersSideForEightSeconds) {
     general.listener.OnThingSpoke(guard, Remark::ClaimTract);
     Seconds(7.5);
     general.listener.OnThingSpoke(ally, Remark::Charge);
+    for (int chance = 0; chance < 200; ++chance) general.listener.OnThingSpoke(ally, Remark::Greeting);
     EXPECT_THAT(Said(), IsEmpty());
 
     general.listener.OnThingSpoke(Spawn(kind::Guard, slot::Bandits, AtHome(-4000)), Remark::ClaimTract);

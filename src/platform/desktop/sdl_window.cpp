@@ -97,7 +97,12 @@ Resolution SdlWindow::DisplayResolution() const {
 }
 
 void SdlWindow::SetResolution(Resolution resolution) {
-    const Resolution size = Fitted(resolution, DisplayResolution());
+    windowedSize_ = resolution;
+    if (!IsFullScreen()) ResizeAndCentre(resolution);
+}
+
+void SdlWindow::ResizeAndCentre(Resolution wanted) {
+    const Resolution size = Fitted(wanted, DisplayResolution());
     const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(0, SDL_GetWindowDisplayIndex(parts_->window.get())));
     SDL_SetWindowSize(parts_->window.get(), size.width, size.height);
     SDL_SetWindowPosition(parts_->window.get(), centred, centred);
@@ -107,8 +112,18 @@ bool SdlWindow::IsFullScreen() const {
     return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+// SDL leaves the stretching to the window manager. Where there is none, it would draw a whole display into a small
+// window.
 void SdlWindow::SetFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(parts_->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullScreen == IsFullScreen()) return;
+    if (fullScreen) {
+        SDL_GetWindowSize(parts_->window.get(), &windowedSize_.width, &windowedSize_.height);
+        ResizeAndCentre(DisplayResolution());
+        SDL_SetWindowFullscreen(parts_->window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(parts_->window.get(), 0);
+        ResizeAndCentre(windowedSize_);
+    }
 }
 
 void SdlWindow::SetCursor(std::string_view picture, Vec2 hotspot) {

@@ -39,8 +39,11 @@ private:
 
     SdlWindow(std::unique_ptr<Parts> parts, const Files& assets);
 
+    void ResizeAndCentre(Resolution wanted);
+
     std::unique_ptr<Parts> parts_;
     const Files& assets_;
+    Resolution windowedSize_;  // to return to from full screen
 };
 
 // Empty when it fails.
