@@ -138,7 +138,9 @@ Panel SettingsScreen::UIScaleOptions() {
 
 void SettingsScreen::UpdateResolutionDropdownOptions() {
     const std::vector<Resolution>& offered = general_.settings.allowedResolutions;
-    const Resolution current = general_.settings.resolution.value_or(stage_.engine.platform.screen.DisplayResolution());
+    const Vec2 window = stage_.engine.platform.screen.Size();
+    const Resolution current =
+        general_.settings.resolution.value_or(Resolution{static_cast<int>(window.x), static_cast<int>(window.y)});
     resolutionDropdown_->options.clear();
     for (const Resolution& resolution : offered) {
         if (resolution == current)
