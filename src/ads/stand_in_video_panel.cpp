@@ -33,7 +33,8 @@ StandInVideoPanel::StandInVideoPanel(Stage& stage, std::string rewardedPositionI
     stage.layers.adverts.Add(
         Stack()
             .Named("StandInVideo")
-            .As(shade_).Modal()
+            .As(shade_)
+            .Modal()
             .Fill()
             .Background(kLightsDown)
             .Hidden()

@@ -15,15 +15,18 @@ constexpr std::size_t kStandingTip = 0;
 }  // namespace
 
 Briefing::Briefing(MainMenuButtons& menus) : MenuScreen(menus, "IntroText") {
-    auto aim = Row().Gap(24).With(
-        Image().Size(280, 200).EachFrame(
-            [this](Image& image) { image.sprite = stage_.pictures.gameModes[general_.gameMode->id]; }),
-        Label([this] { return general_.gameMode->description; }).Named("Text").FontSize(30).Grow());
+    auto aim =
+        Row().Gap(24).With(Image().Size(280, 200).EachFrame([this](Image& image) {
+            image.sprite = stage_.pictures.gameModes[general_.gameMode->id];
+        }),
+                           Label([this] { return general_.gameMode->description; }).Named("Text").FontSize(30).Grow());
     auto tips = Inset(stage_).Gap(12).With(TipRow("StandingTip", kStandingTip), TipRow("NextTip", lastShowTip_));
     root_.Add(Window(
         stage_, [this] { return general_.gameMode->name; }, 920,
         Column().Gap(kMenuGap).With(std::move(aim), std::move(tips)),
-        Footer(OnwardButton(stage_, [this] { Close(); }, "menus_begin").Hotkey(Key::Escape))));
+        Footer(OnwardButton(
+                   stage_, [this] { Close(); }, "menus_begin")
+                   .Hotkey(Key::Escape))));
 }
 
 void Briefing::Open() {
@@ -38,8 +41,9 @@ void Briefing::Close() {
 }
 
 Panel Briefing::TipRow(const char* name, const std::size_t& tip) {
-    return Row().Gap(kMenuGap).With(Image(stage_.pictures.iconXp).Size(36, 36),
-                                    Label([this, &tip] { return stage_.content.tutorialTips[tip].text; }).Named(name).Grow());
+    return Row().Gap(kMenuGap).With(
+        Image(stage_.pictures.iconXp).Size(36, 36),
+        Label([this, &tip] { return stage_.content.tutorialTips[tip].text; }).Named(name).Grow());
 }
 
 }  // namespace tl

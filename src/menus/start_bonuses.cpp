@@ -40,7 +40,8 @@ Panel Bonus(MainMenuButtons& menus, int resourceId, const std::string& name) {
 }  // namespace
 
 Panel StartBonuses(MainMenuButtons& menus, Flow flow) {
-    return Panel(flow).Named("AdvertingAdd")
+    return Panel(flow)
+        .Named("AdvertingAdd")
         .Gap(kMenuGap)
         .With(Bonus(menus, resource::Wood, "AddWood"), Bonus(menus, resource::Food, "AddFood"),
               Bonus(menus, resource::Gold, "AddGold"));

@@ -93,10 +93,10 @@ public:
                 break;
             case StatsRow::HealingAura: HealingAura(""); break;
             case StatsRow::AttackAura: AttackAura(""); break;
-            case StatsRow::ExtraLives: 
+            case StatsRow::ExtraLives:
                 if (type_.canBeAttacked) ExtraLives("");
                 break;
-            case StatsRow::CantBeHealed: 
+            case StatsRow::CantBeHealed:
                 if (type_.canBeAttacked) CantBeHealed("");
                 break;
             case StatsRow::Sleep: when(type_.canBeAttacked, &Details::Sleep); break;

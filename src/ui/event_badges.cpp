@@ -29,20 +29,19 @@ void EventBadges::OnTractAttacked(const Tract& tract) {
 
 void EventBadges::CreateEventBadge(V2Int eventPos) {
     const int row = FirstFreeRow();
-    Widget& widget =
-        group_.Add(Button()
-                       .Named("EventBadge")
-                       .Skinned(stage_.style.dangerButton)
-                       .Height(kBadgeHeight)
-                       .Padding(14, 0, 24, 4)
-                       .Floating()
-                       .At(anchor::kTopLeft, {0, static_cast<float>(row) * (kBadgeHeight + kHudGap)})
-                       .OnClick([this, eventPos] {
-                           stage_.cameraMoves.ToV2Int(eventPos);
-                           Remove(eventPos);
-                       })
-                       .With(Row().Gap(8).With(Image(stage_.pictures.Named("ui/icon_alert")).Size(40, 40),
-                                               Label(Text::Phrase("other_attack_badge")).Bold())));
+    Widget& widget = group_.Add(Button()
+                                    .Named("EventBadge")
+                                    .Skinned(stage_.style.dangerButton)
+                                    .Height(kBadgeHeight)
+                                    .Padding(14, 0, 24, 4)
+                                    .Floating()
+                                    .At(anchor::kTopLeft, {0, static_cast<float>(row) * (kBadgeHeight + kHudGap)})
+                                    .OnClick([this, eventPos] {
+                                        stage_.cameraMoves.ToV2Int(eventPos);
+                                        Remove(eventPos);
+                                    })
+                                    .With(Row().Gap(8).With(Image(stage_.pictures.Named("ui/icon_alert")).Size(40, 40),
+                                                            Label(Text::Phrase("other_attack_badge")).Bold())));
     eventBadges_.push_back({eventPos, row, stage_.general.levelDuration + kLifetime, 0, &widget});
     stage_.sound.PlaySound(stage_.sound.underAttack);
 }

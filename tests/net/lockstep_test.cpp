@@ -13,7 +13,8 @@ constexpr DateTime kInPumpkinSeason{.year = 2024, .month = 10, .day = 31};
 
 // A single-player match that leaves its mark on every choice that does not travel.
 void PlayAlone(Peer& peer) {
-    StartMatch(peer.general, {.gameMode = mode::MonsterHunt, .aiLevel = ai_level::Insane, .race = race::Mage, .hunt = 5});
+    StartMatch(peer.general,
+               {.gameMode = mode::MonsterHunt, .aiLevel = ai_level::Insane, .race = race::Mage, .hunt = 5});
     RandomPlayer player(peer.general, 3);
     for (int frame = 0; frame < 1234; ++frame) {
         player.Act();
@@ -29,7 +30,8 @@ void Endow(General& general) {
         Player& player = *general.players[slotId];
         player.resources.fill(100'000);
         Spawn(general, kind::Storehouse, slotId, player.startTract->currentPos);
-        for (int i = 0; i < 20; ++i) Spawn(general, kind::Worker, slotId, player.startTract->currentPos + V2Int{0, -1500});
+        for (int i = 0; i < 20; ++i)
+            Spawn(general, kind::Worker, slotId, player.startTract->currentPos + V2Int{0, -1500});
     }
 }
 
@@ -169,10 +171,9 @@ TEST_F(Lockstep, ForgedTruncatedAndOutOfTurnMessagesChangeNothing) {
         turn(Call::CmdSetPlayerReady, 2, 2, kNext - 1), turn(Call::CmdSetPlayerReady, 2, 2, kNext + 1),
         turn(Call::CmdSetPlayerReady, 2, 2, -1),        turn(Call::CmdSetPlayerReady, 2, 2, kNext, 1),
         turn(Call::RpcSetPlayerReady, 2, 2, kNext),     {Call::CmdSendConfirmation, 2, 2, Confirmation{1}}};
-    const std::vector<Message> toClient{turn(Call::RpcSetPlayerReady, 2, 2, kNext),
-                                        turn(Call::RpcSetPlayerReady, 1, 1, kNext + 1),
-                                        turn(Call::RpcSetPlayerReady, 0, 0, kNext),
-                                        turn(Call::CmdSetPlayerReady, 1, 1, kNext)};
+    const std::vector<Message> toClient{
+        turn(Call::RpcSetPlayerReady, 2, 2, kNext), turn(Call::RpcSetPlayerReady, 1, 1, kNext + 1),
+        turn(Call::RpcSetPlayerReady, 0, 0, kNext), turn(Call::CmdSetPlayerReady, 1, 1, kNext)};
     for (const Message& message : toHost) host.Inject(message);
     for (const Message& message : toClient) client.Inject(message);
     host.machine.transport.Inject(WriteMessage(turn(Call::CmdSetPlayerReady, 2, 2, kNext))->substr(0, 20));

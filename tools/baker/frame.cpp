@@ -54,7 +54,8 @@ Bitmap Sunk(const Bitmap& land, double depth) {
     const double flatness = std::min(kRippleFlatness, kDeepestRipple / outer);
     const double level = -kDeepestRipple - 1;
 
-    Bitmap sunk({std::min(area.left, centre - outer - 2), area.top + 2 * level, std::max(area.right, centre + outer + 2), 0});
+    Bitmap sunk(
+        {std::min(area.left, centre - outer - 2), area.top + 2 * level, std::max(area.right, centre + outer + 2), 0});
     const Pen owner = sunk.NewPen();
     cairo_t* pen = owner.get();
     const auto foam = [&](double size, double from, double to, double width, double opacity) {

@@ -60,10 +60,14 @@ std::string_view PhraseFor(Farewell farewell) {
 LobbyScreen::LobbyScreen(MainMenuButtons& menus) : NewGameScreen(menus, "MultiStep1Menu"), net_(menus.net) {
     net_.listener = this;
     // The log comes back over a match that has gone wrong, and can be cleared wherever the player is.
-    stage_.layers.overlays.Add(LogScrollView(stage_, net_.netLog).Background(stage_.style.toolTip).Padding(20, 16).Size(760, 320).EachFrame([this](Panel& log) {
-        log.visible = net_.netLog.isShown && !menus_.IsAnyMenuShown();
-        if (stage_.engine.platform.input.Pressed(Key::Delete)) net_.netLog.Clear();
-    }));
+    stage_.layers.overlays.Add(LogScrollView(stage_, net_.netLog)
+                                   .Background(stage_.style.toolTip)
+                                   .Padding(20, 16)
+                                   .Size(760, 320)
+                                   .EachFrame([this](Panel& log) {
+                                       log.visible = net_.netLog.isShown && !menus_.IsAnyMenuShown();
+                                       if (stage_.engine.platform.input.Pressed(Key::Delete)) net_.netLog.Clear();
+                                   }));
 }
 
 LobbyScreen::~LobbyScreen() {

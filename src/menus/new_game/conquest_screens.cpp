@@ -11,7 +11,8 @@ namespace tl {
 void ConquestScreen::PresentOptions(Panel first, Panel second, Panel third) {
     const GameMode& gameMode = *general_.gameMode;
     auto options = Column().Gap(8).With(first.Grow(), second.Grow(), third.Grow());
-    auto aim = Showcase(Image(stage_.pictures.gameModes[gameMode.id]), Label(gameMode.name), Label(gameMode.description));
+    auto aim =
+        Showcase(Image(stage_.pictures.gameModes[gameMode.id]), Label(gameMode.name), Label(gameMode.description));
     PresentLastStep(Row().Gap(24).AlignChildren(Alignment::Stretch).With(options.Grow(7), aim.Grow(3)));
 }
 

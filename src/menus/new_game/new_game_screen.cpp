@@ -36,12 +36,14 @@ Panel NewGameScreen::RaceAvatar() {
                                             .tip = leader.name + " " + stage_.Phrase("menus_click_to_change"),
                                             .choose = [this] { menus_.screens->leaders.Open(); }})
                                   .Named("RaceAvatar")
-                                  .Size(68, 68).Padding(5),
+                                  .Size(68, 68)
+                                  .Padding(5),
                               Heading(leader.name).OneLine());
 }
 
 Panel NewGameScreen::Showcase(Image picture, Label name, Label description) {
-    return Inset(stage_).With(picture.Grow(), name.Bold().Tint(Style::kGold).FontSize(32).Centred().MaxHeight(84).ShrinkToFit(),
+    return Inset(stage_).With(picture.Grow(),
+                              name.Bold().Tint(Style::kGold).FontSize(32).Centred().MaxHeight(84).ShrinkToFit(),
                               description.FontSize(24).Align(anchor::kTop).MinSize(0, 130));
 }
 

@@ -11,7 +11,8 @@
 namespace tl {
 
 LoadScreen::LoadScreen(MainMenuButtons& menus) : MenuScreen(menus, "LoadGameMenu") {
-    root_.Add(Window(stage_, Text::Phrase("saves_load_game"), kSaveWindowWidth, FileList(stage_, "LoadGameContent", rows_),
+    root_.Add(Window(stage_, Text::Phrase("saves_load_game"), kSaveWindowWidth,
+                     FileList(stage_, "LoadGameContent", rows_),
                      Footer(BackButton([this] { menus_.BackToMainOrIngameMenu(); }))));
 }
 
