@@ -109,6 +109,8 @@ public:
     void GainControlOfLocallyControlledPlayer();
     void StartLoading(std::string_view path);
     int PlayersNr() const { return kPassivePlayersNr + activePlayersNr; }
+    // In a network match every faction is a person's.
+    bool HasComputerFactions() const { return activePlayersNr > 1 && !isNetworkGame; }
 
     // --- Time (general_step.cpp) ---
 

@@ -55,9 +55,9 @@ Panel PauseMenu::Entries() {
 }
 
 std::string PauseMenu::UnderTitle() const {
-    const std::string_view level = general_.activePlayersNr < 2
-                                       ? DifficultyNameFromMultiplier(stage_.content, general_.difficulty)
-                                       : AIDifficultyNameFromMultiplier(stage_.content, general_.activeAIStrength);
+    const std::string_view level = general_.HasComputerFactions()
+                                       ? AIDifficultyNameFromMultiplier(stage_.content, general_.activeAIStrength)
+                                       : DifficultyNameFromMultiplier(stage_.content, general_.difficulty);
     return fmt::format("{} {}\n{}", level, stage_.Phrase("game_end_stats_difficulty"), general_.gameMode->name);
 }
 

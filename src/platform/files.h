@@ -27,6 +27,7 @@ public:
     virtual std::string Location() const = 0;
 
     virtual bool Exists(std::string_view path) const = 0;
+    virtual bool HasFolder(std::string_view path) const = 0;
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
     // The first bytes only, for reading a header.
     virtual std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const;
@@ -34,6 +35,8 @@ public:
     // The files of a folder in name order; none when it cannot be listed.
     virtual std::vector<FileEntry> List(std::string_view folder) const = 0;
 
+    // True also when it is there already.
+    [[nodiscard]] virtual bool MakeFolder(std::string_view path) = 0;
     // Makes the missing folders and replaces the file in one step: a failure or a crash leaves the old one whole.
     [[nodiscard]] virtual bool Write(std::string_view path, std::string_view bytes) = 0;
     [[nodiscard]] virtual bool Append(std::string_view path, std::string_view bytes) = 0;

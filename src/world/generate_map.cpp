@@ -210,8 +210,11 @@ void GenerateMap::CreateActivePlayersStartingThings(Player& player) {
         const int count = general_.rnd.Range(pack.countMin, pack.countMax + 1);
         for (int i = 0; i < count; ++i) general_.factory.CreateThing(home.currentPos, *pack.thingType, home, player);
     }
-    for (int i = 0; i < race.startsWithRandomRecruitsCount && !race.startsWithRandomRecruitsFromList.empty(); ++i) {
-        const ThingType& recruit = *PickDeterministic(race.startsWithRandomRecruitsFromList, general_.rnd);
+    ThingType::List recruits = race.startsWithRandomRecruitsFromList;
+    // The peers' calendars need not agree.
+    if (general_.isNetworkGame) std::erase_if(recruits, [](const ThingType* type) { return type->season.has_value(); });
+    for (int i = 0; i < race.startsWithRandomRecruitsCount && !recruits.empty(); ++i) {
+        const ThingType& recruit = *PickDeterministic(recruits, general_.rnd);
         general_.factory.CreateThing(home.currentPos, recruit, home, player);
     }
     home.RefreshOwnerAndTheAIValue(player);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/level_lookup.h"
 #include "support/app/test_game.h"
 
 namespace tl {
@@ -186,6 +187,8 @@ TEST(LobbyScreen, LeadsToAMatchWithoutLoadingRestartingOrCheats) {
     frames(2);
     EXPECT_FALSE(host.general.isPaused);
     for (const char* button : {"Restart", "LoadGame", "ToggleCheatMenu"}) EXPECT_FALSE(host.IsShown(button)) << button;
+    const std::string difficulty(DifficultyNameFromMultiplier(host.content, host.general.difficulty));
+    EXPECT_THAT(host.TextOf("InGameMenuUnderTitleText"), testing::StartsWith(difficulty));
     host.Click("Continue");
 
     ++host.You().resources[resource::Wood];
@@ -197,6 +200,7 @@ TEST(LobbyScreen, LeadsToAMatchWithoutLoadingRestartingOrCheats) {
     EXPECT_THAT(client.TextOf("PeerGone"), HasSubstr("The connection to the other player was lost."));
     client.Click("PeerGone/Continue");
     EXPECT_FALSE(client.IsShown("Restart"));
+    EXPECT_THAT(client.TextOf("FinishedStatsGeneral"), HasSubstr(difficulty));
 }
 
 }  // namespace

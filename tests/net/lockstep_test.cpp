@@ -90,6 +90,17 @@ TEST(SlowNetwork, TurnsOfAnyLengthFindTheirCheckSums) {
     }
 }
 
+TEST(Seasons, EveryLeaderStartsAlikeOnBothPeers) {
+    Peers peers({}, {.today = kInPumpkinSeason});
+    for (const Race& leader : peers.client.content.races) {
+        if (!leader.selectableByPlayer) continue;
+        peers.client.general.selectedRace = &leader;
+        peers.Start();
+        peers.PlayTo(20);
+        EXPECT_EQ(FirstDifference(peers.host.general, peers.client.general), "") << leader.name;
+    }
+}
+
 struct Lockstep : testing::Test, Peers {
     Lockstep() : Peers({}, {.today = kInPumpkinSeason}) { Start(); }
 
@@ -138,6 +149,22 @@ TEST_F(Lockstep, OnlyWhatTheCommandCardOffersCanBeBought) {
     EXPECT_FALSE(CommandCardOffers(*shrine, client.You(), client.general));
     Spawn(client.general, kind::MasterHealer, slot::Invaders, client.You().startTract->currentPos);
     EXPECT_TRUE(CommandCardOffers(*shrine, client.You(), client.general));
+}
+
+TEST_F(Lockstep, WallsAreBoughtOnWallPointsAndNothingElseIs) {
+    PlayTo(10);
+    ASSERT_TRUE(ClientCanBuy(kind::Storehouse));
+    EXPECT_FALSE(ClientCanBuy(kind::WoodWall)) << "in the middle of the tract";
+
+    const Tract& home = *client.You().startTract;
+    const WallPoint& place = home.wallPoints[0];
+    const int workers = client.You().thingsOfTypeCreatedEver[kind::Worker];
+    for (const int kindId : {kind::Worker, kind::WoodWall}) {
+        client.general.AddOrderBuy(place.currentPos, client.content.thingTypes[kindId], home, &place, client.You());
+    }
+    PlayTo(client.general.gameStepId + 50);
+    EXPECT_EQ(client.You().thingsOfTypeCreatedEver[kind::Worker], workers);
+    EXPECT_TRUE(place.thing);
 }
 
 TEST_F(Lockstep, ADifferenceIsNoticedAndPausesAndIsWrittenDown) {

@@ -24,6 +24,8 @@ TEST_F(FolderOnDisk, WritesListsAndStaysInside) {
     ASSERT_TRUE(files.Write("Saves/a.sav", "a") && files.Append("Saves/a.sav", "+") && files.Write("Saves/old/c", ""));
     EXPECT_EQ(files.Read("Saves/a.sav"), "a+");
     EXPECT_FALSE(files.Read("Saves/old"));
+    EXPECT_TRUE(files.MakeFolder("Saves/old") && files.MakeFolder("Replays") && files.HasFolder("Replays"));
+    EXPECT_FALSE(files.MakeFolder("Saves/a.sav") || files.HasFolder("Saves/a.sav") || files.MakeFolder("../x"));
 
     const std::vector<FileEntry> saves = files.List("Saves");
     ASSERT_EQ(saves.size(), 2U);

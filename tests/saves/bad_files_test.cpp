@@ -131,6 +131,24 @@ TEST_F(BadFiles, AFailedWriteKeepsTheOldFilesAndClaimsNoSuccess) {
     EXPECT_EQ(dataFolder.Read(ManageReplays::kPath), replay);
 }
 
+TEST_F(BadFiles, AMatchThatCouldNotBeLoadedAgainIsNotSavedOverAGoodFile) {
+    const std::string save = SaveFile();
+    You().resources[resource::Gold] = std::numeric_limits<int>::max();
+    EXPECT_FALSE(saving.Save(kFileName));
+    EXPECT_EQ(dataFolder.Read(Saving::PathOf(kFileName)), save);
+}
+
+TEST_F(BadFiles, ASmallReplayCannotAskForAHordeOfFreeUnits) {
+    Replay replay = nrbf::Read<Replay>(ReplayFile()).value();
+    replay.rewardAmounts = {1000};
+    ASSERT_TRUE(WatchFile(nrbf::Write(replay)));
+    for (auto* list : {&replay.rewardSteps, &replay.rewardResourceTypeIds, &replay.rewardThingTypeIds,
+                       &replay.rewardAmounts, &replay.rewardPositionsX, &replay.rewardPositionsY}) {
+        *list = std::vector(100, list->front());
+    }
+    EXPECT_FALSE(WatchFile(nrbf::Write(replay)));
+}
+
 TEST_F(BadFiles, NothingOutsideTheSaveFolderIsWrittenOrDeleted) {
     for (const std::string_view name : {"../settings", "deeper/game.sav", ".."})
         EXPECT_FALSE(saving.Save(name)) << name;

@@ -185,6 +185,20 @@ TEST_F(Saves, SavingChangesNothingAndProjectilesAreNotBroughtBack) {
     EXPECT_TRUE(general.arrows.empty());
 }
 
+TEST_F(Saves, AVictoryCountdownBelongsToTheFileAndNotToTheMatchItReplaces) {
+    Start();
+    const std::string undecided = SaveFile();
+    general.DeclareVictoryWithDelay();
+    const std::string decided = SaveFile();
+
+    ASSERT_TRUE(LoadFile(undecided));
+    Run(11000);
+    EXPECT_FALSE(general.levelIsFinished);
+    ASSERT_TRUE(LoadFile(decided));
+    Run(11000);
+    EXPECT_EQ(general.levelFinishResult, MatchResult::Won);
+}
+
 TEST_F(Saves, AFileFromASmallerCatalogueIsPaddedAndLooseEndsAreSkipped) {
     Start({.activePlayers = 2});
     GameState state = State();

@@ -64,6 +64,27 @@ TEST(SaveNames, NoTypedNameLeavesTheFolderAndNoListedNameVanishes) {
     EXPECT_EQ(ListedName("第一场战争"), "第");
 }
 
+TEST(SaveFolder, OneThatCannotBeMadeIsReportedByEachWhoNeedsIt) {
+    MemoryFiles readOnly;
+    readOnly.failWrites = true;
+    TestGame game({.dataFolder = &readOnly});
+    game.StartMatch();
+    game.Tap(Key::F5);
+    for (const char* entry : {"SaveGame", "LoadGame"}) {
+        game.layers.menus.ShowIngameMenu();
+        game.Frames();
+        game.Click(entry);
+        game.Click("Watch");
+        game.Seconds(StandInVideoPanel::kSeconds + 0.1);
+        game.Click(entry);
+    }
+    EXPECT_TRUE(game.IsShown("LoadGameMenu"));
+    for (const char* words : {"Saving awake: Savegame directory not exist", "Saving save: Savegame directory not exist",
+                              "MainMenuButton: Savegame directory not exist", "Savegame directory is not created"}) {
+        EXPECT_TRUE(game.platform.log.Mentions(words)) << words;
+    }
+}
+
 TEST_F(SaveScreens, EachEntryOpensAfterAVideoOfItsOwn) {
     Click("LoadGame");
     Click("LoadAdvertisingMenu/No");

@@ -84,9 +84,9 @@ std::string MatchReport::Terms() const {
             ? content_.Text("game_end_stats_hunting_for") + " " + general_.selectedMonsterHuntType->name
             : general_.gameMode->name;
     const std::string level =
-        general_.activePlayersNr < 2
-            ? std::string(DifficultyNameFromMultiplier(content_, general_.difficulty))
-            : std::string(AIDifficultyNameFromMultiplier(content_, general_.activeAIStrength)) + "\n";
+        general_.HasComputerFactions()
+            ? std::string(AIDifficultyNameFromMultiplier(content_, general_.activeAIStrength)) + "\n"
+            : std::string(DifficultyNameFromMultiplier(content_, general_.difficulty));
     return fmt::format("<b>{}</b>\n{}\n{}: {}\n", general_.selectedRace->name, aim,
                        content_.Text("game_end_stats_difficulty"), level);
 }

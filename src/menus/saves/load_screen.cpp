@@ -6,6 +6,7 @@
 #include "menus/saves/save_widgets.h"
 #include "net/saves/manage_replays.h"
 #include "net/saves/saving.h"
+#include "platform/log.h"
 #include "view/stage.h"
 
 namespace tl {
@@ -32,8 +33,10 @@ void LoadScreen::LoadReplayFromMainMenu() {
 void LoadScreen::Open() {
     rows_->RemoveChildren();
     rows_->ScrollToTop();
-    for (const FileEntry& file : menus_.saving.GetListOfSaveGames()) AddRow(file.name);
     Show();
+    const auto files = menus_.saving.GetListOfSaveGames();
+    if (!files) return stage_.log.Error("Savegame directory is not created, probably no write access");
+    for (const FileEntry& file : *files) AddRow(file.name);
 }
 
 void LoadScreen::AddRow(const std::string& fname) {

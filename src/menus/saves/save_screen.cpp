@@ -11,6 +11,7 @@
 #include "menus/saves/save_names.h"
 #include "menus/saves/save_widgets.h"
 #include "net/saves/saving.h"
+#include "platform/log.h"
 #include "view/stage.h"
 
 namespace tl {
@@ -34,12 +35,16 @@ void SaveScreen::SaveGame() {
     if (!PassGate(menus_, isOpen_, "SaveAdvertising", "offer_save")) return;
     rows_->RemoveChildren();
     rows_->ScrollToTop();
-    for (const FileEntry& file : menus_.saving.GetListOfSaveGames()) {
+    saveFileNameInput_->value = ProposedName();
+    Show();
+    const auto files = menus_.saving.GetListOfSaveGames();
+    if (!files) {
+        return stage_.log.Error("MainMenuButton: Savegame directory not exist, probably no write access, can't save");
+    }
+    for (const FileEntry& file : *files) {
         const auto saveOverIt = [this, fname = file.name] { SaveGameTry(fname); };
         rows_->Add(Row().Named(file.name).With(FileButton(stage_, file.name, saveOverIt).Named("Save")));
     }
-    saveFileNameInput_->value = ProposedName();
-    Show();
 }
 
 std::string SaveScreen::ProposedName() const {

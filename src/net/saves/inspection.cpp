@@ -38,6 +38,7 @@ constexpr Range kStride{-100'000, 100'000};
 constexpr Range kDamagePerSecond{0, 10'000'000};
 constexpr Range kFreezeFactor{-100'000, 100'000};
 constexpr Range kTraitFactor{100, 5000};
+constexpr Range kFreeUnits{0, 5000};  // in a whole match; a few bytes could otherwise ask for millions
 constexpr Range kStepLength{0, 1000};
 constexpr float kFarthestCamera = 10'000;
 
@@ -266,11 +267,12 @@ private:
         EachWithin(kCoordinate, "rewards", replay.rewardPositionsY, onePerReward);
 
         std::int64_t total = 0;
+        std::int64_t freeUnits = 0;
         for (int i = 0; i < onePerReward.max && IsSound(); ++i) {
             Expect(kTally.Contains(total += replay.rewardAmounts[i]), "the sum of the rewards");
             if (replay.rewardThingTypeIds[i] == kNoId) continue;
             InspectKind(replay.rewardThingTypeIds[i]);
-            Within(kFew, "the number of free units", {replay.rewardAmounts[i]});
+            Expect(kFreeUnits.Contains(freeUnits += replay.rewardAmounts[i]), "the number of free units");
         }
     }
 };

@@ -35,7 +35,7 @@ bool ManageReplays::SaveReplay() {
 
 std::optional<LoadFailure> ManageReplays::LoadReplay() {
     Log& log = general_.log;
-    if (dataFolder_.List(kFolder).empty()) {
+    if (!dataFolder_.HasFolder(kFolder)) {
         log.Warning("Replays directory not existing");
         return LoadFailure::Missing;
     }

@@ -17,6 +17,9 @@ bool LiesInSaveFolder(std::string_view path) {
 Saving::Saving(General& general, Files& dataFolder, SavingListener& listener)
     : general_(general), dataFolder_(dataFolder), listener_(listener) {
     general_.loader = this;
+    if (!dataFolder_.MakeFolder(kSaveGameDirectory)) {
+        general_.log.Error("Saving awake: Savegame directory not exist, probably no write access, can't save");
+    }
 }
 
 Saving::~Saving() {
@@ -27,17 +30,27 @@ std::string Saving::PathOf(std::string_view fname) {
     return fmt::format("{}/{}", kSaveGameDirectory, fname);
 }
 
-std::vector<FileEntry> Saving::GetListOfSaveGames() const {
+std::optional<std::vector<FileEntry>> Saving::GetListOfSaveGames() const {
+    if (!dataFolder_.HasFolder(kSaveGameDirectory)) return std::nullopt;
     return dataFolder_.List(kSaveGameDirectory);
 }
 
 bool Saving::Save(std::string_view fname) {
     Log& log = general_.log;
     log.Info("Saving...");
-    const std::string path = PathOf(fname);
-    if (!LiesInSaveFolder(path) ||
-        !dataFolder_.Write(path, nrbf::Write(TransferDataToGameState(general_, listener_.CurrentView())))) {
+    if (!dataFolder_.MakeFolder(kSaveGameDirectory)) {
         log.Error("Saving save: Savegame directory not exist, probably no write access, can't save");
+        return false;
+    }
+    const std::string path = PathOf(fname);
+    GameState state = TransferDataToGameState(general_, listener_.CurrentView());
+    // A file that the load would refuse must not take the place of a good one.
+    if (const auto fault = FindFault(state, general_.content)) {
+        log.Error("Cannot save {}: {}", path, *fault);
+        return false;
+    }
+    if (!LiesInSaveFolder(path) || !dataFolder_.Write(path, nrbf::Write(std::move(state)))) {
+        log.Error("Cannot save {}: it could not be written", path);
         return false;
     }
     log.Info("Successfully saved");
@@ -46,12 +59,12 @@ bool Saving::Save(std::string_view fname) {
 }
 
 bool Saving::DeleteSaveGame(std::string_view path) {
-    if (!Exists(path)) {
+    if (!dataFolder_.HasFolder(kSaveGameDirectory)) {
         general_.log.Warning("Saves directory not existing, can't delete savegame at {}", path);
         return false;
     }
     general_.log.Info("Deleting savegame: {}", path);
-    return dataFolder_.Delete(path);
+    return LiesInSaveFolder(path) && dataFolder_.Delete(path);
 }
 
 std::optional<LoadFailure> Saving::CheckSaveGame(std::string_view path) const {
@@ -68,7 +81,7 @@ void Saving::Load(std::string_view path) {
     Log& log = general_.log;
     const auto file = ReadPlayable<GameState>(dataFolder_, path, general_);
     if (const LoadFailure* failure = std::get_if<LoadFailure>(&file)) {
-        if (GetListOfSaveGames().empty()) log.Warning("Saves directory not existing");
+        if (!dataFolder_.HasFolder(kSaveGameDirectory)) log.Warning("Saves directory not existing");
         listener_.OnLoadFailed(*failure);
         return;
     }

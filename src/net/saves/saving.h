@@ -37,8 +37,8 @@ public:
 
     static std::string PathOf(std::string_view fname);
 
-    // Every file of the folder, whatever its name.
-    std::vector<FileEntry> GetListOfSaveGames() const;
+    // Every file of the folder, whatever its name. Nothing when there is no such folder.
+    std::optional<std::vector<FileEntry>> GetListOfSaveGames() const;
     // After a failure, an older file of that name is as it was.
     [[nodiscard]] bool Save(std::string_view fname);
     [[nodiscard]] bool DeleteSaveGame(std::string_view path);

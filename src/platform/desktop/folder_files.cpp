@@ -46,6 +46,11 @@ bool FolderFiles::Exists(std::string_view path) const {
     return StatusOfFile(FullPath(path)).has_value();
 }
 
+bool FolderFiles::HasFolder(std::string_view path) const {
+    std::error_code error;
+    return fs::is_directory(FullPath(path), error);
+}
+
 std::optional<std::string> FolderFiles::Read(std::string_view path) const {
     return ReadStart(path, std::string::npos);
 }
@@ -70,6 +75,10 @@ std::vector<FileEntry> FolderFiles::List(std::string_view folder) const {
     }
     std::sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
     return entries;
+}
+
+bool FolderFiles::MakeFolder(std::string_view path) {
+    return StaysInsideFolder(path) && MakeFoldersFor(FullPath(path) + '/');
 }
 
 bool FolderFiles::Write(std::string_view path, std::string_view bytes) {

@@ -11,9 +11,11 @@ public:
 
     std::string Location() const override { return root_; }
     bool Exists(std::string_view path) const override;
+    bool HasFolder(std::string_view path) const override;
     std::optional<std::string> Read(std::string_view path) const override;
     std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const override;
     std::vector<FileEntry> List(std::string_view folder) const override;
+    bool MakeFolder(std::string_view path) override;
     bool Write(std::string_view path, std::string_view bytes) override;
     bool Append(std::string_view path, std::string_view bytes) override;
     bool Rename(std::string_view from, std::string_view to) override;

@@ -8,6 +8,10 @@ bool MemoryFiles::Exists(std::string_view path) const {
     return files_.contains(path);
 }
 
+bool MemoryFiles::HasFolder(std::string_view path) const {
+    return folders_.contains(path) || !List(path).empty();
+}
+
 std::optional<std::string> MemoryFiles::Read(std::string_view path) const {
     const auto found = files_.find(path);
     if (found == files_.end()) return std::nullopt;
@@ -24,6 +28,11 @@ std::vector<FileEntry> MemoryFiles::List(std::string_view folder) const {
         entries.push_back({path.substr(prefix.size()), std::ssize(file.bytes), file.modified});
     }
     return entries;
+}
+
+bool MemoryFiles::MakeFolder(std::string_view path) {
+    if (!failWrites && StaysInsideFolder(path)) folders_.emplace(path);
+    return HasFolder(path);
 }
 
 bool MemoryFiles::Write(std::string_view path, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/files.h"
 
@@ -11,8 +12,10 @@ class MemoryFiles : public Files {
 public:
     std::string Location() const override { return "memory"; }
     bool Exists(std::string_view path) const override;
+    bool HasFolder(std::string_view path) const override;
     std::optional<std::string> Read(std::string_view path) const override;
     std::vector<FileEntry> List(std::string_view folder) const override;
+    bool MakeFolder(std::string_view path) override;
     bool Write(std::string_view path, std::string_view bytes) override;
     bool Append(std::string_view path, std::string_view bytes) override;
     bool Rename(std::string_view from, std::string_view to) override;
@@ -32,6 +35,7 @@ private:
     };
 
     std::map<std::string, File, std::less<>> files_;
+    std::set<std::string, std::less<>> folders_;  // those that were made on purpose
 };
 
 }  // namespace tl
