@@ -142,6 +142,7 @@ void SettingsScreen::UpdateResolutionDropdownOptions() {
     const Resolution current =
         general_.settings.resolution.value_or(Resolution{static_cast<int>(window.x), static_cast<int>(window.y)});
     resolutionDropdown_->options.clear();
+    resolutionDropdown_->selected = -1;  // the present one need not be on offer, and then any other is a change
     for (const Resolution& resolution : offered) {
         if (resolution == current)
             resolutionDropdown_->selected = static_cast<int>(resolutionDropdown_->options.size());

@@ -16,8 +16,12 @@
 namespace tl {
 namespace {
 
-constexpr V2Int kBadgeLocation{0, 3300};  // from the tract's centre: just above its flag
+// From the tract's centre to the badge's bottom right corner. It hangs over the rim into the sky between the tracts,
+// and so covers neither a bridge nor a fight at a gate.
+constexpr V2Int kBadgeLocation{-1300, 2900};
 constexpr float kWidestBadge = 300;
+constexpr float kNarrowestTractForWords = 400;  // in canvas units; from further off the figure stands alone
+constexpr float kNarrowestTractForFullSize = 300;
 
 // Close up it lets the fighting show through.
 float BackOpacity(float cameraDistance) {
@@ -68,19 +72,28 @@ Button TractBadges::Badge(const Tract& tract) {
         label.text = Title(tract);
         label.Style(TitleStyle(kPlayerColors[tract.owner->id].text));
     };
+    auto words = Column()
+                     .VisibleWhen([this] { return TractWidth() >= kNarrowestTractForWords; })
+                     .With(Label().Named("Title").EachFrame(title),
+                           Label([this, &tract] { return Strength(tract); }).Named("Text").FontSize(kSmallText));
+    auto figure =
+        Label([&tract] { return std::to_string(tract.ownerCombinedAIValue); }).Bold().FontSize(34).VisibleWhen([this] {
+            return TractWidth() < kNarrowestTractForWords;
+        });
     return Button()
         .Named(fmt::format("TractBadge{}", tract.id))
         .Tagged("TractBadge")
         .Bare()
         .At(anchor::kTopLeft)
-        .Pivot(anchor::kBottom)
+        .Pivot(anchor::kBottomRight)
         .Padding(16, 10, 22, 12)
         .EachFrame([this, &tract](Button& badge) { Place(badge, tract); })
         .OnClick([this, &tract] { Destroy(tract); })
-        .With(Row().Gap(10).With(
-            Image().Size(56, 56).EachFrame(icon),
-            Column().With(Label().Named("Title").EachFrame(title),
-                          Label([this, &tract] { return Strength(tract); }).Named("Text").FontSize(kSmallText))));
+        .With(Row().Gap(10).With(Image().Size(56, 56).EachFrame(icon), std::move(words), std::move(figure)));
+}
+
+float TractBadges::TractWidth() const {
+    return MapToCanvas(stage_, {kTractSizeInNodes, 0}).x - MapToCanvas(stage_, {}).x;
 }
 
 // From afar it shrinks with its tract, so that it never covers the neighbours.
@@ -90,9 +103,8 @@ void TractBadges::Place(Button& badge, const Tract& tract) const {
     badge.visible = tract.owner != stage_.general.locallyControlledPlayer && canvas.Grown(kWidestBadge).Contains(place);
     if (!badge.visible) return;
 
-    const float tractWidth = MapToCanvas(stage_, tract.currentPos + V2Int{kTractSizeInNodes, 0}).x - place.x;
     badge.offset = place;
-    badge.scale = std::min(1.0F, tractWidth / kWidestBadge);
+    badge.scale = std::min(1.0F, TractWidth() / kNarrowestTractForFullSize);
     badge.background = stage_.style.hudPanel;
     badge.background.tint = kWhite.WithAlpha(BackOpacity(stage_.cameraMoves.CameraDistance()));
 }

@@ -31,6 +31,7 @@ private:
 
     Button Badge(const Tract& tract);
     void Place(Button& badge, const Tract& tract) const;
+    float TractWidth() const;  // on the canvas
     void Destroy(const Tract& tract);
     std::string Title(const Tract& tract) const;
     std::string Strength(const Tract& tract) const;

@@ -11,7 +11,7 @@ inline constexpr Color kColorPoisoned = Color::Rgb(0x7FCF20);
 inline constexpr Color kColorFrozen = Color::Rgb(0x9EEBFF);
 inline constexpr Color kColorCantHere = Color::Rgb(0x686868);
 inline constexpr Color kColorVeryTransparent = kWhite.WithAlpha(0.5F);
-inline constexpr Color kColorSelected = Color::Rgb(0xF4FFE0);
+inline constexpr Color kColorSelected = Color::Rgb(0xD8FF70);
 
 struct PlayerColors {
     Color ring;  // on the ground below its things
@@ -38,7 +38,7 @@ inline constexpr std::array<PlayerColors, 8> kPlayerColors{{
 
 // The ring's picture is see-through itself, so its colour is laid on more thickly.
 constexpr Color OwnerRingColor(int slot) {
-    return kPlayerColors[slot].ring.Faded(2.6F);
+    return kPlayerColors[slot].ring.Faded(3.9F);
 }
 
 }  // namespace tl

@@ -35,7 +35,7 @@ void FlyingLabels::Update(const ViewFrame& frame) {
                               .color = label.color.Faded(opacity),
                               .bold = true,
                               .align = anchor::kBottom,
-                              .outline = 3 * frame.TextScale(),
+                              .outline = 2 * frame.TextScale(),
                               .outlineColor = Color::Rgb(0x1B1530, opacity)};
         const Vec2 rise{0, kRisePerMillisecond * static_cast<float>(label.age)};
         frame.world.AddText(label.text, style, MapToWorld(label.point) + kBodyLift + rise, {layer::Labels});

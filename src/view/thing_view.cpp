@@ -157,7 +157,9 @@ void ThingView::Animate(WorldPose& pose, const ViewFrame& frame) const {
 }
 
 void ThingView::DrawBody(const ViewFrame& frame) const {
-    const float flash = damageFlashTimer_ > 0 ? 0.7F : 0.4F * static_cast<float>(healFlashTimer_) / kHealFlashDuration;
+    // It fades, or whatever is under a hail of arrows would stay a white blot.
+    const float damageFlash = 0.6F * static_cast<float>(damageFlashTimer_) / kFlashDuration;
+    const float flash = damageFlash + 0.4F * static_cast<float>(healFlashTimer_) / kHealFlashDuration;
     if (thing_.wallPoint)
         return DrawWall(frame.world, sprites_.wall, *thing_.wallPoint, {thing_.gateIsOpen, Tint(), flash});
 

@@ -19,8 +19,17 @@ namespace {
 constexpr Color kBarEdge = Color::Rgb(0x1B1530, 0.9F);
 constexpr Color kXpColor = Color::Rgb(0xFFD23E);
 constexpr float kBarEdgeWidth = 0.018F;
-constexpr TextStyle kBossLabel{
-    .face = Typeface::Title, .size = 30, .color = Color::Rgb(0xFF5040), .align = anchor::kBottom, .outline = 3};
+
+// It keeps its size on the screen as the camera draws back, so that the boss can be found from afar.
+TextStyle BossLabel(float cameraDistance) {
+    const float scale = std::max(1.0F, cameraDistance / CameraMoves::kDefaultCameraDistance);
+    return {.face = Typeface::Title,
+            .size = 30 * scale,
+            .color = Color::Rgb(0xE02818),
+            .align = anchor::kBottom,
+            .outline = 3 * scale,
+            .outlineColor = kWhite};
+}
 
 void DrawBar(DrawList& world, const Rect& area, int value, int most, Color color) {
     const float share = std::clamp(static_cast<float>(value) / static_cast<float>(most), 0.0F, 1.0F);
@@ -42,8 +51,9 @@ void ThingView::DrawRings(const ViewFrame& frame) const {
     const ThingType& type = *thing_.thingType;
     const Pictures& pictures = stage_.pictures;
     const bool inWater = thing_.tract->terrainType->isWater;
-    // Under the gate itself, half of a ring would hang in the sky.
-    const V2Int ground = thing_.wallPoint ? thing_.wallPoint->attackPointInside : thing_.currentPos;
+    // Under the gate itself, half of a ring would hang in the sky; further in, it would seem to have lost its wearer.
+    const V2Int ground =
+        thing_.wallPoint ? (thing_.wallPoint->attackPointInside + thing_.currentPos) / 2 : thing_.currentPos;
     const auto lay = [&](const Sprite& sprite, Depth depth, Color tint, float size = 1) {
         const float scale = size * PopScale();
         frame.world.Add(
@@ -82,8 +92,10 @@ void ThingView::DrawBars(const ViewFrame& frame) {
     if (isSelected && thing_.xpMax > 0 && thing_.xp >= thing_.xpMax / 2) {
         DrawBar(frame.world, Rect::Around(head - Vec2{0, 0.02F}, {width, 0.035F}), thing_.xp, thing_.xpMax, kXpColor);
     }
-    if (thing_.isBoss)
-        frame.world.AddText(stage_.Phrase("boss_label"), kBossLabel, head + Vec2{0, 0.12F}, {layer::Labels});
+    if (thing_.isBoss) {
+        frame.world.AddText(stage_.Phrase("boss_label"), BossLabel(frame.cameraDistance), head + Vec2{0, 0.12F},
+                            {layer::Labels});
+    }
 }
 
 void ThingView::DrawAilments(const ViewFrame& frame) const {

@@ -43,6 +43,15 @@ TEST_F(SettingsMenu, EveryChangeSurvivesARelaunch) {
     EXPECT_FALSE(next.game.engine.canvas.Find<Toggle>("QualityToggle")->isOn);
 }
 
+TEST_F(SettingsMenu, EveryResolutionCanBeChosenFromAWindowOfAnotherSize) {
+    for (const char* option : {"Option0", "Option1"}) {
+        general.settings.resolution.reset();
+        platform.screen.size = {1280, 720};
+        ClickThrough({"Settings", "ResolutionDropdown", option, "Back"});
+        EXPECT_TRUE(general.settings.resolution) << option;
+    }
+}
+
 TEST_F(SettingsMenu, LargeScalesNeedAHighScreen) {
     platform.screen.size = {1920, 1079};
     Click("Settings");

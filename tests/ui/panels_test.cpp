@@ -103,6 +103,20 @@ TEST_F(PanelsTest, ATractsBadgeIsDismissedByAPressAndComesBackByItsFlag) {
     EXPECT_FALSE(IsShown(badge));
 }
 
+TEST_F(PanelsTest, FromAfarABadgeShowsItsFigureAloneAndLeavesTheBridgeInSight) {
+    Tract& tract = Neighbour();
+    const std::string badge = fmt::format("TractBadge{}", tract.id);
+    Spawn(kind::Goblin, tract.owner->id, tract.currentPos);
+    tract.RefreshAIValue();
+    tract.Discover(true);
+    stage.cameraMoves.ToV2Int(tract.currentPos);
+    stage.cameraMoves.ZoomToDistance();
+    Seconds(3);
+    EXPECT_EQ(TextOf(badge), std::to_string(tract.ownerCombinedAIValue));
+    MoveTo(PixelOf(tract.currentPos + V2Int{0, kTractRadius}));
+    EXPECT_FALSE(game.engine.canvas.IsPointerOverInterface());
+}
+
 TEST_F(PanelsTest, AnAttackOutOfViewRaisesOneWarningThatLeadsThere) {
     general.listener.OnTractAttacked(Home());
     EXPECT_EQ(Warnings(), 0);
