@@ -79,13 +79,11 @@ private:
         }
         if (!IsIndexOf(general_.tracts, order_.i2)) return "no such tract";
         if (order_.b >= kDirectionCount && order_.b != Order::kNoWallPoint) return "no such wall point";
-        if (general_.isNetworkGame && kinds[order_.i1].isWall != (order_.b != Order::kNoWallPoint)) {
-            return "walls, and only walls, stand on wall points";
-        }
         if (!IsInCellOf(BuyingTract())) return "the point is outside the tract";
         if (BuyingTract().owner != &player_) return "the tract is not the player's";
         const WallPoint* wallPoint = BuyingWallPoint();
         if (!wallPoint && kinds[order_.i1].isWall) return "a wall needs a wall point";
+        if (general_.isNetworkGame && wallPoint && !kinds[order_.i1].isWall) return "only a wall takes a wall point";
         if (wallPoint && wallPoint->thing && !wallPoint->thing->hasBeenDestroyed) return "the wall point is taken";
         return std::nullopt;
     }
