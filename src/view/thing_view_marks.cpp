@@ -22,7 +22,8 @@ constexpr float kBarEdgeWidth = 0.018F;
 
 // It keeps its size on the screen as the camera draws back, so that the boss can be found from afar.
 TextStyle BossLabel(float cameraDistance) {
-    const float scale = std::max(1.0F, cameraDistance / CameraMoves::kDefaultCameraDistance);
+    constexpr float kLargestScale = 3;  // any larger, it would seem to name the next tract
+    const float scale = std::clamp(cameraDistance / CameraMoves::kDefaultCameraDistance, 1.0F, kLargestScale);
     return {.face = Typeface::Title,
             .size = 30 * scale,
             .color = Color::Rgb(0xE02818),
