@@ -9,17 +9,22 @@
 #include "measure.h"
 #include "support/e2e/real_game.h"
 #include "support/saves/saved_match.h"
+#include "view/map_space.h"
 
 namespace tl {
 namespace {
 
-// Half an hour old, and with every tract in plain view.
+// Half an hour old and all in plain view. The player has one of every creature, so that all their pictures are needed.
 std::string SaveOfLongMatch() {
     SavedMatch match;
     StartLongMatch(match);
     match.Run(kLongMatchDuration);
     match.general.DiscoverAll();
-    match.onlooker.view = {.cameraPosition = {}, .cameraDistance = CameraMoves::kDefaultCameraDistance};
+    for (Tract* tract : match.general.tracts) tract->reUnDiscoverTimer = kLongMatchDuration;
+    match.general.ApplyCheat(Cheat::CreateEveryCreature);
+    match.Turn();
+    match.onlooker.view = {.cameraPosition = MapToWorld(match.AtHome()),
+                           .cameraDistance = CameraMoves::kDefaultCameraDistance};
     return match.SaveFile();
 }
 

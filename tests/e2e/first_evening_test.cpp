@@ -3,12 +3,15 @@
 
 #include <algorithm>
 
+#include "support/e2e/patience.h"
 #include "support/e2e/real_game.h"
 
 namespace tl {
 namespace {
 
 using testing::HasSubstr;
+
+constexpr int kArrived = 900;
 
 // The map is drawn by chance, so every place is worked out from the last peek at the match.
 struct FirstEveningOnScreen : testing::Test, RealGame {
@@ -31,14 +34,33 @@ struct FirstEveningOnScreen : testing::Test, RealGame {
         return guard == things.end() ? kTractPitch : V2Int::Distance((*guard)->currentPos, place);
     }
 
-    void MarchGuardTo(int dx, int dy) {
-        constexpr int kArrived = 900;
-        const V2Int goal = twin->AtHome(dx, dy);
-        EXPECT_GT(GuardsDistanceFrom(goal), 2 * kArrived);
-        Drag(twin->PixelOf(twin->AtHome(-5200, 4000)), twin->PixelOf(twin->AtHome(5200, -4000)));
-        ClickAt(twin->PixelOf(goal));
-        ClickThrough({"Deselect"});
-        PeekUntil("the guard's arrival", [&] { return GuardsDistanceFrom(goal) < kArrived; });
+    // A click on a thing would select it, and send nobody there.
+    V2Int OpenGroundAwayFromGuard() {
+        const auto room = [this](V2Int place) {
+            int nearest = GuardsDistanceFrom(place) > 2 * kArrived ? kTractPitch : 0;
+            for (const Thing* thing : twin->Home().things) {
+                nearest = std::min(nearest, V2Int::Distance(thing->currentPos, place));
+            }
+            return nearest;
+        };
+        std::vector<V2Int> places;
+        for (const int dx : {-2000, -1000, 0, 1000, 2000}) {
+            for (const int dy : {-2000, -1000, 0, 1000, 2000}) places.push_back(twin->AtHome(dx, dy));
+        }
+        return std::ranges::max(places, {}, room);
+    }
+
+    // Again and again, since a worker may walk under the pointer.
+    void MarchGuard() {
+        const V2Int goal = OpenGroundAwayFromGuard();
+        Await("the guard's arrival", [&] {
+            Drag(twin->PixelOf(twin->AtHome(-5200, 4000)), twin->PixelOf(twin->AtHome(5200, -4000)));
+            ClickAt(twin->PixelOf(goal));
+            Peek();
+            return GuardsDistanceFrom(goal) < kArrived;
+        });
+        // Not for the twin, whose selection has gone with the peek.
+        desktop.Operate("key --delay 0 Escape");
     }
 };
 
@@ -53,7 +75,7 @@ TEST_F(FirstEveningOnScreen, AHuntIsBegunSavedAndPlayedOnAfterARelaunch) {
 
     Buy(kind::Storehouse, 0, -1500);
     Buy(kind::Guard, -1500, 500);
-    MarchGuardTo(1500, 500);
+    MarchGuard();
 
     Tap(Key::P);
     Unlock("SaveGame");
@@ -70,7 +92,7 @@ TEST_F(FirstEveningOnScreen, AHuntIsBegunSavedAndPlayedOnAfterARelaunch) {
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(twin->general.seed, seed);
     EXPECT_EQ(Owned(kind::Storehouse), 1);
-    MarchGuardTo(-1500, 500);
+    MarchGuard();
     Buy(kind::Worker, 0, 1500);
 
     const std::string analytics = dataFolder.Read("analytics.jsonl").value_or("");

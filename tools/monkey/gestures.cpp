@@ -15,20 +15,23 @@ struct Leaning {
 };
 
 // Left to chance alone, it would seldom get into a match and never stay there.
-constexpr std::array<Leaning, 14> kLeanings{{{"Continue", 12},
+constexpr std::array<Leaning, 17> kLeanings{{{"Continue", 12},
                                              {"Start", 12},
                                              {"NewGame", 6},
-                                             {"Watch", 4},
-                                             {"SaveGame", 3},
+                                             {"Watch", 6},
+                                             {"SaveGame", 5},
                                              {"SaveGameTry", 4},
                                              {"LoadGame", 3},
                                              {"Load", 4},
                                              {"ToggleCheatMenu", 8},
                                              {"UnlockAll", 6},
+                                             {"WinGame", 6},
+                                             {"Vault", 4},
+                                             {"Back", 3},
                                              {"Settings", 2},
-                                             {"MenuButton", 0.4F},
-                                             {"Restart", 0.4F},
-                                             {"Quit", 0.3F}}};
+                                             {"MenuButton", 2},
+                                             {"Restart", 0.7F},
+                                             {"Quit", 1.5F}}};
 
 constexpr std::array kUsefulKeys{Key::Escape, Key::Return, Key::Q,      Key::E,      Key::F5,
                                  Key::F7,     Key::P,      Key::Digit1, Key::Digit2, Key::Backspace};
@@ -196,12 +199,14 @@ Vec2 Monkey::SomePixel() {
 
 Vec2 Monkey::SomePlaceOnTheMap() {
     const Rect screen = Rect::At({}, game_->platform.screen.size);
+    const Player* only = Chance(0.5F) ? game_->general.locallyControlledPlayer : nullptr;
     std::vector<Vec2> inView;
     for (const Thing* thing : game_->general.allThings) {
+        if (only && thing->player != only) continue;
         const Vec2 pixel = game_->PixelOf(thing->currentPos);
         if (thing->tract->isVisible && screen.Contains(pixel)) inView.push_back(pixel);
     }
-    return inView.empty() || Chance(0.4F) ? SomePixel() : dice_.Pick(inView);
+    return inView.empty() || Chance(0.25F) ? SomePixel() : dice_.Pick(inView);
 }
 
 }  // namespace tl

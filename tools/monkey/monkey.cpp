@@ -8,7 +8,7 @@ namespace tl {
 namespace {
 
 constexpr std::array<Vec2, 5> kScreenSizes{{{1920, 1080}, {1280, 720}, {640, 360}, {2560, 1080}, {900, 1400}}};
-constexpr std::array<std::int64_t, 6> kFrameLags{0, 17'000, 35'000, 80'000, 150'000, 400'000};
+constexpr std::array<std::int64_t, 10> kFrameLags{0, 0, 0, 0, 0, 17'000, 17'000, 35'000, 80'000, 400'000};
 constexpr int kActsThatMakeADeadEnd = 500;
 
 }  // namespace
@@ -60,7 +60,9 @@ void Monkey::ActInMatch() {
         WorkTheMap();
     } else if (roll < 0.87F) {
         TapSomeKey();
-    } else if (roll < 0.92F) {
+    } else if (roll < 0.88F) {
+        game_->Tap(Key::P);
+    } else if (roll < 0.97F) {
         PanToOwnThing();
     } else {
         Frames(dice_.Range(10, 60));
@@ -97,8 +99,9 @@ void Monkey::TakeStock() {
 
 void Monkey::CheckSaves() {
     const Saving& saving = game_->layers.savedGames.saving;
-    for (const FileEntry& file : saving.GetListOfSaveGames()) {
-        const bool isNewest = file.modified + 2 >= game_->platform.dataFolder.nextModified;
+    const MemoryFiles& dataFolder = game_->platform.dataFolder;
+    for (const FileEntry& file : dataFolder.List(Saving::kSaveGameDirectory)) {
+        const bool isNewest = file.modified + 2 >= dataFolder.nextModified;
         if (isNewest && saving.CheckSaveGame(Saving::PathOf(file.name))) ++record.faults["Will not load: " + file.name];
     }
 }

@@ -10,10 +10,9 @@ namespace tl {
 bool Await(std::string_view what, const std::function<bool()>& hasHappened) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 90s;
-    while (!testing::Test::HasFailure()) {
+    for (; !testing::Test::HasFailure(); std::this_thread::sleep_for(20ms)) {
         if (hasHappened()) return true;
         if (std::chrono::steady_clock::now() > deadline) ADD_FAILURE() << "Waited in vain for " << what;
-        std::this_thread::sleep_for(20ms);
     }
     return false;
 }

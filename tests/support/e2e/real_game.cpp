@@ -50,11 +50,11 @@ RealGame::~RealGame() {
 }
 
 void RealGame::Launch() {
-    process.emplace(
-        Process::Command{.words = {TRACTLORDS_PROGRAM},
-                         .environment = {desktop.DisplayVariable(), "XDG_DATA_HOME=" + desktop.folder.Location(),
-                                         "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LANG=en_US.UTF-8", "LANGUAGE"},
-                         .outputPath = desktop.PathOf(kLogFile)});
+    process.emplace(Process::Command{
+        .words = {TRACTLORDS_PROGRAM},
+        .environment = {desktop.DisplayVariable(), "XDG_DATA_HOME=" + desktop.folder.Location(), "SDL_VIDEODRIVER=x11",
+                        "SDL_AUDIODRIVER=dummy", "LANG=en_US.UTF-8", "LANGUAGE"},
+        .outputPath = desktop.PathOf(kLogFile)});
     LaunchTwin();
     SkipIntro();
 }
@@ -70,7 +70,8 @@ void RealGame::LaunchTwin() {
     twin.emplace(tl::Launch{.offscreenSize = desktop.size, .dataFolder = &copy});
 }
 
-// Nothing tells when the start-up is over, except that presses begin to be heard. In the start menu, nothing lies there.
+// Nothing tells when the start-up is over, except that presses begin to be heard. In the start menu, nothing lies
+// there.
 void RealGame::SkipIntro() {
     twin->platform.video.filmSeconds = 10;
     twin->layers.menus.PlayIntroVideo();
@@ -130,7 +131,7 @@ void RealGame::ZoomOut(int notches) {
 }
 
 void RealGame::Tap(Key key) {
-    const std::map<Key, std::string> names{{Key::F5, "F5"}, {Key::F7, "F7"}, {Key::P, "p"}, {Key::Return, "Return"}};
+    const std::map<Key, std::string> names{{Key::F7, "F7"}, {Key::P, "p"}};
     desktop.Operate("key " + names.at(key));
     twin->Tap(key);
 }
@@ -152,7 +153,7 @@ void RealGame::LoadFromStartMenu(std::string_view fileName) {
 }
 
 void RealGame::Peek() {
-    AwaitLogged("Successfully saved", [&] { Tap(Key::F5); });
+    AwaitLogged("Successfully saved", [&] { desktop.Operate("key F5"); });
     const std::string path = Saving::PathOf(Saving::kQuickSaveGameName);
     twin->platform.dataFolder.Put(path, dataFolder.Read(path).value_or(""));
     Saving& saving = twin->layers.savedGames.saving;
