@@ -15,7 +15,8 @@ struct Picture {
     bool packaged = true;
     bool damaged = false;
     int lastDrawnFrame = 0;
-    std::vector<AtlasPatch> levels;  // each half as fine as the one before
+    int finestLevel = 0;             // that the next reading keeps; 0 is the picture at full size
+    std::vector<AtlasPatch> levels;  // each half as fine as the one before, down to the coarsest
     std::vector<AtlasPatch> silhouetteLevels;
     std::vector<std::unique_ptr<Texture>> ownTextures;  // of levels too large for the atlas
 };

@@ -37,6 +37,12 @@ bool IsLarge(const Rect& box) {
     return std::max(box.width, box.height) > kLargestAtlasSide || box.width * box.height > kLargestAtlasArea;
 }
 
+int LevelFor(float scale) {
+    int level = 0;
+    for (; scale < kLeastScaleOfALevel && level + 1 < kLevelCount; scale *= 2) ++level;
+    return level;
+}
+
 void Forget(Picture& picture) {
     picture = {.path = picture.path, .size = picture.size};
 }
@@ -93,15 +99,19 @@ void SpriteLibrary::Preload(const Sprite& sprite) {
 
 const AtlasPatch* SpriteLibrary::PatchOf(Picture& picture, float screenPixelsPerPixel, bool silhouette) {
     const std::vector<AtlasPatch>& levels = silhouette ? picture.silhouetteLevels : picture.levels;
-    if (levels.empty() && picture.packaged && !picture.damaged) Decode(picture, silhouette);
+    const int level = LevelFor(screenPixelsPerPixel);
+    const int levelsNeeded = kLevelCount - level;
+    if (std::ssize(levels) < levelsNeeded && picture.packaged && !picture.damaged) {
+        // What has only been seen from afar needs no fine levels. Once it grows it gets them all, and is not read
+        // again.
+        picture.finestLevel = levels.empty() ? level : 0;
+        Decode(picture, silhouette);
+    }
     if (levels.empty()) return nullptr;
 
     picture.lastDrawnFrame = frame_;
-    std::size_t level = 0;
-    for (float scale = screenPixelsPerPixel; scale < kLeastScaleOfALevel && level + 1 < levels.size(); scale *= 2) {
-        ++level;
-    }
-    return levels[level].texture ? &levels[level] : nullptr;
+    const AtlasPatch& patch = levels[std::max<std::ptrdiff_t>(0, std::ssize(levels) - levelsNeeded)];
+    return patch.texture ? &patch : nullptr;
 }
 
 const AtlasPatch& SpriteLibrary::WhitePatch() {
@@ -146,13 +156,16 @@ void SpriteLibrary::Decode(Picture& picture, bool silhouette) {
     if (picture.levels.empty() && picture.silhouetteLevels.empty())
         (alone ? largePictures_ : atlasPictures_).push_back(&picture);
     std::vector<AtlasPatch>& levels = silhouette ? picture.silhouetteLevels : picture.levels;
-    for (int level = 0; level < kLevelCount; ++level) {
+    std::vector<AtlasPatch> finer;
+    for (int level = 0; level < kLevelCount - std::ssize(levels); ++level) {
         if (level > 0) pixels = Halved(*pixels);
+        if (level < picture.finestLevel) continue;
         AtlasPatch patch = Store(picture, *pixels, alone);
         const auto reduction = static_cast<float>(1 << level);
         patch.area = Rect::At(patch.area.Min() * reduction, patch.area.Size() * reduction);
-        levels.push_back(patch.texture ? patch.Within(Rect::At({}, picture.size)) : patch);
+        finer.push_back(patch.texture ? patch.Within(Rect::At({}, picture.size)) : patch);
     }
+    levels.insert(levels.begin(), finer.begin(), finer.end());
 }
 
 AtlasPatch SpriteLibrary::Store(Picture& picture, const Pixmap& level, bool alone) {

@@ -80,6 +80,25 @@ TEST_F(EngineTest, ALargePictureIsFreedWhenLongUnseenAndComesBack) {
     EXPECT_EQ(platform.renderer.batches.size(), 1U);
 }
 
+TEST_F(EngineTest, APictureSeenFromAfarIsKeptSmallAndReadOnceMoreAsItGrows) {
+    platform.AddPicture("img/ground", 1600, 1600);
+    const Sprite ground = engine.sprites.Load("img/ground");
+    update = [&] { engine.world.Add(ground, {}); };
+    const auto textureAt = [&](float distance) {
+        engine.camera.orthographicSize = distance;
+        player.Frames();
+        return platform.renderer.batches.at(0).texture;
+    };
+
+    const Texture* far = textureAt(70);
+    EXPECT_EQ(platform.renderer.picturesDecoded, 1);
+    const Texture* midway = textureAt(12);
+    EXPECT_NE(midway, far);
+    EXPECT_NE(textureAt(5), midway);
+    EXPECT_EQ(textureAt(70), far);
+    EXPECT_EQ(platform.renderer.picturesDecoded, 2);
+}
+
 TEST_F(EngineTest, AnAtlasFullOfUnusedPicturesStartsAfresh) {
     for (int i = 0; i < 260; ++i) platform.AddPicture("img/old/" + std::to_string(i), 400, 400);
     const std::vector<Sprite> sprites = engine.sprites.LoadFolder("img/old");
