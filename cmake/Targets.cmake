@@ -8,6 +8,7 @@ endfunction()
 
 # add_layer(name FOLDERS ... [EXCLUDE regex] [USES ...] [PRIVATELY ...])
 # A library of every source below the folders, included by paths from the calling folder.
+# It may consist of headers alone.
 function(add_layer name)
     cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;USES;PRIVATELY" ${ARGN})
     sources_below(sources ${ARG_FOLDERS})
@@ -30,9 +31,6 @@ endfunction()
 function(add_tests label)
     cmake_parse_arguments(ARG "" "" "FOLDERS;USES;NEEDS" ${ARGN})
     sources_below(sources ${ARG_FOLDERS})
-    if(NOT sources)
-        return()
-    endif()
     add_executable(${label}_tests ${sources})
     target_link_libraries(${label}_tests PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
     # Test bodies are long and run once: optimising them costs more than it saves.

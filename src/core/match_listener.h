@@ -22,7 +22,7 @@ enum class MatchResult {
 };
 
 // The stored settings that something outside the simulation has to act on.
-enum class Setting { Sound, Music, FullScreen, Resolution, ScrollSpeed, ZoomSpeed, Quality, UIScale };
+enum class Setting { Sound, Music, FullScreen, Resolution, UIScale };
 
 // Everything that the simulation tells the outside. Nothing that a listener does here may change the match;
 // it answers with orders.

@@ -101,11 +101,11 @@ void Settings::SetResolutionTo(Resolution wanted, Persist persist) {
 }
 
 void Settings::SetScrollSpeed(float speed, Persist persist) {
-    if (Change(scrollSpeed, speed, kScrollSpeedKey, persist)) listener_.OnSettingChanged(Setting::ScrollSpeed);
+    Change(scrollSpeed, speed, kScrollSpeedKey, persist);
 }
 
 void Settings::SetZoomSpeed(float speed, Persist persist) {
-    if (Change(zoomSpeed, speed, kZoomSpeedKey, persist)) listener_.OnSettingChanged(Setting::ZoomSpeed);
+    Change(zoomSpeed, speed, kZoomSpeedKey, persist);
 }
 
 void Settings::SetEdgeScroll(bool on, Persist persist) {
@@ -115,7 +115,6 @@ void Settings::SetEdgeScroll(bool on, Persist persist) {
 void Settings::SetQuality(int level, Persist persist) {
     quality = level;
     Store(store_, kQualityKey, level, persist);
-    listener_.OnSettingChanged(Setting::Quality);
 }
 
 void Settings::SetUIScale(float scale, Persist persist) {

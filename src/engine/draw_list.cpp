@@ -51,12 +51,6 @@ void DrawList::AddFill(const Rect& area, Color color, Depth depth) {
     items_.push_back({{}, {.position = area.Centre(), .depth = depth, .scale = area.Size(), .tint = color}});
 }
 
-void DrawList::AddLine(Vec2 from, Vec2 to, float width, Color color, Depth depth) {
-    AddPainting(from, depth, [=](Painter& painter) {
-        painter.DrawLine({}, YDown(to - from) * kPixelsPerUnit, width * kPixelsPerUnit, color);
-    });
-}
-
 void DrawList::AddText(std::string text, const TextStyle& style, Vec2 position, Depth depth) {
     AddPainting(position, depth,
                 [text = std::move(text), style](Painter& painter) { painter.DrawText(text, style, {}); });

@@ -14,7 +14,7 @@ class Camera;
 class Painter;
 
 // Higher layers cover lower ones, then higher orders, then whatever was added later.
-// At one depth, lines, texts and paintings cover sprites and fills.
+// At one depth, texts and paintings cover sprites and fills.
 struct Depth {
     int layer = 0;  // -128 to 127
     int order = 0;
@@ -44,7 +44,6 @@ public:
 
     void Add(const Sprite& sprite, const WorldPose& pose);
     void AddFill(const Rect& area, Color color, Depth depth);
-    void AddLine(Vec2 from, Vec2 to, float width, Color color, Depth depth);
     // Aligned on the point as the style says.
     void AddText(std::string text, const TextStyle& style, Vec2 position, Depth depth);
     // For anything else, such as a speech bubble. The painter's origin is the position, its y points down

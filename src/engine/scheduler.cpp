@@ -19,16 +19,6 @@ TaskId Scheduler::AfterRealSeconds(double seconds, Call call) {
     return When([this, due = time_.RealSeconds() + seconds] { return time_.RealSeconds() >= due; }, std::move(call));
 }
 
-TaskId Scheduler::Every(double seconds, Call call) {
-    return Start([this, seconds, due = time_.Seconds() + seconds, call = std::move(call)]() mutable {
-        if (time_.Seconds() >= due) {
-            due = std::max(due + seconds, time_.Seconds());
-            call();
-        }
-        return true;
-    });
-}
-
 TaskId Scheduler::When(std::function<bool()> condition, Call call) {
     return Start([condition = std::move(condition), call = std::move(call)] {
         if (!condition()) return true;

@@ -22,7 +22,6 @@ public:
     TaskId After(double seconds, Call call);
     // Counts the time lost in stalls too.
     TaskId AfterRealSeconds(double seconds, Call call);
-    TaskId Every(double seconds, Call call);
     TaskId When(std::function<bool()> condition, Call call);
     // Reports each frame how far it has come, from above 0 to exactly 1.
     TaskId Tween(double seconds, std::function<void(float progress)> step);

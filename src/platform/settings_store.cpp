@@ -83,10 +83,6 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     values_[std::string(key)] = std::string(value);
 }
 
-void SettingsStore::DeleteKey(std::string_view key) {
-    values_.erase(std::string(key));
-}
-
 void SettingsStore::DeleteAll() {
     values_.clear();
 }

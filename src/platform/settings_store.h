@@ -26,7 +26,6 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
-    void DeleteKey(std::string_view key);
     void DeleteAll();
 
     // A failure is logged and leaves the stored file as it was.

@@ -269,8 +269,8 @@ private:
 
     // The lead stays outside the colour.
     template <typename... Args>
-    void Tinted(std::string_view lead, std::string_view colour, fmt::format_string<Args...> piece, Args&&... args) {
-        Add("{}<color=#{}>{}</color>", lead, colour, fmt::vformat(piece, fmt::make_format_args(args...)));
+    void Tinted(std::string_view lead, std::string_view color, fmt::format_string<Args...> piece, Args&&... args) {
+        Add("{}<color=#{}>{}</color>", lead, color, fmt::vformat(piece, fmt::make_format_args(args...)));
     }
 
     const std::string& Phrase(std::string_view key) const { return general_.content.Text(key); }

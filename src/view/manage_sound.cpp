@@ -5,6 +5,7 @@
 
 #include "core/general.h"
 #include "engine/engine.h"
+#include "platform/log.h"
 #include "view/map_space.h"
 
 namespace tl {
@@ -58,7 +59,11 @@ VoiceId ManageSound::PlaySoundInWorldRandom(const SoundList& list, V2Int positio
 
 // Whether the sound may start now. The window is in match time, so it holds only while the match runs.
 bool ManageSound::Admit(const Sound& sound, Loop loop) {
-    if (!sound.audioClip || SoundVolume() <= 0) return false;
+    if (SoundVolume() <= 0) return false;
+    if (!sound.audioClip) {
+        engine_.platform.log.Warning("PlaySound: clip null");
+        return false;
+    }
     int& disableUntil = disableUntil_[sound.audioClip];
     if (loop == Loop::No && !general_.isPaused && general_.levelDuration < disableUntil) return false;
     disableUntil = general_.levelDuration + sound.disableDuration;

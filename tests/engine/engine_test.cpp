@@ -33,10 +33,10 @@ TEST_F(EngineTest, TasksRunWhenDueAndMayStartAndCancelEachOther) {
     Scheduler& scheduler = engine.scheduler;
     std::string order;
     float progress = 0;
-    TaskId ticking = TaskId::None;
+    TaskId cancelled = TaskId::None;
     scheduler.NextFrame([&] { scheduler.NextFrame([&] { order += "next "; }); });
-    scheduler.After(0.25, [&] { scheduler.Cancel(ticking); });
-    ticking = scheduler.Every(0.1, [&] { order += "tick "; });
+    scheduler.After(0.25, [&] { scheduler.Cancel(cancelled); });
+    cancelled = scheduler.After(0.5, [&] { order += "cancelled "; });
     scheduler.After(2, [&] { order += "scaled "; });
     scheduler.AfterRealSeconds(2, [&] { order += "real "; });
     const TaskId tween = scheduler.Tween(0.51, [&](float value) { progress = value; });
@@ -46,7 +46,7 @@ TEST_F(EngineTest, TasksRunWhenDueAndMayStartAndCancelEachOther) {
     player.Seconds(1);
     platform.clock.AdvanceSeconds(3);
     player.Frames();
-    EXPECT_EQ(order, "next tick tick real ");
+    EXPECT_EQ(order, "next real ");
     EXPECT_EQ(progress, 1);
     EXPECT_FALSE(scheduler.IsPending(tween));
 }

@@ -99,18 +99,17 @@ TEST_F(Widgets, AButtonIsClickedOnlyWhenReleasedOnItself) {
                                     .OnEnter(Note("enter"))
                                     .OnExit(Note("exit"))
                                     .OnPress(Note("press"))
-                                    .OnHold(Note("hold"))
                                     .OnRelease(Note("release"))
                                     .OnClick(Note("click")));
     player.Click("Go");
-    EXPECT_THAT(std::exchange(events, {}), ElementsAre("enter", "press", "hold", "release", "sound", "click"));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("enter", "press", "release", "sound", "click"));
 
     player.Press();
     player.MoveTo({5, 500});
     EXPECT_TRUE(canvas.PressBeganOnInterface());
     EXPECT_FALSE(canvas.IsPointerOverInterface());
     player.Release();
-    EXPECT_THAT(std::exchange(events, {}), ElementsAre("press", "hold", "exit", "hold", "release"));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("press", "exit", "release"));
 
     button.enabled = false;
     player.Click("Go");
@@ -155,15 +154,12 @@ TEST_F(Widgets, OnlyWhatIsSolidKeepsThePointerFromTheWorld) {
 TEST_F(Widgets, AScreenOpenedByAHotkeyDoesNotAnswerTheSamePress) {
     Widget* second = nullptr;
     canvas.Add(Button("First").Hotkey(Key::Escape).OnClick([&] { second->visible = true; }));
-    canvas.Add(Stack()
-                   .As(second)
-                   .Hidden()
-                   .OnShow(Note("shown"))
-                   .With(Button("Second").Hotkey(Key::Escape).OnClick(Note("second"))));
+    canvas.Add(Stack().As(second).Hidden().With(Button("Second").Hotkey(Key::Escape).OnClick(Note("second"))));
     player.Tap(Key::Escape);
-    EXPECT_THAT(events, ElementsAre("shown"));
+    EXPECT_TRUE(second->IsShown());
+    EXPECT_THAT(events, IsEmpty());
     player.Tap(Key::Escape);
-    EXPECT_THAT(events, ElementsAre("shown", "second"));
+    EXPECT_THAT(events, ElementsAre("second"));
 }
 
 TEST_F(Widgets, BoundTextsAndVisibilityFollowTheGame) {

@@ -181,6 +181,27 @@ TEST_F(SoundTest, ABurstOfOneSoundPlaysOnceUnlessTheFirstWasOutOfEarshot) {
     EXPECT_FLOAT_EQ(platform.audio.voices.back().playback.volume, 0.7F);
 }
 
+TEST_F(SoundTest, EachSliderScalesItsOwnSounds) {
+    const auto lastVolume = [&] { return platform.audio.voices.back().playback.volume; };
+    general.settings.SetSound(250, Persist::No);
+    general.settings.SetMusic(500, Persist::No);
+    sound.PlaySoundOnScreenRandom({Clip("clang")});
+    EXPECT_FLOAT_EQ(lastVolume(), 0.25F);
+
+    sound.musicFirstSongOptions = {Clip("opener", 10)};
+    sound.StopInGameMusic();
+    Seconds(2.1);
+    EXPECT_FLOAT_EQ(lastVolume(), 0.5F);
+    general.settings.SetMusic(100, Persist::No);
+    EXPECT_FLOAT_EQ(lastVolume(), 0.1F);
+}
+
+TEST_F(SoundTest, AMissingClipIsSkippedWithAWarning) {
+    platform.log.warnings.clear();
+    EXPECT_EQ(sound.PlaySoundInWorld(Sound{}, AtHome()), VoiceId::None);
+    EXPECT_THAT(platform.log.warnings, testing::ElementsAre("PlaySound: clip null"));
+}
+
 TEST_F(SoundTest, MusicOpensWithAnOpeningSongAndGoesOnWithoutTheSoundEffects) {
     sound.musicFirstSongOptions = {Clip("opener", 10)};
     sound.music = {Clip("later", 60)};

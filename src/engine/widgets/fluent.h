@@ -73,12 +73,9 @@ public:
 
     Self&& OnClick(Handler handler) { return Set(onClick, std::move(handler)); }
     Self&& OnPress(Handler handler) { return Set(onPress, std::move(handler)); }
-    Self&& OnHold(Handler handler) { return Set(onHold, std::move(handler)); }
     Self&& OnRelease(Handler handler) { return Set(onRelease, std::move(handler)); }
     Self&& OnEnter(Handler handler) { return Set(onEnter, std::move(handler)); }
     Self&& OnExit(Handler handler) { return Set(onExit, std::move(handler)); }
-    Self&& OnShow(Handler handler) { return Set(onShow, std::move(handler)); }
-    Self&& OnPaint(std::function<void(Painter&, const Rect&)> paint) { return Set(onPaint, std::move(paint)); }
 
     // Keeps the widget in step with the game. Several may be given; they run while the parent is shown.
     Self&& EachFrame(std::function<void(Self&)> update) {

@@ -17,13 +17,11 @@ void Image::PaintContent(Painter& painter) {
     Vec2 stretch = box.Size() / sprite.PixelSize();
     if (fit == ImageFit::Contain) stretch.x = stretch.y = std::min(stretch.x, stretch.y);
     if (fit == ImageFit::Cover) stretch.x = stretch.y = std::max(stretch.x, stretch.y);
-    if (flipX) stretch.x = -stretch.x;
 
     const Painter::State before = painter.state;
     if (fit == ImageFit::Cover) painter.ClipTo(box);
-    painter.DrawSprite(
-        {sprite.picture, kCentrePivot},
-        {.position = box.Centre(), .scale = stretch, .rotation = rotation, .tint = tint, .additive = additive});
+    painter.DrawSprite({sprite.picture, kCentrePivot},
+                       {.position = box.Centre(), .scale = stretch, .rotation = rotation, .tint = tint});
     painter.state = before;
 }
 

@@ -16,14 +16,11 @@ public:
     Image&& Cover() { return Set(fit, ImageFit::Cover); }
     Image&& Stretch() { return Set(fit, ImageFit::Stretch); }
     Image&& Rotation(float degrees) { return Set(rotation, degrees); }
-    Image&& FlipX() { return Set(flipX, true); }
 
     Sprite sprite;
     Color tint = kWhite;
     ImageFit fit = ImageFit::Contain;
     float rotation = 0;  // degrees anticlockwise about its centre
-    bool flipX = false;
-    bool additive = false;
 
 protected:
     Vec2 MeasureContent(float maxWidth) override;

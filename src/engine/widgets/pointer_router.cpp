@@ -78,7 +78,6 @@ void PointerRouter::Hold(Vec2 pointer) {
         }
     }
     pressed_->Dragged(pressed_->transform_.Undo(pointer));
-    Notify(pressed_->onHold);
 }
 
 void PointerRouter::Release(bool mayClick) {

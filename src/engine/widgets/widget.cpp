@@ -104,7 +104,7 @@ Widget* Widget::Search(std::string_view path, bool shownOnly) {
 }
 
 bool Widget::TakesPresses() const {
-    return IsControl() || TakesDrags() || onClick || onPress || onHold || onRelease;
+    return IsControl() || TakesDrags() || onClick || onPress || onRelease;
 }
 
 bool Widget::BlocksPointer() const {
@@ -130,16 +130,10 @@ void Widget::CollectKeyAnswerers(const Input& input, std::vector<Widget*>& answe
 
 void Widget::RefreshTree() {
     if (onFrame && !removed_) onFrame(*this);
-    if (!IsActive()) return MarkHidden();
-    if (!std::exchange(wasShown_, true)) Notify(onShow);
+    if (!IsActive()) return;
     Refresh();
     // By index, because a handler may add children.
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshTree();
-}
-
-void Widget::MarkHidden() {
-    if (!std::exchange(wasShown_, false)) return;
-    for (const auto& child : children_) child->MarkHidden();
 }
 
 void Widget::DestroyRemoved() {
@@ -156,7 +150,6 @@ void Widget::Paint(Painter& painter, const Transform& toScreen) {
     const bool inSight = !painter.state.transform.Apply(box_).Grown(kOverhangPixels).Overlap(outer.clip).Empty();
     if (inSight && background.IsVisible()) painter.DrawBox(box_, background);
     if (inSight) PaintContent(painter);
-    if (onPaint) onPaint(painter, box_);
 
     const Painter::State own = painter.state;
     if (clipsChildren) painter.ClipTo(box_);

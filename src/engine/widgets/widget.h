@@ -84,7 +84,6 @@ public:
     bool IsShown() const;
     bool IsEnabled() const;
     bool IsHovered() const { return hovered_; }
-    bool IsPressed() const { return pressed_; }
     // On the canvas, as last laid out.
     Rect Bounds() const { return transform_.Apply(box_); }
 
@@ -127,13 +126,10 @@ public:
 
     Handler onClick;
     Handler onPress;
-    Handler onHold;     // every frame from the press to the release
     Handler onRelease;  // follows every press, wherever the pointer is by then
     Handler onEnter;
     Handler onExit;
-    Handler onShow;                                      // in the first frame of each spell of being shown
-    std::function<void(Widget&)> onFrame;                // before each layout while the parent is shown
-    std::function<void(Painter&, const Rect&)> onPaint;  // above the background, below the children
+    std::function<void(Widget&)> onFrame;  // before each layout while the parent is shown
 
 protected:
     // The size of what it holds, without the padding. By default that of the children in their flow.
@@ -183,7 +179,6 @@ private:
     Widget* WidgetAt(Vec2 point);
     void CollectKeyAnswerers(const Input& input, std::vector<Widget*>& answerers);
     void RefreshTree();
-    void MarkHidden();
     void DestroyRemoved();
     void Paint(Painter& painter, const Transform& toScreen);
 
@@ -207,7 +202,6 @@ private:
     Rect box_;
     Transform transform_;  // from the box to the canvas
     bool removed_ = false;
-    bool wasShown_ = false;
     bool hovered_ = false;
     bool pressed_ = false;
 };

@@ -12,7 +12,7 @@ namespace tl {
 namespace {
 
 // BT.601, in 256ths.
-Pixel ColourOf(int luma, int blueness, int redness) {
+Pixel ColorOf(int luma, int blueness, int redness) {
     const auto channel = [grey = 298 * (luma - 16) + 128](int tint) {
         return static_cast<std::uint8_t>(std::clamp((grey + tint) >> 8, 0, 255));
     };
@@ -65,7 +65,7 @@ public:
             const unsigned char* redness = RowOf(planes[2], y / 2);
             Pixel* row = &picture.At(0, y);
             for (int x = 0; x < planes[0].width; ++x)
-                row[x] = ColourOf(luma[x], blueness[x / 2] - 128, redness[x / 2] - 128);
+                row[x] = ColorOf(luma[x], blueness[x / 2] - 128, redness[x / 2] - 128);
         }
         return picture;
     }
