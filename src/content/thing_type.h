@@ -196,9 +196,9 @@ struct ThingType {
     std::optional<int> ownsButtonGroup;
 
     // Look
-    PicturePoint pivot{0.5f, 0};              // fractions of the picture, from its lower left corner
+    PicturePoint pivot{0.5F, 0};              // fractions of the picture, from its lower left corner
     PicturePoint carringResourceGroupOffSet;  // world units
-    float colliderRadius = 0.5f;              // world units
+    float colliderRadius = 0.5F;              // world units
     std::string_view shadowSprite = picture::ShadowUnit;
     std::string_view ownerSprite = picture::OwnerRing;
     std::string_view ownerSpriteWater = picture::OwnerRingWater;

@@ -40,7 +40,7 @@ ResourceAmounts CalculateRepairPrice(const Thing& thing) {
     const auto missing = static_cast<float>(thing.hpMax - thing.hp);
     return ForEachPrice(thing.thingType->prices, [&](int price) {
         return static_cast<int>(
-            std::ceil(static_cast<float>(price) * 0.5f * missing / static_cast<float>(thing.hpMax)));
+            std::ceil(static_cast<float>(price) * 0.5F * missing / static_cast<float>(thing.hpMax)));
     });
 }
 

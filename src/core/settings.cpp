@@ -35,7 +35,7 @@ float StoredPositive(const SettingsStore& store, std::string_view key, float fal
 
 float DefaultUIScale(Resolution screen) {
     constexpr Resolution kFullHd{1920, 1080};
-    return screen.width > kFullHd.width && screen.height > kFullHd.height ? 1.5f : 1.0f;
+    return screen.width > kFullHd.width && screen.height > kFullHd.height ? 1.5F : 1.0F;
 }
 
 template <typename T>

@@ -24,7 +24,7 @@ std::uint64_t SortKey(Depth depth, std::uint64_t reference) {
 float Reach(const DrawList::Item& item) {
     Vec2 extent = item.pose.scale;
     if (item.sprite) {
-        const auto longerSide = [](float pivot) { return 0.5f + std::abs(pivot - 0.5f); };
+        const auto longerSide = [](float pivot) { return 0.5F + std::abs(pivot - 0.5F); };
         const Vec2 share{longerSide(item.sprite.pivot.x), longerSide(item.sprite.pivot.y)};
         extent = extent * item.sprite.picture->size * share / kPixelsPerUnit;
     }
@@ -37,7 +37,7 @@ Vec2 YDown(Vec2 point) {
 
 void PaintItem(Painter& painter, const Sprite& sprite, const WorldPose& pose) {
     if (!sprite) return painter.Fill(Rect::Around(YDown(pose.position), pose.scale), pose.tint);
-    const Vec2 scale = pose.scale * Vec2{pose.flipX ? -1.f : 1.f, 1} / kPixelsPerUnit;
+    const Vec2 scale = pose.scale * Vec2{pose.flipX ? -1.0F : 1.0F, 1} / kPixelsPerUnit;
     painter.DrawSprite(sprite, {YDown(pose.position), scale, pose.rotation, pose.tint, pose.flash, pose.additive});
 }
 

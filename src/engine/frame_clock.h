@@ -19,7 +19,7 @@ public:
     void WaitForNextFrame();
 
     // The last frame's length, capped so that a stall does not make the game leap.
-    float DeltaSeconds() const { return static_cast<float>(delta_) / 1e6f; }
+    float DeltaSeconds() const { return static_cast<float>(delta_) / 1e6F; }
     std::int64_t DeltaMicroseconds() const { return delta_; }
     // The sum of the capped frames.
     double Seconds() const { return static_cast<double>(elapsed_) / 1e6; }

@@ -11,7 +11,7 @@ constexpr int kPageSize = 2048;
 constexpr std::size_t kMostPages = 2;
 constexpr float kOutlineStepsPerPixel = 4;
 constexpr float kThickestOutline = 15;
-constexpr Vec2 kBoldSpreadPerEm{0.026f, 0.008f};
+constexpr Vec2 kBoldSpreadPerEm{0.026F, 0.008F};
 constexpr Vec2 kImagePixelsPerPixel{GlyphImage::kOversampling, 1};
 
 }  // namespace

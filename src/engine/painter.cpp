@@ -22,7 +22,7 @@ std::array<Vec2, 4> CornersOf(const Rect& box) {
 class Rim {
 public:
     Rim(const Rect& box, float radius) : box_(box), radius_(radius) {
-        const int steps = std::clamp(static_cast<int>(std::sqrt(radius) * 1.5f), 1, kMostStepsPerCorner);
+        const int steps = std::clamp(static_cast<int>(std::sqrt(radius) * 1.5F), 1, kMostStepsPerCorner);
         pointsPerCorner_ = steps + 1;
         for (int step = 0; step <= steps; ++step) {
             const float angle = 90 * kRadiansPerDegree * static_cast<float>(step) / static_cast<float>(steps);
@@ -36,7 +36,7 @@ public:
         const int corner = index / pointsPerCorner_ % 4;
         Vec2 direction = firstCorner_[index % pointsPerCorner_];
         for (int turn = 0; turn < corner; ++turn) direction = {-direction.y, direction.x};
-        return CornersOf(box_.Grown(-std::max(radius_, inset)))[corner] + direction * std::max(0.f, radius_ - inset);
+        return CornersOf(box_.Grown(-std::max(radius_, inset)))[corner] + direction * std::max(0.0F, radius_ - inset);
     }
 
 private:
@@ -80,7 +80,7 @@ void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
                  {nearColor, nearColor, farColor, farColor});
     };
     // A pixel on either side fades out, which smooths a slanting line.
-    const float core = std::max(0.f, (width * state.transform.scale - 1) / 2);
+    const float core = std::max(0.0F, (width * state.transform.scale - 1) / 2);
     const Pixel solid = Premultiplied(color);
     addStrip(-core - 1, -core, {}, solid);
     addStrip(-core, core, solid, solid);
@@ -95,7 +95,7 @@ void Painter::DrawBox(const Rect& box, const Look& look) {
     const float radius = std::min({look.radius * state.transform.scale, pixels.width / 2, pixels.height / 2});
     if (look.fill.a > 0) DrawRounded(pixels, radius, kUnlimited, look.fill);
     if (look.edge.a > 0) {
-        DrawRounded(pixels, radius, std::max(1.f, std::round(look.edgeWidth * state.transform.scale)), look.edge);
+        DrawRounded(pixels, radius, std::max(1.0F, std::round(look.edgeWidth * state.transform.scale)), look.edge);
     }
 }
 
@@ -131,9 +131,9 @@ void Painter::ClipTo(const Rect& box) {
 }
 
 Pixel Painter::Premultiplied(Color color) const {
-    const float alpha = std::clamp(color.a * state.opacity, 0.f, 1.f) * 255;
+    const float alpha = std::clamp(color.a * state.opacity, 0.0F, 1.0F) * 255;
     const auto channel = [alpha](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * alpha + 0.5f);
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * alpha + 0.5F);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }
@@ -175,21 +175,21 @@ void Painter::DrawRounded(const Rect& pixels, float radius, float thickness, Col
     const bool filled = 2 * thickness >= std::min(pixels.width, pixels.height);
     if (filled && radius <= 0) return AddPlain(CornersOf(pixels), {solid, solid, solid, solid});
 
-    const Rim rim(pixels, std::max(0.f, radius));
+    const Rim rim(pixels, std::max(0.0F, radius));
     const auto addBand = [&](float outer, float inner, Pixel outerColor, Pixel innerColor) {
         for (int i = 0; i < rim.PointCount(); ++i) {
             AddPlain({rim.Point(outer, i), rim.Point(outer, i + 1), rim.Point(inner, i + 1), rim.Point(inner, i)},
                      {outerColor, outerColor, innerColor, innerColor});
         }
     };
-    addBand(-0.5f, 0.5f, {}, solid);
+    addBand(-0.5F, 0.5F, {}, solid);
     if (!filled) {
-        addBand(0.5f, thickness - 0.5f, solid, solid);
-        return addBand(thickness - 0.5f, thickness + 0.5f, solid, {});
+        addBand(0.5F, thickness - 0.5F, solid, solid);
+        return addBand(thickness - 0.5F, thickness + 0.5F, solid, {});
     }
     for (int upper = 0, lower = rim.PointCount() - 1; upper + 1 < lower; ++upper, --lower) {
         AddPlain(
-            {rim.Point(0.5f, upper), rim.Point(0.5f, upper + 1), rim.Point(0.5f, lower - 1), rim.Point(0.5f, lower)},
+            {rim.Point(0.5F, upper), rim.Point(0.5F, upper + 1), rim.Point(0.5F, lower - 1), rim.Point(0.5F, lower)},
             {solid, solid, solid, solid});
     }
 }

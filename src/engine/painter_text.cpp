@@ -7,7 +7,7 @@ namespace tl {
 namespace {
 
 // From the middle of a line down to its baseline, in ems: capitals and Chinese characters both look centred.
-constexpr float kBaselineDrop = 0.36f;
+constexpr float kBaselineDrop = 0.36F;
 constexpr float kSmallestLegiblePixels = 3;
 
 }  // namespace

@@ -44,7 +44,7 @@ void ParticleEmitter::Update(float seconds) {
 void ParticleEmitter::Draw(DrawList& world, Depth depth) const {
     for (const Particle& particle : particles_) {
         const float progress = particle.age / particle.lifetime;
-        const float size = particle.size * std::lerp(1.f, style_->endSize, progress);
+        const float size = particle.size * std::lerp(1.0F, style_->endSize, progress);
         const Color color = style_->startColor.Towards(style_->endColor, progress);
         if (!style_->sprite) {
             world.AddFill(Rect::Around(particle.position, {size, size}), color, depth);

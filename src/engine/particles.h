@@ -21,10 +21,10 @@ struct ParticleStyle {
     Vec2 area;  // half the width and height of the ellipse they start in
     Spread lifetime{1, 1};
     Spread direction{0, 360};
-    Spread speed{0.5f, 1};
+    Spread speed{0.5F, 1};
     Vec2 gravity;
     float drag = 0;  // the share of its speed lost in a second, roughly
-    Spread size{0.1f, 0.1f};
+    Spread size{0.1F, 0.1F};
     float endSize = 1;  // times the size it started with
     Spread spin;
     Color startColor = kWhite;

@@ -75,7 +75,7 @@ Pixmap Dilated(const Pixmap& pixmap, Vec2 radius, Vec2 margin) {
         for (int dx = -marginX; dx <= marginX; ++dx) {
             // The brush is solid out to its radius and fades over the pixel beyond.
             const Vec2 step{static_cast<float>(dx), static_cast<float>(dy)};
-            const float reach = (step / Vec2{std::max(radius.x, 0.01f), std::max(radius.y, 0.01f)}).Length();
+            const float reach = (step / Vec2{std::max(radius.x, 0.01F), std::max(radius.y, 0.01F)}).Length();
             const float beyond = reach <= 1 ? 0 : step.Length() * (1 - 1 / reach);
             const int strength = static_cast<int>(256 * (1 - beyond));
             if (strength <= 0) continue;

@@ -9,8 +9,8 @@ namespace {
 constexpr float kFullVolumeHeight = 5;
 // In heights. A wide screen's corner is about two away, so hearing ends a little beyond sight.
 constexpr float kClearHearing = 1;
-constexpr float kEarshot = 2.8f;
-constexpr float kWidestPan = 0.6f;
+constexpr float kEarshot = 2.8F;
+constexpr float kWidestPan = 0.6F;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void SoundStage::Update() {
 float SoundStage::LoudnessAt(Vec2 position) const {
     const float height = std::max(listenerHeight, kFullVolumeHeight);
     const float distance = (position - listenerPosition).Length() / height;
-    return std::clamp((kEarshot - distance) / (kEarshot - kClearHearing), 0.f, 1.f) * kFullVolumeHeight / height;
+    return std::clamp((kEarshot - distance) / (kEarshot - kClearHearing), 0.0F, 1.0F) * kFullVolumeHeight / height;
 }
 
 float SoundStage::PanAt(Vec2 position) const {

@@ -9,7 +9,7 @@ namespace tl {
 struct Picture;
 
 inline constexpr float kPixelsPerUnit = 100;
-inline constexpr Vec2 kCentrePivot{0.5f, 0.5f};
+inline constexpr Vec2 kCentrePivot{0.5F, 0.5F};
 
 // A picture and the point it stands on: a small value, valid as long as its SpriteLibrary.
 // An empty sprite is a missing picture: it tests false, has no size and draws nothing.

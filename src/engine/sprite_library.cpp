@@ -17,7 +17,7 @@ constexpr std::string_view kExtension = ".png";
 constexpr int kPageSize = 4096;
 constexpr int kLevelCount = 5;
 // A level is swapped for the next before filtering would start to skip its pixels.
-constexpr float kLeastScaleOfALevel = 0.55f;
+constexpr float kLeastScaleOfALevel = 0.55F;
 constexpr float kLargestAtlasSide = 1024;
 constexpr float kLargestAtlasArea = 400 * 400;
 constexpr int kFramesToKeepUnseen = 30 * 60;

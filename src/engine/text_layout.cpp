@@ -9,11 +9,11 @@ namespace {
 
 using Letter = TextLayout::Letter;
 
-constexpr float kBoldExtraAdvance = 0.04f;
+constexpr float kBoldExtraAdvance = 0.04F;
 // A text offered the width it measured must not wrap over a rounding error.
-constexpr float kSlack = 0.01f;
-constexpr float kShrinkStep = 0.95f;
-constexpr float kSmallestShare = 0.5f;
+constexpr float kSlack = 0.01F;
+constexpr float kShrinkStep = 0.95F;
+constexpr float kSmallestShare = 0.5F;
 
 bool IsChinese(char32_t code) {
     return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef);

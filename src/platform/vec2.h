@@ -55,7 +55,7 @@ struct Rect {
     constexpr Rect Overlap(const Rect& other) const {
         const Vec2 least{std::max(x, other.x), std::max(y, other.y)};
         const Vec2 most{std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)};
-        return At(least, {std::max(0.f, most.x - least.x), std::max(0.f, most.y - least.y)});
+        return At(least, {std::max(0.0F, most.x - least.x), std::max(0.0F, most.y - least.y)});
     }
 
     constexpr bool operator==(const Rect&) const = default;

@@ -11,7 +11,7 @@ namespace tl {
 namespace {
 
 constexpr int kFragCreateThingDelay = 4;
-constexpr float kFadePerMillisecond = 0.055f / 1000;
+constexpr float kFadePerMillisecond = 0.055F / 1000;
 constexpr int kFadedAway = 18000;  // a hundredth of it is left by then
 
 }  // namespace

@@ -73,7 +73,7 @@ void Thing::Init(V2Int pos, const ThingType& type, Tract& home, Player& owner, c
     if (!placement.ignoreFreePlaceFinding && !type.isWall) FindFreePlace(*this, placement);
     currentTractArea = tract->AreaWithPoint(currentPos);
     DiscoverMyTract();
-    if (!type.isMobile && !type.isBuilding && !type.noSpriteHorisontalFlip) isMirrored = general_.rnd.Value() < 0.5f;
+    if (!type.isMobile && !type.isBuilding && !type.noSpriteHorisontalFlip) isMirrored = general_.rnd.Value() < 0.5F;
     if (type.isWall) StandOnWallPoint(general_, *this, placement.wallPoint);
     UnlockByBuilding(general_, *player, type);
 

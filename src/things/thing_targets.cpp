@@ -66,7 +66,7 @@ ThingHandle SeekFightTargetInTract(RandomMT& rnd, const Thing& seeker, Tract& tr
 
 // A human player's ranged fighters with nothing to do at home support their side's fights next door.
 void SeekFightNextDoor(RandomMT& rnd, Thing& seeker) {
-    constexpr float kChance = 0.4f;
+    constexpr float kChance = 0.4F;
     const Player& player = *seeker.player;
     if (rnd.Value() >= kChance || seeker.targetThing || !player.isHumanPlayer) return;
     if (seeker.thingType->IsFullTimeWorker() || !seeker.thingType->IsRanged()) return;

@@ -18,7 +18,7 @@ struct Baker : testing::Test {
     ~Baker() override { fs::remove_all(folder); }
 
     // Returns how many frames were drawn.
-    int Bake(const std::string& recipes, size_t edition = 0) {
+    int Bake(const std::string& recipes, std::size_t edition = 0) {
         std::ofstream(folder / "art/all.recipes") << "colours ink=#000000 red=#ff0000\n"
                                                      "part ball paint=red\n"
                                                      "  <circle r=\"10\" fill=\"paint\"/>\n"

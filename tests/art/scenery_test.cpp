@@ -96,7 +96,7 @@ TEST_F(Scenery, PropsHaveTheSizesThatTheRulesSpaceThemBy) {
     for (const PropType& prop : content.propTypes) {
         const std::vector<std::string> names = BakedIn(prop.Folder());
         ASSERT_EQ(names.size(), prop.dimensions.size()) << prop.Folder();
-        for (size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
             EXPECT_TRUE(IsDrawn(names[i]));
             const Bounds canvas = LoadBaked(names[i]).Area();
             EXPECT_EQ(canvas.Width(), prop.dimensions[i].x) << names[i];

@@ -52,11 +52,11 @@ TEST(Settings, WhatIsPersistedComesBackInTheNextRun) {
         settings.SetMusic(250, Persist::No);
         settings.SetFullScreen(false, Persist::Yes);
         settings.SetResolutionTo({1280, 720}, Persist::Yes);
-        settings.SetScrollSpeed(1.5f, Persist::Yes);
+        settings.SetScrollSpeed(1.5F, Persist::Yes);
         settings.SetZoomSpeed(6, Persist::Yes);
         settings.SetEdgeScroll(true, Persist::Yes);
         settings.SetQuality(2, Persist::Yes);
-        settings.SetUIScale(1.25f, Persist::Yes);
+        settings.SetUIScale(1.25F, Persist::Yes);
     }
     const NextRun next(device);
     const Settings& settings = next.general.settings;
@@ -64,11 +64,11 @@ TEST(Settings, WhatIsPersistedComesBackInTheNextRun) {
     EXPECT_EQ(settings.musicSetting, 700);
     EXPECT_FALSE(settings.fullScreenSetting);
     EXPECT_EQ(settings.resolution, (Resolution{1280, 720}));
-    EXPECT_EQ(settings.scrollSpeed, 1.5f);
+    EXPECT_EQ(settings.scrollSpeed, 1.5F);
     EXPECT_EQ(settings.zoomSpeed, 6);
     EXPECT_TRUE(settings.edgeScrollSetting);
     EXPECT_EQ(settings.quality, 2);
-    EXPECT_EQ(settings.uiScale, 1.25f);
+    EXPECT_EQ(settings.uiScale, 1.25F);
 }
 
 TEST(Settings, OnlyAChangeIsStoredAndAnnounced) {
@@ -83,8 +83,8 @@ TEST(Settings, OnlyAChangeIsStoredAndAnnounced) {
 TEST(Settings, AScreenBeyondFullHdInBothDirectionsEnlargesTheInterfaceForGood) {
     TestContent device;
     EXPECT_EQ(NextRun(device, {2560, 1080}).general.settings.uiScale, 1);
-    EXPECT_EQ(NextRun(device, {2560, 1440}).general.settings.uiScale, 1.5f);
-    EXPECT_EQ(NextRun(device, {1280, 720}).general.settings.uiScale, 1.5f);
+    EXPECT_EQ(NextRun(device, {2560, 1440}).general.settings.uiScale, 1.5F);
+    EXPECT_EQ(NextRun(device, {1280, 720}).general.settings.uiScale, 1.5F);
 }
 
 TEST(Settings, TheChosenLanguageIsTheOneThatIsAppliedAndKept) {

@@ -59,7 +59,7 @@ TEST_F(EngineTest, SpritesLoadByPathAndAreDecodedOnlyWhenSeen) {
     const std::vector<Sprite> trees = engine.sprites.LoadFolder("img/trees/");
     ASSERT_EQ(trees.size(), 2U);
     EXPECT_EQ(trees[0].Path(), "img/trees/a");
-    EXPECT_EQ(trees[0].WorldSize(), (Vec2{3, 0.5f}));
+    EXPECT_EQ(trees[0].WorldSize(), (Vec2{3, 0.5F}));
 
     update = [&] {
         engine.world.Add(trees[0], {.position = {10, 0}});  // only its end reaches into view
@@ -130,15 +130,15 @@ TEST_F(EngineTest, TheWorldIsDrawnByLayerThenOrderThenArrivalInOneBatch) {
 
 TEST_F(EngineTest, TheCameraTurnsTheScreensTopIntoTheWorldsNorth) {
     engine.camera.position = {10, 20};
-    engine.camera.orthographicSize = 4.5f;
-    EXPECT_EQ(engine.camera.ScreenToWorld({0, 0}), (Vec2{2, 24.5f}));
-    EXPECT_EQ(engine.camera.WorldToScreen({18, 15.5f}), (Vec2{1920, 1080}));
+    engine.camera.orthographicSize = 4.5F;
+    EXPECT_EQ(engine.camera.ScreenToWorld({0, 0}), (Vec2{2, 24.5F}));
+    EXPECT_EQ(engine.camera.WorldToScreen({18, 15.5F}), (Vec2{1920, 1080}));
 }
 
 TEST_F(EngineTest, ParticlesComeAtTheirRateStayBehindAndDieOut) {
     const ParticleStyle smoke{.perSecond = 6, .lifetime = {2, 2}, .direction = {90, 90}, .speed = {1, 1}};
     ParticleEmitter emitter(smoke, engine.random);
-    for (int step = 0; step < 8; ++step) emitter.Update(0.125f);
+    for (int step = 0; step < 8; ++step) emitter.Update(0.125F);
     emitter.position = {50, 50};
     emitter.Draw(engine.world, {});
     ASSERT_EQ(engine.world.Items().size(), 6U);
@@ -154,13 +154,13 @@ TEST_F(EngineTest, APlacedSoundIsHeardOnlyNearTheListener) {
     platform.AddSound("sound/lake", 1);
     const AudioClip& lake = *platform.audio.Load("sound/lake");
     EXPECT_EQ(engine.soundStage.PlayAt(lake, {40, 0}), VoiceId::None);
-    engine.soundStage.PlayAt(lake, {40, 0}, {.volume = 0.5f, .loop = true});
+    engine.soundStage.PlayAt(lake, {40, 0}, {.volume = 0.5F, .loop = true});
     const Playback& heard = platform.audio.voices.at(0).playback;
     EXPECT_EQ(heard.volume, 0);
 
     engine.soundStage.listenerPosition = {37, 0};
     player.Seconds(2);
-    EXPECT_EQ(heard.volume, 0.5f);
+    EXPECT_EQ(heard.volume, 0.5F);
     EXPECT_GT(heard.pan, 0);
 }
 

@@ -58,7 +58,7 @@ TEST_F(RenderingOnScreen, ATrimmedSpriteStandsOnItsPivotAndTakesItsPose) {
         {{.flipX = true}, 125, 125, kRed},
         {{.rotation = 90}, 125, 125, kRed},
         {{.position = {-1, -1}, .scale = {2, 2}}, 250, 150, kRed},
-        {{.tint = kWhite.WithAlpha(0.2f)}, 275, 125, {51, 0, 0, 255}},
+        {{.tint = kWhite.WithAlpha(0.2F)}, 275, 125, {51, 0, 0, 255}},
         {{.flash = 1}, 275, 125, kWhitePixel},
         {{.flash = 1}, 225, 175, kBlackPixel},
     };
@@ -83,7 +83,7 @@ TEST_F(RenderingOnScreen, ANineSliceKeepsItsBorderAndIsClippedAndFadedWithItsGro
     const Sprite frame = MakeSprite("frame", 30, [](int x, int y) {
         return std::max(std::abs(2 * x - 29), std::abs(2 * y - 29)) > 14 ? kRed : kBlue;
     });
-    engine.canvas.uiScale = 1920.f / 400;
+    engine.canvas.uiScale = 1920.0F / 400;
     Widget& group = engine.canvas.Add(
         Stack().Size(300, 100).Clipped().With(Stack().Size(300, 300).Background(Look().Pictured(frame, 10))));
     const Pixmap shot = Render([] {});
@@ -91,7 +91,7 @@ TEST_F(RenderingOnScreen, ANineSliceKeepsItsBorderAndIsClippedAndFadedWithItsGro
     EXPECT_EQ(shot.At(60, 200), kBlue);
     EXPECT_EQ(shot.At(200, 145), kBlackPixel);
 
-    group.opacity = 0.2f;
+    group.opacity = 0.2F;
     EXPECT_EQ(Render([] {}).At(200, 200), (Pixel{0, 0, 51, 255}));
 }
 

@@ -44,7 +44,7 @@ TEST(TextLayout, TagsNestAndColoursMayHaveAlpha) {
     const auto letters =
         LayOutText(fonts, "<color=#ff0000>a<b><color=#00FF0033>b</color>c</color>d</b>e", kStyle).letters;
     ASSERT_EQ(letters.size(), 5U);
-    EXPECT_EQ(letters[1].color, (Color{0, 1, 0, 0.2f}));
+    EXPECT_EQ(letters[1].color, (Color{0, 1, 0, 0.2F}));
     EXPECT_EQ(letters[2].color, (Color{1, 0, 0, 1}));
     EXPECT_FALSE(letters[3].color);
     EXPECT_TRUE(letters[3].bold);

@@ -76,11 +76,11 @@ TEST_F(Widgets, ATooltipGrowsWithItsWrappedTextAndStaysOnTheScreen) {
 
 TEST_F(Widgets, ClicksLandWhateverTheScreenAndTheScales) {
     platform.screen.size = {1024, 768};
-    canvas.uiScale = 1.5f;
+    canvas.uiScale = 1.5F;
     canvas.Add(Stack()
                    .Size(400, 400)
                    .At(anchor::kBottomRight)
-                   .Scale(0.5f)
+                   .Scale(0.5F)
                    .With(Button().Size(100, 100).At(anchor::kTopLeft).OnClick(Note("click"))));
     player.Frames();
     EXPECT_FLOAT_EQ(canvas.Size().x, 1280);
@@ -252,8 +252,8 @@ TEST_F(Widgets, AJoystickReportsUpAsPositiveAndSpringsBack) {
     player.Hover("Stick");
     player.Press();
     player.MoveTo({960 + 300, 540 - 400});
-    EXPECT_FLOAT_EQ(joystick.Axes().x, 0.6f);
-    EXPECT_FLOAT_EQ(joystick.Axes().y, 0.8f);
+    EXPECT_FLOAT_EQ(joystick.Axes().x, 0.6F);
+    EXPECT_FLOAT_EQ(joystick.Axes().y, 0.8F);
     player.Release();
     EXPECT_EQ(joystick.Axes(), Vec2{});
 }

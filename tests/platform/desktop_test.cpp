@@ -49,14 +49,14 @@ TEST_F(FolderOnDisk, AFailedWriteLeavesTheOldFileWhole) {
 TEST(DesktopAudio, PlaysOnADeviceAndIsSilentWithoutOne) {
     MemoryPlatform platform;
     platform.AddSound("sound/hit/b", 5);
-    platform.AddSound("sound/hit/a", 0.25f);
+    platform.AddSound("sound/hit/a", 0.25F);
     platform.assets.Put("sound/hit/broken.wav", "RIFF");
     for (const bool hasDevice : {true, false}) {
         setenv("SDL_AUDIODRIVER", hasDevice ? "dummy" : "missing", 1);
         const std::unique_ptr<Audio> audio = OpenSdlAudio(platform.assets, platform.log);
         const std::vector<const AudioClip*> hits = audio->LoadFolder("sound/hit/");
         ASSERT_EQ(hits.size(), 2U);
-        EXPECT_EQ(hits[0]->seconds, 0.25f);
+        EXPECT_EQ(hits[0]->seconds, 0.25F);
         EXPECT_EQ(audio->Load("sound/missing"), nullptr);
 
         for (const bool streamed : {false, true}) {

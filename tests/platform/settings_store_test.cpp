@@ -14,7 +14,7 @@ TEST(SettingsStore, KeepsWhatWasSavedWithItsType) {
     SettingsStore store(files, log);
     store.SetInt("least", INT32_MIN);
     store.SetFloat("whole", 3);
-    store.SetFloat("tenth", 0.1f);
+    store.SetFloat("tenth", 0.1F);
     store.SetString("name", "存档\n\"one\"");
     ASSERT_TRUE(store.Save());
     store.SetInt("unsaved", 1);
@@ -25,7 +25,7 @@ TEST(SettingsStore, KeepsWhatWasSavedWithItsType) {
     EXPECT_EQ(reread.GetInt("least"), INT32_MIN);
     EXPECT_EQ(reread.GetFloat("whole"), 3);
     EXPECT_EQ(reread.GetInt("whole", -1), -1);
-    EXPECT_EQ(reread.GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(reread.GetFloat("tenth"), 0.1F);
     EXPECT_EQ(reread.GetString("name"), "存档\n\"one\"");
     EXPECT_FALSE(reread.HasKey("unsaved"));
     EXPECT_EQ(log.lines, log.errors);

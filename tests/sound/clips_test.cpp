@@ -15,7 +15,7 @@
 namespace tl {
 namespace {
 
-constexpr size_t kSamplesPerSecond = 2 * 44'100;
+constexpr std::size_t kSamplesPerSecond = 2 * 44'100;
 
 // The baked assets, noting which clips the game finds there and which it misses.
 struct WatchedAssets : FolderFiles {
@@ -43,7 +43,7 @@ struct Levels {
     double decibels = 0;
 };
 
-Levels LevelsOf(const float* samples, size_t count) {
+Levels LevelsOf(const float* samples, std::size_t count) {
     Levels levels;
     double energy = 0;
     for (const float* sample = samples; sample != samples + count; ++sample) {
@@ -55,7 +55,7 @@ Levels LevelsOf(const float* samples, size_t count) {
     return levels;
 }
 
-std::vector<float> AsSamples(const void* bytes, size_t size) {
+std::vector<float> AsSamples(const void* bytes, std::size_t size) {
     const auto* samples = static_cast<const float*>(bytes);
     return {samples, samples + size / sizeof(float)};
 }
@@ -104,7 +104,7 @@ TEST_F(BakedSounds, WhatLoopsHasNeitherAClickNorAGapAtItsSeam) {
         for (const Sound& sound : list) {
             SCOPED_TRACE(sound.audioClip->path);
             const std::vector<float> samples = Decoded(sound.audioClip->path);
-            const size_t moment = kSamplesPerSecond / 10;
+            const std::size_t moment = kSamplesPerSecond / 10;
             const Levels start = LevelsOf(samples.data(), moment);
             EXPECT_NEAR(LevelsOf(&samples[samples.size() - moment], moment).decibels, start.decibels, 6);
             EXPECT_NEAR(samples.back(), samples[1], start.peak / 2);

@@ -22,7 +22,7 @@ TEST_F(Growth, ANewThingDrawsItsTimersThenItsMirroringThenItsTrait) {
         EXPECT_EQ(thing.timers.slow, expected.Range(1000, 5000));
         EXPECT_EQ(thing.timers.oneSec, expected.Range(0, 1000));
         EXPECT_EQ(thing.timers.quick, expected.Range(0, 1000));
-        EXPECT_EQ(thing.isMirrored, c.drawsMirroring && expected.Value() < 0.5f);
+        EXPECT_EQ(thing.isMirrored, c.drawsMirroring && expected.Value() < 0.5F);
         for (int i = 0; i < c.traitsOnOffer; ++i) expected.RandomInt();
         EXPECT_TRUE(general.rnd == expected) << thing.thingType->name;
         EXPECT_EQ(thing.traits != Traits{}, c.traitsOnOffer > 0);

@@ -9,7 +9,7 @@ namespace tl {
 
 namespace fs = std::filesystem;
 
-Bakery::Bakery(const Library& library, const fs::path& assetFolder, size_t edition)
+Bakery::Bakery(const Library& library, const fs::path& assetFolder, std::size_t edition)
     : library_(library), folder_(assetFolder / "img"), ledgerFile_(assetFolder / "img.ledger"), edition_(edition) {
     fs::create_directories(folder_);
     for (const Node* picture : library.Pictures()) {
@@ -17,14 +17,14 @@ Bakery::Bakery(const Library& library, const fs::path& assetFolder, size_t editi
     }
     std::ifstream ledger(ledgerFile_);
     std::string name;
-    for (size_t fingerprint; ledger >> name >> fingerprint;) ledger_[name] = fingerprint;
+    for (std::size_t fingerprint; ledger >> name >> fingerprint;) ledger_[name] = fingerprint;
 }
 
 std::vector<fs::path> Bakery::Bake(const Filter& isWanted) {
     std::vector<fs::path> files;
     std::vector<const Frame*> wanted;
     for (const Frame& frame : frames_) {
-        const size_t countBefore = files.size();
+        const std::size_t countBefore = files.size();
         for (const std::string& name : frame.OutputNames()) {
             fs::create_directories(FileOf(name).parent_path());
             if (isWanted(name)) files.push_back(FileOf(name));
@@ -32,11 +32,11 @@ std::vector<fs::path> Bakery::Bake(const Filter& isWanted) {
         if (files.size() > countBefore) wanted.push_back(&frame);
     }
 
-    std::atomic<size_t> next = 0;
+    std::atomic<std::size_t> next = 0;
     std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
     for (std::thread& worker : workers) {
         worker = std::thread([&] {
-            for (size_t i; (i = next++) < wanted.size();) Refresh(*wanted[i]);
+            for (std::size_t i; (i = next++) < wanted.size();) Refresh(*wanted[i]);
         });
     }
     for (std::thread& worker : workers) worker.join();
@@ -58,7 +58,7 @@ void Bakery::RemoveStaleFiles() const {
 void Bakery::Refresh(const Frame& frame) {
     try {
         const Drawing drawing = frame.Draw(library_);
-        const size_t fingerprint = frame.Fingerprint(drawing) ^ edition_;
+        const std::size_t fingerprint = frame.Fingerprint(drawing) ^ edition_;
         if (IsFresh(frame, fingerprint)) return;
         frame.Bake(drawing, folder_);
         const std::lock_guard lock(mutex_);
@@ -71,7 +71,7 @@ void Bakery::Refresh(const Frame& frame) {
     }
 }
 
-bool Bakery::IsFresh(const Frame& frame, size_t fingerprint) {
+bool Bakery::IsFresh(const Frame& frame, std::size_t fingerprint) {
     for (const std::string& name : frame.OutputNames()) {
         if (!fs::exists(FileOf(name))) return false;
     }

@@ -17,7 +17,7 @@ public:
     using Filter = std::function<bool(const std::string& name)>;
 
     // A new `edition` makes everything baked before it stale.
-    Bakery(const Library& library, const std::filesystem::path& assetFolder, size_t edition);
+    Bakery(const Library& library, const std::filesystem::path& assetFolder, std::size_t edition);
 
     // Returns the files of the wanted pictures, in the order of their recipes.
     std::vector<std::filesystem::path> Bake(const Filter& isWanted);
@@ -29,17 +29,17 @@ public:
 private:
     std::filesystem::path FileOf(const std::string& name) const { return folder_ / (name + ".png"); }
     void Refresh(const Frame& frame);
-    bool IsFresh(const Frame& frame, size_t fingerprint);
+    bool IsFresh(const Frame& frame, std::size_t fingerprint);
     void WriteLedger() const;
 
     const Library& library_;
     std::filesystem::path folder_;
     std::filesystem::path ledgerFile_;
-    size_t edition_;
+    std::size_t edition_;
     std::vector<Frame> frames_;
 
     std::mutex mutex_;
-    std::map<std::string, size_t> ledger_;
+    std::map<std::string, std::size_t> ledger_;
     std::vector<std::string> errors_;
     int bakedCount_ = 0;
 };

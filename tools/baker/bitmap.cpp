@@ -9,14 +9,14 @@
 namespace tl {
 namespace {
 
-constexpr uint32_t kFaintestInk = 3;
+constexpr std::uint32_t kFaintestInk = 3;
 
 int Floor(double value) {
     return static_cast<int>(std::floor(value));
 }
 
-uint32_t Unpremultiplied(uint32_t pixel) {
-    const uint32_t alpha = pixel >> 24;
+std::uint32_t Unpremultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
     if (alpha == 255 || alpha == 0) return pixel;
     const auto channel = [&](int shift) { return std::min(255u, (pixel >> shift & 255) * 255 / alpha) << shift; };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
@@ -29,7 +29,7 @@ Bitmap::Bitmap(const Bounds& area)
       top_(Floor(area.top)),
       width_(-Floor(-area.right) - left_),
       height_(-Floor(-area.bottom) - top_),
-      pixels_(static_cast<size_t>(width_) * height_),
+      pixels_(static_cast<std::size_t>(width_) * height_),
       surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                                    CAIRO_FORMAT_ARGB32, width_, height_, width_ * 4),
                cairo_surface_destroy) {}
@@ -99,11 +99,11 @@ Bitmap Bitmap::Cut(const Bounds& area) const {
 }
 
 void Bitmap::Save(const std::filesystem::path& file) const {
-    std::vector<uint32_t> straight;
+    std::vector<std::uint32_t> straight;
     straight.reserve(pixels_.size());
     for (int row = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column) {
-            const uint32_t pixel = Pixel(column, row);
+            const std::uint32_t pixel = Pixel(column, row);
             straight.push_back(pixel != 0 ? Unpremultiplied(pixel) : ColourBeside(column, row));
         }
     }
@@ -117,13 +117,13 @@ void Bitmap::Save(const std::filesystem::path& file) const {
     }
 }
 
-uint32_t Bitmap::Pixel(int column, int row) const {
+std::uint32_t Bitmap::Pixel(int column, int row) const {
     return column < 0 || row < 0 || column >= width_ || row >= height_ ? 0 : pixels_[row * width_ + column];
 }
 
 // A clear pixel borrows its neighbour's colour, or scaling would draw a dark fringe round pale things.
-uint32_t Bitmap::ColourBeside(int column, int row) const {
-    const uint32_t mostOpaque =
+std::uint32_t Bitmap::ColourBeside(int column, int row) const {
+    const std::uint32_t mostOpaque =
         std::max({Pixel(column - 1, row), Pixel(column + 1, row), Pixel(column, row - 1), Pixel(column, row + 1)});
     return Unpremultiplied(mostOpaque) & 0xffffff;
 }

@@ -32,14 +32,14 @@ public:
     void Save(const std::filesystem::path& file) const;
 
 private:
-    uint32_t Pixel(int column, int row) const;
-    uint32_t ColourBeside(int column, int row) const;
+    std::uint32_t Pixel(int column, int row) const;
+    std::uint32_t ColourBeside(int column, int row) const;
 
     int left_;
     int top_;
     int width_;
     int height_;
-    std::vector<uint32_t> pixels_;
+    std::vector<std::uint32_t> pixels_;
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
 };
 

@@ -22,8 +22,8 @@ struct Cell {
 // Returns the area that the rows take.
 Bounds Arrange(std::vector<Cell>& cells) {
     Bounds sheet{0, 0, 1, kGap};
-    for (size_t next = 0; next < cells.size();) {
-        const size_t first = next;
+    for (std::size_t next = 0; next < cells.size();) {
+        const std::size_t first = next;
         double x = kGap;
         double height = 0;
         for (; next < cells.size(); ++next) {
@@ -35,7 +35,7 @@ Bounds Arrange(std::vector<Cell>& cells) {
             height = std::max(height, cell.ink.Height());
         }
         const double floor = sheet.bottom + height;
-        for (size_t i = first; i < next; ++i) cells[i].floor = floor;
+        for (std::size_t i = first; i < next; ++i) cells[i].floor = floor;
         sheet.Add(x, floor + kCaptionHeight);
     }
     return sheet;

@@ -130,7 +130,7 @@ std::vector<std::string> Frame::OutputNames() const {
     return names;
 }
 
-size_t Frame::Fingerprint(const Drawing& drawing) const {
+std::size_t Frame::Fingerprint(const Drawing& drawing) const {
     std::string everything = drawing.svg;
     for (const auto& [key, value] : picture_->attributes) everything += key + value;
     return std::hash<std::string>()(everything);

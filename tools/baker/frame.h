@@ -20,7 +20,7 @@ public:
 
     Drawing Draw(const Library& library) const { return Compose(library, *picture_, pose_); }
     // Differs whenever the baked files would.
-    size_t Fingerprint(const Drawing& drawing) const;
+    std::size_t Fingerprint(const Drawing& drawing) const;
     void Bake(const Drawing& drawing, const std::filesystem::path& folder) const;
 
 private:

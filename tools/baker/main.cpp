@@ -8,7 +8,7 @@
 namespace tl {
 namespace {
 
-constexpr size_t kMostErrorsShown = 12;
+constexpr std::size_t kMostErrorsShown = 12;
 constexpr const char* kUsage =
     "usage: baker ART_FOLDER ASSET_FOLDER [PATTERN SHEET.png]\n"
     "Bakes every picture, or only those whose whole name matches the pattern, with a contact sheet of them.\n";
@@ -22,7 +22,7 @@ int Run(const std::vector<std::string>& arguments) {
     const auto files = bakery.Bake([&](const std::string& name) { return std::regex_match(name, pattern); });
 
     const std::vector<std::string>& errors = bakery.Errors();
-    for (size_t i = 0; i < std::min(errors.size(), kMostErrorsShown); ++i) fmt::print(stderr, "{}\n", errors[i]);
+    for (std::size_t i = 0; i < std::min(errors.size(), kMostErrorsShown); ++i) fmt::print(stderr, "{}\n", errors[i]);
     if (!errors.empty()) return 1;
 
     bakery.RemoveStaleFiles();

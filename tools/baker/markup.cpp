@@ -60,7 +60,7 @@ private:
     }
 
     std::string Through(std::string_view end) {
-        const size_t length = rest_.find(end);
+        const std::size_t length = rest_.find(end);
         if (length == std::string_view::npos) Fail(std::string(end) + " is missing");
         std::string taken(rest_.substr(0, length));
         rest_.remove_prefix(length + end.size());

@@ -7,7 +7,7 @@ namespace tl {
 namespace {
 
 struct Line {
-    size_t indent;
+    std::size_t indent;
     std::string text;
 };
 
@@ -16,7 +16,7 @@ std::vector<Line> MeaningfulLines(std::string_view text) {
     std::vector<Line> lines;
     std::istringstream stream{std::string(text)};
     for (std::string line; std::getline(stream, line);) {
-        const size_t indent = line.find_first_not_of(' ');
+        const std::size_t indent = line.find_first_not_of(' ');
         if (indent == std::string::npos || line[indent] == '#') continue;
         if (!lines.empty() && lines.back().text.ends_with('\\')) {
             lines.back().text.back() = ' ';
@@ -32,7 +32,7 @@ std::vector<Line> MeaningfulLines(std::string_view text) {
 void ReadWords(const std::string& line, std::span<const char* const> keys, Node& node) {
     std::istringstream words(line);
     for (std::string word; words >> word;) {
-        if (const size_t equals = word.find('='); equals != std::string::npos) {
+        if (const std::size_t equals = word.find('='); equals != std::string::npos) {
             node.attributes.emplace_back(word.substr(0, equals), word.substr(equals + 1));
         } else if (word == "flip" || word == "fit" || word == "button" || word == "attacks" || word == "walks") {
             node.attributes.emplace_back(word, "1");
@@ -53,7 +53,7 @@ Node Placement(const std::string& line) {
     return node;
 }
 
-void ReadPlacements(std::span<const Line>& lines, size_t parentIndent, Node& parent) {
+void ReadPlacements(std::span<const Line>& lines, std::size_t parentIndent, Node& parent) {
     while (!lines.empty() && lines.front().indent > parentIndent) {
         const Line& line = lines.front();
         lines = lines.subspan(1);
@@ -65,9 +65,9 @@ void ReadPlacements(std::span<const Line>& lines, size_t parentIndent, Node& par
 // What follows " : " is a placement on the declaration's own line.
 Node Declaration(const std::string& line) {
     static constexpr const char* kKeys[] = {"id", "width", "height"};
-    const size_t keywordEnd = line.find(' ');
+    const std::size_t keywordEnd = line.find(' ');
     if (keywordEnd == std::string::npos) throw ArtError("a name is missing after: " + line);
-    const size_t colon = line.find(" : ");
+    const std::size_t colon = line.find(" : ");
     Node node{.tag = line.substr(0, keywordEnd)};
     ReadWords(line.substr(0, colon).substr(keywordEnd), kKeys, node);
     if (colon != std::string::npos) node.children.push_back(Placement(line.substr(colon + 3)));

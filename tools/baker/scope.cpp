@@ -17,9 +17,9 @@ constexpr double kDegree = std::numbers::pi / 180;
 
 // The same seeds always give the same number from 0 up to 1.
 double Scatter(const std::vector<double>& seeds) {
-    uint64_t state = 0;
+    std::uint64_t state = 0;
     for (const double seed : seeds) {
-        state = (state + static_cast<uint64_t>(std::llround(seed * 1000)) + 1) * 0x9e3779b97f4a7c15;
+        state = (state + static_cast<std::uint64_t>(std::llround(seed * 1000)) + 1) * 0x9e3779b97f4a7c15;
         state = (state ^ state >> 29) * 0xbf58476d1ce4e5b9;
         state ^= state >> 32;
     }
@@ -153,8 +153,8 @@ std::vector<double> Scope::Numbers(std::string_view formulas) const {
 
 std::string Scope::Expand(std::string_view text) const {
     std::string expanded;
-    for (size_t open; (open = text.find('{')) != std::string_view::npos;) {
-        const size_t close = text.find('}', open);
+    for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
+        const std::size_t close = text.find('}', open);
         if (close == std::string_view::npos) throw ArtError("a brace is not closed in " + std::string(text));
         const double value = Number(text.substr(open + 1, close - open - 1));
         expanded += fmt::format("{}{:g}", text.substr(0, open), std::round(value * 1000) / 1000 + 0.0);

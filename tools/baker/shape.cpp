@@ -43,7 +43,7 @@ std::string Box(double x, double y, double width, double height, double corner) 
                        2 * r - width, 2 * r - height);
 }
 
-size_t NumbersPerStep(char command) {
+std::size_t NumbersPerStep(char command) {
     switch (command) {
         case 'h':
         case 'v': return 1;
@@ -74,7 +74,7 @@ public:
         } else if (command == 'v') {
             Note({from.x, origin.y + values[0]});
         } else {
-            for (size_t i = command == 'a' ? 5 : 0; i < values.size(); i += 2) {
+            for (std::size_t i = command == 'a' ? 5 : 0; i < values.size(); i += 2) {
                 Note({origin.x + values[i], origin.y + values[i + 1]});
             }
         }
@@ -158,11 +158,11 @@ Bounds BoundsOf(std::string_view path) {
             walker.Close();
             continue;
         }
-        const size_t count = NumbersPerStep(command);
+        const std::size_t count = NumbersPerStep(command);
         if (values.empty() || values.size() % count != 0) {
             throw ArtError(fmt::format("'{}' has {} numbers in {}", command, values.size(), path));
         }
-        for (size_t i = 0; i < values.size(); i += count) {
+        for (std::size_t i = 0; i < values.size(); i += count) {
             walker.Step(command, isRelative, i == 0, std::span(values).subspan(i, count));
         }
     }
@@ -170,7 +170,7 @@ Bounds BoundsOf(std::string_view path) {
 }
 
 void ApplyTransforms(std::string_view transforms, cairo_matrix_t& matrix) {
-    for (size_t bracket; (bracket = transforms.find('(')) != std::string_view::npos;) {
+    for (std::size_t bracket; (bracket = transforms.find('(')) != std::string_view::npos;) {
         const std::string_view name = transforms.substr(0, bracket);
         transforms.remove_prefix(bracket);
         ApplyTransform(name, TakeNumbers(transforms), matrix);

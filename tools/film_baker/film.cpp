@@ -70,7 +70,7 @@ void Film::StageCopy(const Node& line, Scope scope, Appearance appearance) {
     frames_.back().push_back(appearance);
 }
 
-size_t Film::CutOutOf(const Node& line, const Scope& scope) {
+std::size_t Film::CutOutOf(const Node& line, const Scope& scope) {
     Node posed{.tag = line.tag, .children = line.children};
     std::string pose;
     for (const auto& [key, value] : line.attributes) {
@@ -83,7 +83,7 @@ size_t Film::CutOutOf(const Node& line, const Scope& scope) {
     return entry->second;
 }
 
-size_t Film::Fingerprint() const {
+std::size_t Film::Fingerprint() const {
     std::string everything = std::to_string(framesPerSecond);
     for (const CutOut& cutOut : cutOuts_) everything += cutOut.drawing.svg;
     for (const std::vector<Appearance>& frame : frames_) {
@@ -110,8 +110,8 @@ void Film::DrawCutOuts() {
     for (std::future<void>& done : drawn) done.get();
 }
 
-std::vector<uint32_t> Film::Paint(size_t frame) const {
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+std::vector<std::uint32_t> Film::Paint(std::size_t frame) const {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                                                    CAIRO_FORMAT_RGB24, width, height, width * 4);
     for (const Appearance& appearance : frames_[frame]) {

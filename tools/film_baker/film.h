@@ -16,12 +16,12 @@ public:
     Film(const Library& library, const Node& script);
 
     // Differs whenever the frames would.
-    size_t Fingerprint() const;
+    std::size_t Fingerprint() const;
     // Before any frame is painted.
     void DrawCutOuts();
     // Opaque pixels as 0xRRGGBB, in rows from the top.
-    std::vector<uint32_t> Paint(size_t frame) const;
-    size_t FrameCount() const { return frames_.size(); }
+    std::vector<std::uint32_t> Paint(std::size_t frame) const;
+    std::size_t FrameCount() const { return frames_.size(); }
 
     const int width;
     const int height;
@@ -34,19 +34,19 @@ private:
         std::optional<Bitmap> bitmap;
     };
     struct Appearance {
-        size_t cutOut;
+        std::size_t cutOut;
         cairo_matrix_t matrix;
         double opacity;
     };
 
     void Stage(const Node& line, const Scope& scope, const Appearance& outer);
     void StageCopy(const Node& line, Scope scope, Appearance appearance);
-    size_t CutOutOf(const Node& line, const Scope& scope);
+    std::size_t CutOutOf(const Node& line, const Scope& scope);
 
     const Library& library_;
     Scope restingPose_;
     std::vector<CutOut> cutOuts_;
-    std::map<std::pair<const Node*, std::string>, size_t> poses_;
+    std::map<std::pair<const Node*, std::string>, std::size_t> poses_;
     std::vector<std::vector<Appearance>> frames_;
 };
 

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 // Each frame is painted while the one before it is encoded.
 std::string Encoded(const Film& film) {
     TheoraWriter writer(film.width, film.height, film.framesPerSecond);
-    std::vector<uint32_t> pixels = film.Paint(0);
-    for (size_t next = 1; next < film.FrameCount(); ++next) {
+    std::vector<std::uint32_t> pixels = film.Paint(0);
+    for (std::size_t next = 1; next < film.FrameCount(); ++next) {
         auto painted = std::async(std::launch::async, &Film::Paint, &film, next);
         writer.Add(pixels, false);
         pixels = painted.get();

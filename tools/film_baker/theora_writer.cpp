@@ -24,7 +24,7 @@ th_enc_ctx* NewEncoder(int width, int height, int framesPerSecond) {
 
 // One of the three channels of BT.601, in 256ths of red, green and blue.
 struct Channel {
-    int Of(uint32_t pixel) const {
+    int Of(std::uint32_t pixel) const {
         const auto byte = [pixel](int shift) { return static_cast<int>(pixel >> shift & 255); };
         return offset + ((red * byte(16) + green * byte(8) + blue * byte(0) + 128) >> 8);
     }
@@ -38,7 +38,7 @@ constexpr Channel kRedness{112, -94, -18, 128};
 
 // Each value is the mean of a square of pixels with the given side.
 template <int Side>
-std::vector<unsigned char> Plane(const std::vector<uint32_t>& pixels, int width, int height, Channel channel) {
+std::vector<unsigned char> Plane(const std::vector<std::uint32_t>& pixels, int width, int height, Channel channel) {
     std::vector<unsigned char> plane;
     plane.reserve(pixels.size() / (Side * Side));
     for (int y = 0; y < height; y += Side) {
@@ -69,7 +69,7 @@ TheoraWriter::~TheoraWriter() {
     th_encode_free(encoder_);
 }
 
-void TheoraWriter::Add(const std::vector<uint32_t>& pixels, bool isLast) {
+void TheoraWriter::Add(const std::vector<std::uint32_t>& pixels, bool isLast) {
     auto luma = Plane<1>(pixels, width_, height_, kLuma);
     auto blueness = Plane<2>(pixels, width_, height_, kBlueness);
     auto redness = Plane<2>(pixels, width_, height_, kRedness);

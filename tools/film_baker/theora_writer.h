@@ -17,7 +17,7 @@ public:
     ~TheoraWriter();
 
     // Pixels as 0xRRGGBB, in rows from the top.
-    void Add(const std::vector<uint32_t>& pixels, bool isLast);
+    void Add(const std::vector<std::uint32_t>& pixels, bool isLast);
     const std::string& Bytes() const { return bytes_; }
 
 private:

@@ -24,7 +24,7 @@ public:
 
     Track Record() const {
         Track mix(1);
-        for (size_t layer = 0; layer < sound_.rows.size(); ++layer) AddLayer(layer, mix);
+        for (std::size_t layer = 0; layer < sound_.rows.size(); ++layer) AddLayer(layer, mix);
         if (sound_.settings.contains("loop")) {
             mix.CloseLoop(sound_.Setting("loop", 0), true);
         } else {
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    void AddLayer(size_t layer, Track& mix) const {
+    void AddLayer(std::size_t layer, Track& mix) const {
         Words words;
         for (const std::string& word : sound_.rows[layer]) {
             const Words choices = Split(word, '|');
@@ -52,7 +52,7 @@ private:
 
     // Steps of the golden ratio keep any few takes well apart. The layers drift a little against one another, so
     // that a take is not merely the last one played faster.
-    double Speed(size_t layer) const {
+    double Speed(std::size_t layer) const {
         if (!sound_.settings.contains("takes")) return 1;
         const auto scatter = [](double step) { return 2 * std::fmod(0.5 + step * std::numbers::phi, 1) - 1; };
         const double drift = scatter(number_ * static_cast<double>(layer + 2)) / 5;
@@ -63,7 +63,7 @@ private:
     std::string Spelled(const Words& words) const {
         std::string text;
         for (const std::string& word : words) {
-            const size_t bracket = word.find('(');
+            const std::size_t bracket = word.find('(');
             if (bracket == std::string::npos) {
                 text += ' ' + Quoted(word);
                 continue;
@@ -76,8 +76,8 @@ private:
 
     static Words Filled(Words phrase, const Words& arguments) {
         for (std::string& word : phrase) {
-            for (size_t at; (at = word.find('$')) != std::string::npos;) {
-                const auto index = static_cast<size_t>(Number(word.substr(at + 1, 1))) - 1;
+            for (std::size_t at; (at = word.find('$')) != std::string::npos;) {
+                const auto index = static_cast<std::size_t>(Number(word.substr(at + 1, 1))) - 1;
                 if (index >= arguments.size()) throw SoundError("nothing is given for " + word);
                 word.replace(at, 2, arguments[index]);
             }

@@ -15,7 +15,7 @@ int DataByte(double value) {
     return std::clamp(static_cast<int>(std::lround(value)), 0, 127);
 }
 
-std::string BigEndian(size_t number, int byteCount) {
+std::string BigEndian(std::size_t number, int byteCount) {
     std::string bytes;
     while (byteCount-- > 0) bytes += static_cast<char>(number >> 8 * byteCount);
     return bytes;

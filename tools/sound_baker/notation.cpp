@@ -23,7 +23,7 @@ const std::map<std::string, int> kDrums{{"Drum", 36},   {"Side", 38}, {"Low", 41
 
 // Takes the letter and its accidental off the front of the name.
 int TakeSemitones(std::string& name) {
-    const size_t natural = std::string_view("c d ef g a b").find(static_cast<char>(std::tolower(name[0])));
+    const std::size_t natural = std::string_view("c d ef g a b").find(static_cast<char>(std::tolower(name[0])));
     if (natural == std::string_view::npos) throw SoundError("not a note: " + name);
     const int accidental = name[1] == '#' ? 1 : name[1] == 'b' ? -1 : 0;
     name.erase(0, accidental == 0 ? 1 : 2);

@@ -31,7 +31,7 @@ Track Track::OutputOf(const std::string& command, int channels) {
     Track track(channels);
     std::FILE* pipe = Start(command, "r");
     std::array<float, 16'384> block;
-    while (const size_t count = std::fread(block.data(), sizeof(float), block.size(), pipe)) {
+    while (const std::size_t count = std::fread(block.data(), sizeof(float), block.size(), pipe)) {
         track.samples_.insert(track.samples_.end(), block.begin(), block.begin() + count);
     }
     Finish(pipe, command);
@@ -40,7 +40,7 @@ Track Track::OutputOf(const std::string& command, int channels) {
 }
 
 void Track::Mix(const Track& other, double atSeconds, double gain) {
-    size_t at = SamplesIn(atSeconds);
+    std::size_t at = SamplesIn(atSeconds);
     samples_.resize(std::max(samples_.size(), at + other.samples_.size()));
     for (const float sample : other.samples_) samples_[at++] += static_cast<float>(sample * gain);
 }
@@ -53,16 +53,16 @@ float Track::Peak() const {
 
 void Track::TrimSilentEnd() {
     const double threshold = Peak() * GainOf(kSilence);
-    size_t length = samples_.size();
+    std::size_t length = samples_.size();
     while (length > 0 && std::abs(samples_[length - 1]) < threshold) --length;
     samples_.resize(length + length % channels_);
 }
 
 void Track::CloseLoop(double seconds, bool crossfade) {
-    const size_t length = SamplesIn(seconds);
+    const std::size_t length = SamplesIn(seconds);
     if (samples_.size() <= length || samples_.size() > 2 * length) throw SoundError("the loop's overlap does not fit");
-    const size_t overlap = samples_.size() - length;
-    for (size_t i = 0; i < overlap; ++i) {
+    const std::size_t overlap = samples_.size() - length;
+    for (std::size_t i = 0; i < overlap; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(overlap);
         const float tail = samples_[length + i];
         samples_[i] = crossfade ? samples_[i] * std::sqrt(share) + tail * std::sqrt(1 - share) : samples_[i] + tail;
@@ -71,10 +71,10 @@ void Track::CloseLoop(double seconds, bool crossfade) {
 }
 
 void Track::SetLoudness(double decibels, double stretchSeconds) {
-    const size_t stretch = SamplesIn(stretchSeconds);
+    const std::size_t stretch = SamplesIn(stretchSeconds);
     double energy = 0;
     double most = 0;
-    for (size_t i = 0; i < samples_.size(); ++i) {
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
         energy += samples_[i] * samples_[i];
         if (i >= stretch) energy -= samples_[i - stretch] * samples_[i - stretch];
         most = std::max(most, energy);

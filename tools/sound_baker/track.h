@@ -27,7 +27,7 @@ public:
     void Save(const std::filesystem::path& file) const;
 
 private:
-    size_t SamplesIn(double seconds) const { return static_cast<size_t>(seconds * kRate) * channels_; }
+    std::size_t SamplesIn(double seconds) const { return static_cast<std::size_t>(seconds * kRate) * channels_; }
 
     int channels_;
     std::vector<float> samples_;

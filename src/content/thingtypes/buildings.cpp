@@ -85,7 +85,7 @@ void DefineBanks(std::span<ThingType> types) {
         .isBuildable = true,
         .unlockRequirements = {&types[kind::Storehouse]},
         .maxCountToSpawnInTract = 1,
-        .uiOrder = 0.5f,
+        .uiOrder = 0.5F,
         .inButtonGroups = {button_group::Storehouse},
         .shadowSprite = picture::None,
     });
@@ -150,7 +150,7 @@ void DefineTractBuildings(std::span<ThingType> types) {
         .uiOrder = 2,
         .inButtonGroups = {button_group::MasterWorker},
         .ownsButtonGroup = button_group::LifeControl,
-        .pivot = {0.5f, 0.1f},
+        .pivot = {0.5F, 0.1F},
         .shadowSprite = picture::ShadowWide,
     });
     types[kind::Camp] = TractBuilding({

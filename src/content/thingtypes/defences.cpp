@@ -41,7 +41,7 @@ void DefineWalls(std::span<ThingType> types) {
         .prices = {800, 0, 0},
         .isBuildable = true,
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 0.5f,
+        .uiOrder = 0.5F,
     });
     types[kind::StoneWall] = Wall({
         .technicalName = "wall_l2",
@@ -55,7 +55,7 @@ void DefineWalls(std::span<ThingType> types) {
         .xpForFight = 1000,
         .aiValue = 350,
         .prices = {1500, 0, 0},
-        .uiOrder = 0.5f,
+        .uiOrder = 0.5F,
     });
     types[kind::FineWall] = Wall({
         .technicalName = "wall_l3",
@@ -67,7 +67,7 @@ void DefineWalls(std::span<ThingType> types) {
         .xpForFight = 1000,
         .aiValue = 1000,
         .prices = {5000, 0, 0},
-        .uiOrder = 0.5f,
+        .uiOrder = 0.5F,
     });
 }
 

@@ -111,7 +111,7 @@ void DefineGolems(std::span<ThingType> types) {
         .aiValue = 80,
         .prices = {350, 350, 0},
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 5.5f,
+        .uiOrder = 5.5F,
         .armorMaterial = Material::Wood,
         .soundSet = DeathSound::Monster,
     });

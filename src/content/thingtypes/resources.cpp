@@ -127,7 +127,7 @@ void DefineFarms(std::span<ThingType> types, std::span<const ResourceType> resou
         .isBuildable = true,
         .unlockRequirements = {&types[kind::Storehouse]},
         .uiOrder = 2,
-        .pivot = {0.5f, 0.1f},
+        .pivot = {0.5F, 0.1F},
         .makesLevelUpSound = false,
     });
     types[kind::BigFarm] = Farm({
@@ -175,7 +175,7 @@ void DefineFarms(std::span<ThingType> types, std::span<const ResourceType> resou
         .unlockRequirements = {&types[kind::Storehouse]},
         .season = Season{.startMonth = 10, .startDay = 22, .endMonth = 11, .endDay = 8},
         .uiOrder = 30,
-        .pivot = {0.5f, 0.1f},
+        .pivot = {0.5F, 0.1F},
         .makesLevelUpSound = false,
     });
     types[kind::BigHauntedPumpkin] = Farm({

@@ -79,7 +79,7 @@ void DefineArchers(std::span<ThingType> types) {
         .prices = {250, 0, 40},
         .isBuildable = true,
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 4.1f,
+        .uiOrder = 4.1F,
         .soundSet = DeathSound::Human,
     });
     types[kind::ElfSharpshooter] = Archer({
@@ -153,7 +153,7 @@ void DefineCrossbowmen(std::span<ThingType> types) {
         .prices = {100, 80, 0},
         .isBuildable = true,
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 4.1f,
+        .uiOrder = 4.1F,
     });
     types[kind::MasterCrossbowman] = Crossbowman({
         .technicalName = "crossbow_man_l2",
@@ -242,7 +242,7 @@ void DefineThrowers(std::span<ThingType> types) {
         .prices = {800, 1000, 0},
         .isBuildable = true,
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 46.1f,
+        .uiOrder = 46.1F,
         .soundSet = DeathSound::Human,
     });
     types[kind::Catapult] = Unit({

@@ -76,7 +76,7 @@ void DefineHammermen(std::span<ThingType> types) {
         .prices = {80, 100, 0},
         .isBuildable = true,
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 5.5f,
+        .uiOrder = 5.5F,
     });
     types[kind::HammerMaster] = Soldier({
         .technicalName = "hammerman_l2",
@@ -273,7 +273,7 @@ void DefineWarriors(std::span<ThingType> types) {
         .aiValue = 800,
         .prices = {1000, 1500, 0},
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 8.5f,
+        .uiOrder = 8.5F,
     });
 }
 

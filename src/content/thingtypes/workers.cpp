@@ -126,7 +126,7 @@ void DefineWorkers(std::span<ThingType> types) {
         .aiValue = 10,
         .prices = {50, 50, 0},
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 0.55f,
+        .uiOrder = 0.55F,
         .soundSet = DeathSound::Human,
     });
     types[kind::CyclopsWorker] = Worker({
@@ -140,8 +140,8 @@ void DefineWorkers(std::span<ThingType> types) {
         .aiValue = 40,
         .prices = {0, 800, 50},
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 2.1f,
-        .carringResourceGroupOffSet = {-0.27f, 0},
+        .uiOrder = 2.1F,
+        .carringResourceGroupOffSet = {-0.27F, 0},
         .soundSet = DeathSound::Human,
     });
     types[kind::Zombie] = Worker({
@@ -156,7 +156,7 @@ void DefineWorkers(std::span<ThingType> types) {
         .aiValue = 15,
         .prices = {0, 80, 0},
         .unlockRequirements = {&types[kind::Storehouse]},
-        .uiOrder = 2.5f,
+        .uiOrder = 2.5F,
         .soundSet = DeathSound::Undead,
     });
 }

@@ -13,10 +13,10 @@ constexpr float kNaturalWidth = 320;
 constexpr float kTextInset = 16;
 constexpr float kArrowRoom = 48;
 constexpr float kArrowSize = 9;
-constexpr float kArrowWidth = 3.5f;
+constexpr float kArrowWidth = 3.5F;
 constexpr float kListPadding = 6;
 constexpr float kRowHeight = 48;
-constexpr float kLongestList = 7.5f * kRowHeight;
+constexpr float kLongestList = 7.5F * kRowHeight;
 
 }  // namespace
 

@@ -8,7 +8,7 @@ Vec2 Image::MeasureContent(float maxWidth) {
     const Vec2 size = sprite.PixelSize();
     if (width) return size * ((*width - padding.Size().x) / size.x);
     if (height) return size * ((*height - padding.Size().y) / size.y);
-    return size * std::min(1.f, maxWidth / size.x);
+    return size * std::min(1.0F, maxWidth / size.x);
 }
 
 void Image::PaintContent(Painter& painter) {

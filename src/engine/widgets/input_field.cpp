@@ -12,7 +12,7 @@ constexpr float kNaturalWidth = 320;
 constexpr float kTextInset = 16;
 constexpr float kCaretWidth = 2;
 constexpr double kBlinkSeconds = 1;
-constexpr float kPlaceholderOpacity = 0.4f;
+constexpr float kPlaceholderOpacity = 0.4F;
 
 float CaretX(const TextLayout& layout, std::size_t lettersAfter) {
     if (lettersAfter >= layout.letters.size()) return 0;
@@ -38,7 +38,7 @@ void InputField::PaintContent(Painter& painter) {
     const Rect box = ContentBox();
     const TextLayout layout = LayOut();
     const float caret = CaretX(layout, lettersAfterCaret_);
-    scroll_ = std::max({0.f, caret - box.width, std::min({scroll_, caret, layout.size.x - box.width})});
+    scroll_ = std::max({0.0F, caret - box.width, std::min({scroll_, caret, layout.size.x - box.width})});
 
     const Painter::State before = painter.state;
     painter.ClipTo(box.Grown(kCaretWidth));

@@ -6,7 +6,7 @@ namespace tl {
 namespace {
 
 constexpr float kNaturalSize = 200;
-constexpr float kKnobShare = 0.42f;
+constexpr float kKnobShare = 0.42F;
 constexpr Vec2 kFlipY{1, -1};
 
 }  // namespace
@@ -23,7 +23,7 @@ void Joystick::PaintContent(Painter& painter) {
 
 void Joystick::Dragged(Vec2 point) {
     const Vec2 pull = (point - Box().Centre()) * kFlipY / Reach();
-    axes_ = pull / std::max(1.f, pull.Length());
+    axes_ = pull / std::max(1.0F, pull.Length());
 }
 
 float Joystick::Reach() const {

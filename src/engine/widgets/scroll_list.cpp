@@ -21,19 +21,19 @@ void ScrollList::Reveal(const Widget& descendant) {
     const Rect view = Bounds();
     const Rect wanted = descendant.Bounds();
     if (view.Empty()) return;
-    scrolled +=
-        (std::min(0.f, wanted.y - view.y) + std::max(0.f, wanted.Max().y - view.Max().y)) * Box().height / view.height;
+    scrolled += (std::min(0.0F, wanted.y - view.y) + std::max(0.0F, wanted.Max().y - view.Max().y)) * Box().height /
+                view.height;
 }
 
 // Whether the bar is needed is not known yet, so there is always room for it.
 Vec2 ScrollList::MeasureContent(float maxWidth) {
-    const Vec2 size = Widget::MeasureContent(std::max(0.f, maxWidth - kBarRoom));
+    const Vec2 size = Widget::MeasureContent(std::max(0.0F, maxWidth - kBarRoom));
     contentHeight_ = size.y;
     return {size.x + kBarRoom, size.y};
 }
 
 void ScrollList::ArrangeContent(const Rect& content) {
-    scrolled = std::clamp(scrolled, 0.f, MaxScroll());
+    scrolled = std::clamp(scrolled, 0.0F, MaxScroll());
     Widget::ArrangeContent({content.x, content.y - scrolled, content.width - (Scrolls() ? kBarRoom : 0),
                             std::max(content.height, contentHeight_)});
 }
@@ -53,7 +53,7 @@ void ScrollList::Pressed(Vec2 point) {
 
 void ScrollList::Dragged(Vec2 point) {
     const float moved = point.y - std::exchange(lastDragY_, point.y);
-    scrolled += draggingBar_ ? moved * MaxScroll() / std::max(1.f, Bar().height - Handle().height) : -moved;
+    scrolled += draggingBar_ ? moved * MaxScroll() / std::max(1.0F, Bar().height - Handle().height) : -moved;
 }
 
 void ScrollList::Wheeled(float notches) {

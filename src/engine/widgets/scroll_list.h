@@ -12,7 +12,7 @@ public:
     void ScrollToTop() { scrolled = 0; }
     // Just far enough to show a widget inside it, as last laid out.
     void Reveal(const Widget& descendant);
-    float MaxScroll() const { return std::max(0.f, contentHeight_ - ContentBox().height); }
+    float MaxScroll() const { return std::max(0.0F, contentHeight_ - ContentBox().height); }
 
     float scrolled = 0;  // from the top; kept within the content
 

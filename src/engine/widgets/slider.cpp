@@ -18,7 +18,7 @@ Vec2 Slider::MeasureContent(float) {
 void Slider::PaintContent(Painter& painter) {
     const Theme& theme = CurrentTheme();
     const Rect track = Track();
-    const float share = maxValue > minValue ? std::clamp((value - minValue) / (maxValue - minValue), 0.f, 1.f) : 0;
+    const float share = maxValue > minValue ? std::clamp((value - minValue) / (maxValue - minValue), 0.0F, 1.0F) : 0;
     const Rect filled{track.x, track.y, track.width * share, track.height};
     painter.DrawBox(track.Grown(kTrackHeight / 2), theme.track);
     if (IsEnabled()) painter.DrawBox(filled.Grown(kTrackHeight / 2), theme.trackFill);
@@ -27,7 +27,7 @@ void Slider::PaintContent(Painter& painter) {
 
 void Slider::Dragged(Vec2 point) {
     const Rect track = Track();
-    float chosen = (point.x - track.x) / std::max(1.f, track.width) * (maxValue - minValue);
+    float chosen = (point.x - track.x) / std::max(1.0F, track.width) * (maxValue - minValue);
     if (step > 0) chosen = std::round(chosen / step) * step;
     chosen = std::max(minValue, std::min(minValue + chosen, maxValue));
     if (std::exchange(value, chosen) != chosen) Notify(onChange, chosen);

@@ -24,16 +24,16 @@ Look Shaded(Look look, Color towards, float share, Color pictureTint) {
 Skin Skin::From(const Look& normal) {
     // A tint can only darken, so a picture rests a little dimmed and shows in full when hovered.
     return {.normal = Shaded(normal, kWhite, 0, Color::Rgb(0xe4e4e4)),
-            .hover = Shaded(normal, kWhite, 0.14f, kWhite),
-            .pressed = Shaded(normal, kBlack, 0.25f, Color::Rgb(0xb0b0b0)),
-            .disabled = Shaded(normal, kGrey, 0.75f, Color::Rgb(0x808080))};
+            .hover = Shaded(normal, kWhite, 0.14F, kWhite),
+            .pressed = Shaded(normal, kBlack, 0.25F, Color::Rgb(0xb0b0b0)),
+            .disabled = Shaded(normal, kGrey, 0.75F, Color::Rgb(0x808080))};
 }
 
 Theme::Theme()
     : text{.color = kParchment},
       title{.face = Typeface::Title, .size = 52, .color = kGold, .align = anchor::kCentre, .shadow = {0, 3}},
       buttonText{.size = 28, .color = kParchment, .align = anchor::kCentre, .shadow = {0, 2}},
-      panel(Look::Plain(kSlate.WithAlpha(0.96f), 14, kBronze)),
+      panel(Look::Plain(kSlate.WithAlpha(0.96F), 14, kBronze)),
       button(Skin::From(Look::Plain(kSteel, 10, kBronze))),
       field(Skin::From(Look::Plain(kNight, 8, kBronze))),
       list(Look::Plain(kNight, 8, kGold)),
@@ -42,8 +42,8 @@ Theme::Theme()
       trackFill(Look::Plain(kGold, kRound)),
       handle(Skin::From(Look::Plain(kParchment, kRound, kBronze))),
       scrollHandle(Skin::From(Look::Plain(kBronze, kRound))),
-      joystickBase(Look::Plain(kNight.WithAlpha(0.5f), kRound, kParchment.WithAlpha(0.5f))),
-      joystickKnob(Look::Plain(kParchment.WithAlpha(0.85f), kRound, kBronze)),
+      joystickBase(Look::Plain(kNight.WithAlpha(0.5F), kRound, kParchment.WithAlpha(0.5F))),
+      joystickKnob(Look::Plain(kParchment.WithAlpha(0.85F), kRound, kBronze)),
       accent(kGold) {}
 
 }  // namespace tl

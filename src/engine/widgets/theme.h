@@ -41,7 +41,7 @@ struct Theme {
     Color accent;  // carets, arrows and the chosen option
 
     float controlHeight = 56;
-    float disabledOpacity = 0.45f;  // of what a disabled control holds
+    float disabledOpacity = 0.45F;  // of what a disabled control holds
 
     // Called when the player works a control, for its sound.
     std::function<void()> onClick;

@@ -29,8 +29,8 @@ void Toggle::PaintContent(Painter& painter) {
 
     const Color color = IsEnabled() ? theme.accent : theme.field.disabled.edge;
     const auto at = [&](float x, float y) { return square.Min() + Vec2{x, y} * kBoxSize; };
-    painter.DrawLine(at(0.24f, 0.5f), at(0.465f, 0.725f), kTickWidth, color);
-    painter.DrawLine(at(0.42f, 0.68f), at(0.77f, 0.3f), kTickWidth, color);
+    painter.DrawLine(at(0.24F, 0.5F), at(0.465F, 0.725F), kTickWidth, color);
+    painter.DrawLine(at(0.42F, 0.68F), at(0.77F, 0.3F), kTickWidth, color);
 }
 
 void Toggle::Clicked() {

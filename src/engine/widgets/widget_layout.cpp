@@ -16,7 +16,7 @@ struct Axes {
 };
 
 float ShareOf(Alignment alignment) {
-    return alignment == Alignment::Start ? 0 : alignment == Alignment::End ? 1 : 0.5f;
+    return alignment == Alignment::Start ? 0 : alignment == Alignment::End ? 1 : 0.5F;
 }
 
 float Gaps(float gap, int count) {
@@ -27,7 +27,7 @@ float Gaps(float gap, int count) {
 
 Vec2 Widget::Measure(float maxWidth) {
     const float offered = std::max(minSize.x, width.value_or(std::min(maxWidth, maxSize.x)));
-    const Vec2 natural = MeasureContent(std::max(0.f, offered - padding.Size().x)) + padding.Size();
+    const Vec2 natural = MeasureContent(std::max(0.0F, offered - padding.Size().x)) + padding.Size();
     return measured_ = Limited({width.value_or(natural.x), height.value_or(natural.y)});
 }
 
@@ -97,7 +97,7 @@ void Widget::Arrange(const Rect& slot) {
     if (staysOnScreen && outer.scale > 0) {
         const Rect shown = Bounds();
         const Vec2 room = canvas_->Size() - shown.Size();
-        const Vec2 inside{std::max(0.f, std::min(shown.x, room.x)), std::max(0.f, std::min(shown.y, room.y))};
+        const Vec2 inside{std::max(0.0F, std::min(shown.x, room.x)), std::max(0.0F, std::min(shown.y, room.y))};
         box_ = Rect::At(box_.Min() + (inside - shown.Min()) / outer.scale, box_.Size());
         place();
     }
@@ -140,7 +140,7 @@ void Widget::ArrangeLine(const Rect& content) {
         const bool fills = flow == Flow::Row ? child->fillsHeight : child->fillsWidth;
         const bool hasOwnBreadth = (flow == Flow::Row ? child->height : child->width).has_value();
         Vec2 size = child->measured_;
-        if (child->grow > 0) size.*axes.along = std::max(0.f, spare) * child->grow / weights;
+        if (child->grow > 0) size.*axes.along = std::max(0.0F, spare) * child->grow / weights;
         if (fills || (alignment == Alignment::Stretch && !hasOwnBreadth))
             size.*axes.across = content.Size().*axes.across;
         size = child->Limited(size);

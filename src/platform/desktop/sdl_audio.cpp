@@ -23,7 +23,7 @@ constexpr int kChannelCount = 128;
 constexpr int kForever = -1;
 
 int Level(float share, int full) {
-    return static_cast<int>(std::lround(std::clamp(share, 0.f, 1.f) * static_cast<float>(full)));
+    return static_cast<int>(std::lround(std::clamp(share, 0.0F, 1.0F) * static_cast<float>(full)));
 }
 
 // The voices are summed as floats, which do not clip, so a battle's din can still be turned down afterwards.

@@ -21,7 +21,7 @@ namespace tl {
 class BlockFonts : public Fonts {
 public:
     bool Has(Typeface face, char32_t letter) override { return face == Typeface::Body || letter < kFirstWideLetter; }
-    float Advance(Typeface, char32_t letter) override { return letter < kFirstWideLetter ? 0.5f : 1; }
+    float Advance(Typeface, char32_t letter) override { return letter < kFirstWideLetter ? 0.5F : 1; }
     float Kerning(Typeface, char32_t, char32_t) override { return 0; }
     GlyphImage Rasterize(Typeface face, char32_t letter, int pixelsPerEm) override;
 
