@@ -28,6 +28,7 @@ int DefaultRaceOf(int slotId) {
 template <typename Record>
 std::vector<bool> InitialLocks(const std::vector<Record>& catalogue) {
     std::vector<bool> locks;
+    locks.reserve(catalogue.size());
     for (const Record& record : catalogue) locks.push_back(!record.unlockRequirements.empty());
     return locks;
 }

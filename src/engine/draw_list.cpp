@@ -15,7 +15,7 @@ constexpr int kIndexBits = 23;
 constexpr std::uint64_t kPaintingFlag = 1 << kIndexBits;
 
 std::uint64_t SortKey(Depth depth, std::uint64_t reference) {
-    const auto layer = static_cast<std::uint64_t>(depth.layer + 128);
+    const auto layer = static_cast<std::uint64_t>(std::int64_t{depth.layer} + 128);
     const auto order = static_cast<std::uint64_t>(std::int64_t{depth.order} - INT32_MIN);
     return (layer << 32 | order) << (kIndexBits + 1) | reference;
 }

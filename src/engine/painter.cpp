@@ -132,7 +132,9 @@ void Painter::ClipTo(const Rect& box) {
 
 Pixel Painter::Premultiplied(Color color) const {
     const float alpha = std::clamp(color.a * state.opacity, 0.0F, 1.0F) * 255;
+    // Never negative, so adding a half rounds, and far more cheaply than lround.
     const auto channel = [alpha](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * alpha + 0.5F);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};

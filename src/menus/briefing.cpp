@@ -25,7 +25,7 @@ Briefing::Briefing(MainMenuButtons& menus) : MenuScreen(menus, "IntroText") {
         stage_, [this] { return general_.gameMode->name; }, 920,
         Column().Gap(kMenuGap).With(std::move(aim), std::move(tips)),
         Footer(OnwardButton(
-                   stage_, [this] { Close(); }, "menus_begin")
+                   stage_, [this] { Dismiss(); }, "menus_begin")
                    .Hotkey(Key::Escape))));
 }
 
@@ -34,7 +34,7 @@ void Briefing::Open() {
     Show();
 }
 
-void Briefing::Close() {
+void Briefing::Dismiss() {
     general_.UnPause();
     if (IsShown()) menus_.HideAllMenus();
     stage_.cameraMoves.ZoomAndPanForGameStart();

@@ -11,7 +11,7 @@ public:
 
     void Open();
     // Starts the match, whether or not the briefing still shows.
-    void Close();
+    void Dismiss();
 
 private:
     Panel TipRow(const char* name, const std::size_t& tip);

@@ -94,7 +94,7 @@ void MainMenuButtons::ShowGameFinished() {
 }
 
 void MainMenuButtons::CloseBriefing() {
-    screens->briefing.Close();
+    screens->briefing.Dismiss();
 }
 
 bool MainMenuButtons::IsInGameMenuShown() const {

@@ -18,7 +18,7 @@ void Accept(MainMenuButtons& menus, const Offer& offer) {
 
 }  // namespace
 
-void ShowOffer(MainMenuButtons& menus, Offer offer) {
+void ShowOffer(MainMenuButtons& menus, const Offer& offer) {
     Stage& stage = menus.stage;
     const Sprite picture = offer.picture ? offer.picture : stage.pictures.Named("ui/icon_video");
     auto terms =

@@ -21,6 +21,6 @@ struct Offer {
 };
 
 // A dialog with the buttons "Watch" and "No".
-void ShowOffer(MainMenuButtons& menus, Offer offer);
+void ShowOffer(MainMenuButtons& menus, const Offer& offer);
 
 }  // namespace tl

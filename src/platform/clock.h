@@ -13,7 +13,7 @@ struct DateTime {
     int minute = 0;
     int second = 0;
 
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 class Clock {

@@ -12,7 +12,7 @@ struct Resolution {
     int width = 0;
     int height = 0;
 
-    auto operator<=>(const Resolution&) const = default;
+    auto operator<=>(const Resolution&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 // The game's window.
