@@ -38,7 +38,7 @@ public:
             case OrderType::Select: Select(); break;
             case OrderType::MoveAllSelected: MoveAllSelected(); break;
             case OrderType::RightClickAThing: RightClick(); break;
-            case OrderType::ActionButton: PressActionButton(); break;
+            case OrderType::ActionButton: ApplyActionButtonOrder(); break;
         }
     }
 
@@ -127,7 +127,7 @@ private:
         TellSelection([&](Thing& thing) { thing.ApplyRightClickingAction(*clicked); });
     }
 
-    void PressActionButton() {
+    void ApplyActionButtonOrder() {
         Thing* owningThing = FindPlayerThing(player_, order_.i1);
         if (!owningThing && NeedsOwningThing(Action())) {
             general_.log.Warning("Apply actionbutton order: Owningthing null. o.i1 = {}", order_.i1);

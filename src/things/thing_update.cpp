@@ -43,7 +43,7 @@ void ChaseTarget(Thing& thing) {
     }
 }
 
-void TurnToTarget(Thing& thing) {
+void UpdateHorisontalDirToTarget(Thing& thing) {
     constexpr int kStraightAhead = 200;
     const int dx = thing.targetThing->currentPos.x - thing.currentPos.x;
     if (std::abs(dx) > kStraightAhead && !thing.thingType->isBuilding) thing.FaceHorizontally(dx);
@@ -91,7 +91,7 @@ bool IsInGateway(const Thing& wall, V2Int pos) {
     return offset.x >= -kReach && offset.x < kReach && offset.y >= -kReach && offset.y < kReach;
 }
 
-void WorkTheGate(Thing& wall) {
+void SetGateStatus(Thing& wall) {
     if (!wall.wallPoint || !wall.wallPoint->HasConnection()) return;
     wall.gateIsOpen = std::ranges::any_of(
         wall.tract->tractPlayerLists[wall.player->id].ourThings,
@@ -156,7 +156,7 @@ void Thing::PursueTarget() {
         ChaseTarget(*this);
     } else {
         if (moveAgainToTargetTimer <= 0) StopAllMovements();
-        TurnToTarget(*this);
+        UpdateHorisontalDirToTarget(*this);
         DoWhileAlive({&Thing::NecromancyAtTarget, &Thing::WorkAtTarget, &Thing::HealAtTarget, &Thing::FightAtTarget,
                       &Thing::StartTransportingThing});
     }
@@ -179,7 +179,7 @@ void Thing::SlowTimerUpdate() {
 void Thing::QuickTimerUpdate() {
     if (!ComesDue(timers.quick, general_.dTime, kQuickPeriod)) return;
     hp = std::min(hp, hpMax);
-    WorkTheGate(*this);
+    SetGateStatus(*this);
 }
 
 }  // namespace tl

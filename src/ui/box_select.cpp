@@ -48,7 +48,7 @@ void BoxSelect::Begin() {
     start_ = pointer_.mouseWorldPos;
 }
 
-void BoxSelect::Update() {
+void BoxSelect::UpdateBoxSelect() {
     visual_.visible = false;
     if (stage_.general.isPaused) start_.reset();
     if (!start_) return;

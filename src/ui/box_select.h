@@ -18,7 +18,7 @@ public:
     BoxSelect(Stage& stage, const MapPointer& pointer, Selection& selection, Widget& layer);
 
     void Begin();
-    void Update();
+    void UpdateBoxSelect();
 
     void OnMatchClearing() override { start_.reset(); }
 

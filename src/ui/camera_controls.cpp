@@ -31,7 +31,7 @@ Button MapArrow(Stage& stage, const UiLinks& links, const char* name, int way, V
 }  // namespace
 
 Panel SteeringPad(Stage& stage, const UiLinks& links) {
-    const auto steer = [&stage](Joystick& joystick) { stage.cameraMoves.Steer(joystick.Axes()); };
+    const auto steer = [&stage](Joystick& joystick) { stage.cameraMoves.MoveCamera(joystick.Axes()); };
     return Stack()
         .Named("MoveDiTu")
         .Size(kSteeringPadSize, kSteeringPadSize)

@@ -53,7 +53,10 @@ Sprite CardActions::Picture(const CardEntry& entry) const {
 }
 
 ResourceAmounts CardActions::Prices(const CardEntry& entry) const {
-    if (entry.thingType) return entry.thingType->prices;
+    return entry.thingType ? entry.thingType->prices : GetPricesForActionButton(entry);
+}
+
+ResourceAmounts CardActions::GetPricesForActionButton(const CardEntry& entry) const {
     switch (entry.action) {
         case ActionType::DropExtraLives: return kDropExtraLivesPrice;
         case ActionType::Repair: return Owner() ? CalculateRepairPrice(*Owner()) : ResourceAmounts{};

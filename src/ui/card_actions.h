@@ -37,6 +37,7 @@ private:
     const Thing* Owner() const;
     const Player& You() const;
     Sprite Portrait(const ThingType& type) const;
+    ResourceAmounts GetPricesForActionButton(const CardEntry& entry) const;
     std::string Description(const CardEntry& entry) const;
     void BeginPlacing(const ThingType& type);
     void Act(const CardEntry& entry);

@@ -82,7 +82,7 @@ Button CommandCard::Tile(const CardEntry& entry) {
         .Size(kTileSize.x, kTileSize.y)
         .Padding(5, 7, 5, 8)
         .OnClick([this, entry] { actions_.Click(entry); })
-        .EachFrame([this, entry](Button& tile) { Dress(tile, entry); })
+        .EachFrame([this, entry](Button& tile) { RefreshAvailability(tile, entry); })
         .EachFrame(stage_.toolTip.OnHover([this, entry] { return actions_.ToolTipText(entry); }, 0))
         .With(Image().EachFrame(picture),
               Column()
@@ -111,7 +111,7 @@ Panel CommandCard::PriceTag(const CardEntry& entry, int resourceId) const {
 }
 
 // A kind that is too dear only looks disabled: pressing it still ends a placement.
-void CommandCard::Dress(Button& tile, const CardEntry& entry) const {
+void CommandCard::RefreshAvailability(Button& tile, const CardEntry& entry) const {
     const Style& style = stage_.style;
     const Look& grey = style.tile.disabled;
     const bool isAvailable = actions_.IsAvailable(entry);

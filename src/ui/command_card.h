@@ -25,7 +25,7 @@ private:
     void Refresh(Widget& grid);
     Button Tile(const CardEntry& entry);
     Panel PriceTag(const CardEntry& entry, int resourceId) const;
-    void Dress(Button& tile, const CardEntry& entry) const;
+    void RefreshAvailability(Button& tile, const CardEntry& entry) const;
     bool IsFirstStoreHouseButton(const CardEntry& entry) const;
 
     Stage& stage_;

@@ -56,15 +56,25 @@ void ControlGrouping::OnMatchClearing() {
 }
 
 void ControlGrouping::OnThingLevellingUp(const Thing& thing) {
-    for (int index = 0; index < kControlGroupCount; ++index) {
-        if (std::ranges::count(groups[index], thing.handle) > 0) groupsToInherit_[thing.permaId].push_back(index);
-    }
+    std::vector<int> indexes = ListOfControlGroupsWithThing(thing);
+    if (!indexes.empty()) groupsToInherit_[thing.permaId] = std::move(indexes);
 }
 
 void ControlGrouping::OnThingReplaced(const Thing& successor) {
     const auto inherited = groupsToInherit_.extract(successor.preLevelUpThingPid);
-    if (!inherited) return;
-    for (const int index : inherited.mapped()) groups[index].push_back(successor.handle);
+    if (inherited) AddThingToControlGroups(successor, inherited.mapped());
+}
+
+std::vector<int> ControlGrouping::ListOfControlGroupsWithThing(const Thing& thing) const {
+    std::vector<int> indexes;
+    for (int index = 0; index < kControlGroupCount; ++index) {
+        if (std::ranges::count(groups[index], thing.handle) > 0) indexes.push_back(index);
+    }
+    return indexes;
+}
+
+void ControlGrouping::AddThingToControlGroups(const Thing& thing, const std::vector<int>& indexes) {
+    for (const int index : indexes) groups[index].push_back(thing.handle);
 }
 
 }  // namespace tl

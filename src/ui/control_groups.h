@@ -34,6 +34,8 @@ private:
     void SaveControlGroup(int index);
     void SelectControlGroup(int index);
     void ZoomToGroupIfDoublePress(int index);
+    std::vector<int> ListOfControlGroupsWithThing(const Thing& thing) const;
+    void AddThingToControlGroups(const Thing& thing, const std::vector<int>& indexes);
 
     Stage& stage_;
     Selection& selection_;

@@ -124,7 +124,7 @@ bool CreatingThing::IsAllowedHere() const {
 void CreatingThing::Show() {
     const ThingType* type = freeUnits ? freeUnits->thingType : thingType;
     image_.visible = type && pointer_.IsAiming();
-    if (thingType && !stage_.general.isPaused) stage_.cursors.SetCursor(CursorType::Build);
+    if (thingType && !stage_.general.isPaused) stage_.cursors.SetCursorWithSize(CursorType::Build);
     if (!image_.visible) return;
 
     const Engine& engine = stage_.engine;
@@ -145,7 +145,7 @@ void CreatingThing::OnMatchClearing() {
 void CreatingThing::Clear() {
     thingType = nullptr;
     holdDownDuration_ = 0;
-    if (stage_.cursors.Type() == CursorType::Build) stage_.cursors.SetCursor(CursorType::Default);
+    if (stage_.cursors.Type() == CursorType::Build) stage_.cursors.SetCursorWithSize(CursorType::Default);
 }
 
 }  // namespace tl

@@ -21,10 +21,14 @@ EventBadges::EventBadges(Stage& stage, Widget& parent)
     : stage_(stage), group_(parent.Add(Stack().Named("EventBadgesGroup"))) {}
 
 void EventBadges::OnTractAttacked(const Tract& tract) {
-    const bool isKnown = std::ranges::count(eventBadges_, tract.currentPos, &EventBadge::eventPos) > 0;
-    if (!isKnown && stage_.cameraMoves.DistanceFromV2Point(tract.currentPos) > kNearEnoughToNotice) {
+    if (EventBadgeOfTypeForPointExists(tract.currentPos)) return;
+    if (stage_.cameraMoves.DistanceFromV2Point(tract.currentPos) > kNearEnoughToNotice) {
         CreateEventBadge(tract.currentPos);
     }
+}
+
+bool EventBadges::EventBadgeOfTypeForPointExists(V2Int point) const {
+    return std::ranges::count(eventBadges_, point, &EventBadge::eventPos) > 0;
 }
 
 void EventBadges::CreateEventBadge(V2Int eventPos) {

@@ -30,6 +30,7 @@ private:
         Widget* widget;
     };
 
+    bool EventBadgeOfTypeForPointExists(V2Int point) const;
     void CreateEventBadge(V2Int eventPos);
     void Remove(V2Int eventPos);
     int FirstFreeRow() const;

@@ -47,7 +47,6 @@ Panel InfoPanel::Commands() {
         button.visible = selection_.CanAttack();
         button.skin = selection_.attackMoveModeIsActive ? stage_.style.chosenTile : stage_.style.roundButton;
     };
-    const auto toggleAttackMode = [this] { selection_.attackMoveModeIsActive = !selection_.attackMoveModeIsActive; };
     return Column()
         .Named("ThingCommands")
         .Gap(kHudGap)
@@ -57,7 +56,7 @@ Panel InfoPanel::Commands() {
         }),
               RoundButton(stage_, "AttackMove", "ui/command_attack_move", "hud_attack_move")
                   .EachFrame(dress)
-                  .OnClick(toggleAttackMode));
+                  .OnClick([this] { selection_.ToggleAttackMode(); }));
 }
 
 Panel InfoPanel::Stats() {
@@ -82,11 +81,11 @@ void InfoPanel::Refresh(Widget& panel) {
     panel.scale = BulkScale(stage_);
     if (first == lastThingToShowStatsFor_) return;
     lastThingToShowStatsFor_ = first;
-    if (first) ShowThingStats(*first);
+    if (first) ShowThingStatsAndCommands(*first);
 }
 
 // Rows may end, but none begins later: the panel does not grow under the pointer.
-void InfoPanel::ShowThingStats(const Thing& thing) {
+void InfoPanel::ShowThingStatsAndCommands(const Thing& thing) {
     portrait_->sprite = stage_.pictures.Of(*thing.thingType).land.still;
     rows_->RemoveChildren();
     for (int index = 0; index < static_cast<int>(StatsRow::Count); ++index) {

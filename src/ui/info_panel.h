@@ -22,7 +22,7 @@ private:
     Panel Commands();
     Panel Stats();
     void Refresh(Widget& panel);
-    void ShowThingStats(const Thing& thing);
+    void ShowThingStatsAndCommands(const Thing& thing);
     Panel CreateStatsRow(StatsRow row) const;
     std::string Summary() const;
 

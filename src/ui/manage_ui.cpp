@@ -131,7 +131,7 @@ void ManageUI::Update() {
     ReadFullScreenKeys(stage_);
     if (!IsInMatch()) {
         parts_->creatingThing.Clear();
-        stage_.cursors.SetCursor(CursorType::Default);
+        stage_.cursors.SetCursorWithSize(CursorType::Default);
         return;
     }
 
@@ -139,7 +139,7 @@ void ManageUI::Update() {
     parts.selection.DropCapturedThings();
     parts.pointer.Update();
     if (parts.pointer.PressedOnMap()) ReadPress();
-    parts.boxSelect.Update();
+    parts.boxSelect.UpdateBoxSelect();
     if (!stage_.engine.canvas.IsTyping()) ReadKeys();
 
     parts.creatingThing.Show();

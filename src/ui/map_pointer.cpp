@@ -21,9 +21,19 @@ void MapPointer::Update() {
     currentTract = general.TractWithPoint(mouseWorldPos);
     currentClosestTract = currentTract ? currentTract : &general.ClosestTractToPoint(mouseWorldPos);
     flagTract = IsAiming() ? view_.FlagAt(mouseWorldPos) : nullptr;
+    if (IsAiming()) thingsUnderMouse = GetThingsUnderMouse();
+    ShowHideHoverOfThingUnderMouse();
+}
+
+std::vector<ThingHandle> MapPointer::GetThingsUnderMouse() const {
+    std::vector<ThingHandle> found;
     for (const Thing* thing : currentClosestTract->things) {
-        if (IsAiming() && IsOn(*thing)) thingsUnderMouse.push_back(thing->handle);
+        if (IsOn(*thing)) found.push_back(thing->handle);
     }
+    return found;
+}
+
+void MapPointer::ShowHideHoverOfThingUnderMouse() {
     view_.SetHovered(thingsUnderMouse.empty() ? nullptr : thingsUnderMouse.front().Get());
     view_.SetHoveredFlag(flagTract);
 }
@@ -40,10 +50,13 @@ bool MapPointer::IsOn(const Thing& thing) const {
 }
 
 bool MapPointer::IsAiming() const {
-    if (stage_.general.isPaused || !currentClosestTract) return false;
+    return !stage_.general.isPaused && currentClosestTract && !ClickedOnUI();
+}
+
+bool MapPointer::ClickedOnUI() const {
     const Canvas& canvas = stage_.engine.canvas;
     const bool worksAWidget = stage_.engine.platform.input.PointerHeld() && canvas.PressBeganOnInterface();
-    return !canvas.IsPointerOverInterface() && !worksAWidget;
+    return canvas.IsPointerOverInterface() || worksAWidget;
 }
 
 bool MapPointer::PressedOnMap() const {

@@ -33,7 +33,10 @@ public:
     std::vector<ThingHandle> thingsUnderMouse;
 
 private:
+    std::vector<ThingHandle> GetThingsUnderMouse() const;
+    void ShowHideHoverOfThingUnderMouse();
     bool IsOn(const Thing& thing) const;
+    bool ClickedOnUI() const;
 
     Stage& stage_;
     MatchView& view_;

@@ -17,9 +17,7 @@ namespace tl {
 void MatchKeys::ReadKeys() {
     const Input& input = stage_.engine.platform.input;
     const General& general = stage_.general;
-    if (input.Pressed(Key::Q) && !selection_.IsEmpty()) {
-        selection_.attackMoveModeIsActive = !selection_.attackMoveModeIsActive;
-    }
+    if (input.Pressed(Key::Q) && !selection_.IsEmpty()) selection_.ToggleAttackMode();
     if (input.Held(Key::Escape)) ReadEscape();
     if (!general.isPaused) ReadPlayingKeys();
 

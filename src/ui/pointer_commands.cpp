@@ -30,6 +30,18 @@ Image MoveMarker(const Stage& stage) {
         .Pivot(anchor::kCentre);
 }
 
+bool AttackMoveKeyForLeftClickIsPressed(const Input& input) {
+    return input.ControlHeld() || input.AltHeld();
+}
+
+// Clear of the figure that stands there.
+void ShowToolTipFromWorldPoint(Stage& stage, V2Int point, std::string_view text) {
+    constexpr V2Int kHalfAFigure{400, 700};
+    const Rect figure =
+        Rect::Between(MapToCanvas(stage, point - kHalfAFigure / 2), MapToCanvas(stage, point + kHalfAFigure * 2));
+    stage.toolTip.ShowToolTip(figure, text);
+}
+
 }  // namespace
 
 std::vector<ThingHandle> KinInTract(const Thing& thing, Kin kin) {
@@ -51,17 +63,18 @@ void PointerCommands::Press() {
     const bool attackMove = WantsAttackMove();
     selection_.attackMoveModeIsActive = false;
     LetSleepersSnore();
+    if (!MouseOverActions()) MouseMovement(attackMove);
+}
 
+bool PointerCommands::MouseOverActions() {
     // The action goes out before the new selection does, so that it is the old one that heals, lifts or harvests.
     OrderAction();
     const auto& things = pointer_.thingsUnderMouse;
     const auto own = std::ranges::find(things, stage_.general.locallyControlledPlayer,
                                        [](const ThingHandle& thing) { return thing->player; });
-    if (own != things.end()) {
-        SelectPressed(**own);
-    } else {
-        OrderMove(attackMove);
-    }
+    if (own == things.end()) return false;
+    SelectPressed(**own);
+    return true;
 }
 
 void PointerCommands::SelectPressed(const Thing& thing) {
@@ -71,15 +84,19 @@ void PointerCommands::SelectPressed(const Thing& thing) {
         if (isSelected) {
             selection_.SelectRemoveOneOrder(thing);
         } else {
-            selection_.SelectList(KinInTract(thing, Kin::WithRelatives), true);
+            SelectSameThingTypeOrRelativesInMyTract(thing, true);
         }
     } else if (isSelected && lastPressed_ == &thing && now < doubleClickDeadline_) {
-        selection_.SelectList(KinInTract(thing, Kin::WithRelatives), false);
+        SelectSameThingTypeOrRelativesInMyTract(thing, false);
     } else {
         lastPressed_ = thing.handle;
         doubleClickDeadline_ = now + kDoubleClickDuration;
         selection_.SelectOne(thing);
     }
+}
+
+void PointerCommands::SelectSameThingTypeOrRelativesInMyTract(const Thing& thing, bool addToSelection) {
+    selection_.SelectList(KinInTract(thing, Kin::WithRelatives), addToSelection);
 }
 
 void PointerCommands::OrderAction() {
@@ -97,7 +114,7 @@ void PointerCommands::OrderAction() {
     stage_.sound.PlaySoundOnScreen(stage_.sound.confirmOrderSound);
 }
 
-void PointerCommands::OrderMove(bool attackMove) {
+void PointerCommands::MouseMovement(bool attackMove) {
     General& general = stage_.general;
     const bool anyoneCanGo = std::ranges::any_of(
         selection_.Things(), [this](const ThingHandle& thing) { return CanBeSentToPointer(*thing); });
@@ -121,17 +138,16 @@ void PointerCommands::LetSleepersSnore() {
 }
 
 bool PointerCommands::WantsAttackMove() const {
-    const Input& input = stage_.engine.platform.input;
-    return selection_.attackMoveModeIsActive || input.ControlHeld() || input.AltHeld();
+    return selection_.attackMoveModeIsActive || AttackMoveKeyForLeftClickIsPressed(stage_.engine.platform.input);
 }
 
 void PointerCommands::ShowFeedback() {
-    UpdateCursor();
+    UpdateCursorWithThingsUnderMouse();
     if (pointer_.HeldOnMap() && stage_.cursors.Type() != CursorType::Build) ShowTooltip();
     UpdateMovingHere();
 }
 
-void PointerCommands::UpdateCursor() {
+void PointerCommands::UpdateCursorWithThingsUnderMouse() {
     ManageCursors& cursors = stage_.cursors;
     if (cursors.Type() != CursorType::Attack && cursors.Type() != CursorType::Default) return;
 
@@ -141,16 +157,13 @@ void PointerCommands::UpdateCursor() {
     const bool attacks = pointer_.thingsUnderMouse.empty()
                              ? !selection_.IsEmpty() && WantsAttackMove()
                              : selection_.CanAttack() && std::ranges::any_of(pointer_.thingsUnderMouse, isFoe);
-    cursors.SetCursor(attacks ? CursorType::Attack : CursorType::Default);
+    cursors.SetCursorWithSize(attacks ? CursorType::Attack : CursorType::Default);
 }
 
 void PointerCommands::ShowTooltip() {
     for (const ThingHandle& thing : pointer_.thingsUnderMouse) {
         if (thing->player == stage_.general.locallyControlledPlayer || !thing->tract->isVisible) continue;
-        constexpr V2Int kHalfAFigure{400, 700};
-        const Rect figure = Rect::Between(MapToCanvas(stage_, thing->currentPos - kHalfAFigure / 2),
-                                          MapToCanvas(stage_, thing->currentPos + kHalfAFigure * 2));
-        stage_.toolTip.ShowToolTip(figure, GetDetailsString(*thing, stage_.general));
+        ShowToolTipFromWorldPoint(stage_, thing->currentPos, GetDetailsString(*thing, stage_.general));
         return;
     }
 }

@@ -31,14 +31,17 @@ public:
     void OnMatchClearing() override;
 
 private:
+    // Whether the press was on one of the player's own things.
+    bool MouseOverActions();
     void SelectPressed(const Thing& thing);
+    void SelectSameThingTypeOrRelativesInMyTract(const Thing& thing, bool addToSelection);
     void OrderAction();
-    void OrderMove(bool attackMove);
+    void MouseMovement(bool attackMove);
     bool CanBeSentToPointer(const Thing& thing) const;
     void LetSleepersSnore();
     bool WantsAttackMove() const;
 
-    void UpdateCursor();
+    void UpdateCursorWithThingsUnderMouse();
     void ShowTooltip();
     void ShowMovingHere(bool attackMove);
     void UpdateMovingHere();

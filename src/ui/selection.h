@@ -42,6 +42,8 @@ public:
     void SelectRemove(const Thing& thing);
     void DropCapturedThings();
 
+    void ToggleAttackMode() { attackMoveModeIsActive = !attackMoveModeIsActive; }
+
     void OnMatchClearing() override;
     void OnCargoSelected(const Thing& cargo) override { SelectOne(cargo); }
     void OnThingSelectedWith(const Thing& thing, const Thing& other) override;

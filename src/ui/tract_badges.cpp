@@ -87,7 +87,7 @@ Button TractBadges::Badge(const Tract& tract) {
         .At(anchor::kTopLeft)
         .Pivot(anchor::kBottomRight)
         .Padding(16, 10, 22, 12)
-        .EachFrame([this, &tract](Button& badge) { Place(badge, tract); })
+        .EachFrame([this, &tract](Button& badge) { RefreshVisibility(badge, tract); })
         .OnClick([this, &tract] { Destroy(tract); })
         .With(Row().Gap(10).With(Image().Size(56, 56).EachFrame(icon), std::move(words), std::move(figure)));
 }
@@ -97,7 +97,7 @@ float TractBadges::TractWidth() const {
 }
 
 // From afar it shrinks with its tract, so that it never covers the neighbours.
-void TractBadges::Place(Button& badge, const Tract& tract) const {
+void TractBadges::RefreshVisibility(Button& badge, const Tract& tract) const {
     const Vec2 place = MapToCanvas(stage_, tract.currentPos + kBadgeLocation);
     const Rect canvas = Rect::At({}, stage_.engine.canvas.Size());
     badge.visible = tract.owner != stage_.general.locallyControlledPlayer && canvas.Grown(kWidestBadge).Contains(place);

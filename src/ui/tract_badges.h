@@ -30,7 +30,7 @@ private:
     };
 
     Button Badge(const Tract& tract);
-    void Place(Button& badge, const Tract& tract) const;
+    void RefreshVisibility(Button& badge, const Tract& tract) const;
     float TractWidth() const;  // on the canvas
     void Destroy(const Tract& tract);
     std::string Title(const Tract& tract) const;

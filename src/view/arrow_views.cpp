@@ -29,7 +29,7 @@ public:
         progress_ = std::min(1.0F, static_cast<float>(V2Int::Distance(arrow.startPos, arrow.currentPos)) / length);
     }
 
-    Vec2 Position() const { return At(progress_); }
+    Vec2 CalculateVisualPos() const { return At(progress_); }
     // The point that it passed so far back, or its start.
     Vec2 Behind(float distance) const {
         return At(std::max(0.0F, progress_ - distance / std::max(way_.Length(), distance)));
@@ -57,7 +57,7 @@ void DrawStreak(DrawList& world, const Sprite& glow, const Arc& arc) {
     constexpr float kWidth = 0.13F;
     if (!glow) return;
     const Vec2 tail = arc.Behind(kLength);
-    const Vec2 way = arc.Position() - tail;
+    const Vec2 way = arc.CalculateVisualPos() - tail;
     world.Add(glow, {.position = tail + way / 2,
                      .depth = {layer::Effects},
                      .scale = Vec2{way.Length(), kWidth} / glow.WorldSize(),
@@ -75,7 +75,7 @@ void ArrowViews::Update(const ViewFrame& frame) {
         Flight& flight = found->second;
         if (frame.dTime > 0) SpinAndPulse(flight, *arrow);
         if (flight.trail) {
-            flight.trail->position = Arc(*arrow).Position();
+            flight.trail->position = Arc(*arrow).CalculateVisualPos();
             flight.trail->Update(frame.Seconds());
         }
         DrawFlight(frame, flight, *arrow);
@@ -102,7 +102,7 @@ void ArrowViews::DrawFlight(const ViewFrame& frame, const Flight& flight, const 
     } else if (frame.hasFullDetail) {
         DrawStreak(frame.world, pictures.glow, arc);
     }
-    frame.world.Add(pictures.Of(*arrow.thingType).arrow, {.position = arc.Position(),
+    frame.world.Add(pictures.Of(*arrow.thingType).arrow, {.position = arc.CalculateVisualPos(),
                                                           .depth = {layer::Effects, 1},
                                                           .scale = {flight.scale, flight.scale},
                                                           .rotation = flight.rotation});

@@ -31,7 +31,7 @@ float Seconds(int milliseconds) {
 
 CameraMoves::CameraMoves(Engine& engine, const General& general, ManageCursors& cursors)
     : engine_(engine), general_(general), cursors_(cursors) {
-    SetDistance(kDefaultCameraDistance);
+    ResetCameraDistance();
 }
 
 void CameraMoves::Update() {
@@ -87,7 +87,7 @@ Vec2 CameraMoves::EdgeDirection() {
     const auto scroll = [&](bool isAtEdge, Vec2 outward, CursorType cursor) {
         if (!isAtEdge) return;
         way += outward;
-        if (cursors_.Type() == CursorType::Default) cursors_.SetCursor(cursor);
+        if (cursors_.Type() == CursorType::Default) cursors_.SetCursorWithSize(cursor);
     };
     const Vec2 pointer = input.Pointer();
     const Vec2 screen = engine_.platform.screen.Size();
@@ -95,7 +95,7 @@ Vec2 CameraMoves::EdgeDirection() {
     scroll(pointer.x >= screen.x - kEdge, {1, 0}, CursorType::RightEdge);
     scroll(pointer.y >= screen.y - kEdge, {0, -1}, CursorType::BottomEdge);
     scroll(pointer.y <= kEdge, {0, 1}, CursorType::TopEdge);
-    if (way == Vec2{} && cursors_.IsEdgeScrolling()) cursors_.SetCursor(CursorType::Default);
+    if (way == Vec2{} && cursors_.IsEdgeScrolling()) cursors_.SetCursorWithSize(CursorType::Default);
     return way;
 }
 
@@ -141,7 +141,7 @@ void CameraMoves::ToV2Int(V2Int point) {
     MoveTo(MapToWorld(point));
 }
 
-void CameraMoves::Steer(Vec2 axes) {
+void CameraMoves::MoveCamera(Vec2 axes) {
     MoveTo(Position() + axes * 0.3F);
 }
 
@@ -156,19 +156,24 @@ void CameraMoves::OnMapGenerated() {
 }
 
 void CameraMoves::OnMatchStarted(bool /*firstMatchEver*/) {
-    SetDistance(kDefaultCameraDistance);
+    ResetCameraDistance();
     if (general_.noMoreIntro) ZoomAndPanForGameStart();
 }
 
-// The listener hovers with the camera.
 void CameraMoves::SetDistance(float distance) {
     engine_.camera.orthographicSize = std::clamp(distance, kCameraDistanceMin, kCameraDistanceMax);
-    engine_.soundStage.listenerHeight = CameraDistance();
+    MoveAudioListenerInScene();
 }
 
 void CameraMoves::MoveTo(Vec2 position) {
     engine_.camera.position = position;
-    engine_.soundStage.listenerPosition = position;
+    MoveAudioListenerInScene();
+}
+
+// The listener hovers with the camera.
+void CameraMoves::MoveAudioListenerInScene() {
+    engine_.soundStage.listenerPosition = Position();
+    engine_.soundStage.listenerHeight = CameraDistance();
 }
 
 Vec2 CameraMoves::Position() const {

@@ -39,7 +39,7 @@ public:
     void ScreenShake();
     void ToV2Int(V2Int point);
     // By the joystick's axes, each from -1 to 1.
-    void Steer(Vec2 axes);
+    void MoveCamera(Vec2 axes);
     // Where a saved game left it.
     void Restore(Vec2 position, float distance);
 
@@ -56,8 +56,10 @@ public:
     std::array<MapArrow, kDirectionCount> mapArrows;
 
 private:
+    void ResetCameraDistance() { SetDistance(kDefaultCameraDistance); }
     void SetDistance(float distance);
     void MoveTo(Vec2 position);
+    void MoveAudioListenerInScene();
     void Zoom();
     Vec2 KeyDirection();
     Vec2 EdgeDirection();

@@ -36,22 +36,22 @@ void Effects::Drop(ParticleEmitter emitter, const Tract& tract, int stopEmitting
     particles_.push_back({std::move(emitter), &tract, stopEmittingDelay});
 }
 
-void Effects::Burst(const ParticleStyle& style, int count, const Tract& tract, Vec2 position) {
+void Effects::CreateParticlesInWorld(const ParticleStyle& style, int count, const Tract& tract, Vec2 position) {
     if (!tract.isVisible) return;
     ParticleEmitter emitter(style, stage_.engine.random, position);
     emitter.Burst(count);
     Drop(std::move(emitter), tract, 0);
 }
 
-void Effects::Burst(const ParticleStyle& style, int count, const Thing& thing) {
-    Burst(style, count, *thing.tract, MapToWorld(thing.currentPos) + kBodyLift);
+void Effects::CreateParticlesInWorld(const ParticleStyle& style, int count, const Thing& thing) {
+    CreateParticlesInWorld(style, count, *thing.tract, MapToWorld(thing.currentPos) + kBodyLift);
 }
 
 void Effects::UpdateParticles(const ViewFrame& frame) {
-    std::erase_if(particles_, [&](const LooseParticles& loose) {
+    std::erase_if(particles_, [&](const DroppableParticles& loose) {
         return !frame.hasFullDetail || !loose.tract->isVisible || loose.emitter.IsSpent();
     });
-    for (LooseParticles& loose : particles_) {
+    for (DroppableParticles& loose : particles_) {
         loose.emittingTimeLeft -= frame.dTime;
         if (loose.emittingTimeLeft <= 0) loose.emitter.emitting = false;
         loose.emitter.Update(frame.Seconds());
@@ -60,32 +60,33 @@ void Effects::UpdateParticles(const ViewFrame& frame) {
 }
 
 void Effects::OnTractCaptured(const Tract& tract) {
-    Burst(styles.fireWorks, 30, tract, MapToWorld(tract.currentPos) + Vec2{0, 1.5F});
+    CreateParticlesInWorld(styles.fireWorks, 30, tract, MapToWorld(tract.currentPos) + Vec2{0, 1.5F});
 }
 
 void Effects::OnThingDeconstructed(const Thing& thing, const ResourceAmounts& /*refund*/) {
-    Burst(styles.dust, 14, thing);
+    CreateParticlesInWorld(styles.dust, 14, thing);
 }
 
 void Effects::OnThingFell(const Thing& thing) {
-    Burst(styles.dust, thing.thingType->isBuilding ? 14 : 4, thing);
-    if (thing.thingType->isMobile && thing.thingType->armorMaterial == Material::Flesh) Burst(styles.blood, 6, thing);
+    CreateParticlesInWorld(styles.dust, thing.thingType->isBuilding ? 14 : 4, thing);
+    if (thing.thingType->isMobile && thing.thingType->armorMaterial == Material::Flesh)
+        CreateParticlesInWorld(styles.blood, 6, thing);
 }
 
 void Effects::OnThingLevellingUp(const Thing& thing) {
-    if (IsLevelUpShown(thing, stage_.general)) Burst(styles.sparkles, 16, thing);
+    if (IsLevelUpShown(thing, stage_.general)) CreateParticlesInWorld(styles.sparkles, 16, thing);
 }
 
 void Effects::OnThingHealed(const Thing& thing) {
-    Burst(styles.healing, 4, thing);
+    CreateParticlesInWorld(styles.healing, 4, thing);
 }
 
 void Effects::OnThingResurrected(const Thing& thing) {
-    Burst(styles.resurrect, 26, thing);
+    CreateParticlesInWorld(styles.resurrect, 26, thing);
 }
 
 void Effects::OnBossDefeated(const Thing& boss) {
-    Burst(styles.fireWorks, 80, boss);
+    CreateParticlesInWorld(styles.fireWorks, 80, boss);
     stage_.cameraMoves.ScreenShake();
     stage_.cameraMoves.ScreenShake();
 }
@@ -102,7 +103,7 @@ void Effects::OnArrowBurst(const Arrow& arrow) {
     const ThingType& type = *arrow.thingType;
     stage_.cameraMoves.ScreenShake();
     CreateSplashEffect(arrow.targetPos, type.splashRadius, type.freezeDuration > 0 ? kColorFrozen : kWhite);
-    if (type.freezeDuration > 0) Burst(styles.frozen, 12, *arrow.tract, MapToWorld(arrow.targetPos));
+    if (type.freezeDuration > 0) CreateParticlesInWorld(styles.frozen, 12, *arrow.tract, MapToWorld(arrow.targetPos));
 }
 
 void Effects::CreateSplashEffect(V2Int point, int radius, Color tint) {
@@ -113,10 +114,11 @@ void Effects::CreateSplashEffect(V2Int point, int radius, Color tint) {
 // A shock wave runs out to the edge of the damage, while the fireball plays once.
 void Effects::UpdateSplashes(const ViewFrame& frame) {
     const Pictures& pictures = stage_.pictures;
-    for (Splash& splash : splashes_) splash.age += frame.dTime;
-    std::erase_if(splashes_, [&](const Splash& splash) { return splash.age >= pictures.explosionSplash.Duration(); });
+    for (SplashEffect& splash : splashes_) splash.age += frame.dTime;
+    std::erase_if(splashes_,
+                  [&](const SplashEffect& splash) { return splash.age >= pictures.explosionSplash.Duration(); });
 
-    for (Splash& splash : splashes_) {
+    for (SplashEffect& splash : splashes_) {
         splash.scale = std::lerp(splash.scale, splash.targetScale, std::min(1.0F, frame.Seconds() * 15));
         if (splash.scale < 0.95F * splash.targetScale) {
             frame.world.Add(pictures.explosionGround, {.position = splash.position,

@@ -38,13 +38,13 @@ public:
     const ParticleStyles styles;
 
 private:
-    struct LooseParticles {
+    struct DroppableParticles {
         ParticleEmitter emitter;
         const Tract* tract;
         int emittingTimeLeft;
     };
 
-    struct Splash {
+    struct SplashEffect {
         Vec2 position;
         float targetScale;
         Color tint;
@@ -59,16 +59,16 @@ private:
         float age = 0;
     };
 
-    void Burst(const ParticleStyle& style, int count, const Tract& tract, Vec2 position);
-    void Burst(const ParticleStyle& style, int count, const Thing& thing);
+    void CreateParticlesInWorld(const ParticleStyle& style, int count, const Tract& tract, Vec2 position);
+    void CreateParticlesInWorld(const ParticleStyle& style, int count, const Thing& thing);
     void CreateSplashEffect(V2Int point, int radius, Color tint);
     void UpdateParticles(const ViewFrame& frame);
     void UpdateSplashes(const ViewFrame& frame);
     void UpdateSleepingZs(const ViewFrame& frame);
 
     Stage& stage_;
-    std::vector<LooseParticles> particles_;
-    std::vector<Splash> splashes_;
+    std::vector<DroppableParticles> particles_;
+    std::vector<SplashEffect> splashes_;
     std::vector<SleepingZ> sleepingZs_;
 };
 

@@ -24,11 +24,11 @@ constexpr V2Int kAbove{0, 500};
 }  // namespace
 
 void FlyingLabels::Update(const ViewFrame& frame) {
-    for (Label& label : labels_) label.age += frame.dTime;
-    std::erase_if(labels_, [](const Label& label) { return label.age >= kDuration; });
+    for (FlyingLabel& label : labels_) label.age += frame.dTime;
+    std::erase_if(labels_, [](const FlyingLabel& label) { return label.age >= kDuration; });
     if (frame.cameraDistance > kFurthestReadingDistance) return;
 
-    for (const Label& label : labels_) {
+    for (const FlyingLabel& label : labels_) {
         if (!frame.visibleRect.Contains(label.point)) continue;
         const float opacity = std::min(1.0F, static_cast<float>(kDuration - label.age) / kFadingTime);
         const TextStyle style{.size = 30 * frame.TextScale(),

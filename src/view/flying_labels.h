@@ -15,7 +15,7 @@ struct ViewFrame;
 // Words and numbers that rise from the ground for a moment: income, loot, refunds and complaints.
 class FlyingLabels : public MatchListener {
 public:
-    struct Label {
+    struct FlyingLabel {
         V2Int point;
         std::string text;
         Color color;
@@ -26,7 +26,7 @@ public:
 
     void Update(const ViewFrame& frame);
     void Create(V2Int point, std::string text, Color color) { labels_.push_back({point, std::move(text), color}); }
-    const std::vector<Label>& All() const { return labels_; }
+    const std::vector<FlyingLabel>& All() const { return labels_; }
 
     void OnMatchClearing() override { labels_.clear(); }
     void OnResourceGained(const Thing& at, const Player& player, int resourceId, int amount, Income income) override;
@@ -35,7 +35,7 @@ public:
 
 private:
     Stage& stage_;
-    std::vector<Label> labels_;
+    std::vector<FlyingLabel> labels_;
 };
 
 }  // namespace tl

@@ -18,9 +18,9 @@ Sprite FrameOf(const ThingPoses& poses, Activity activity, int frame) {
 
 }  // namespace
 
-void FrameAnimation::Advance(const Thing& thing, const ThingSprites& sprites, int dTime) {
+void FrameAnimation::UpdateManualAnimationWithSpeeds(const Thing& thing, const ThingSprites& sprites, int dTime) {
     const ThingType& type = *thing.thingType;
-    if (const Activity wanted = WantedActivity(thing); wanted != activity_) Set(wanted, 0, type);
+    if (const Activity wanted = WantedActivity(thing); wanted != activity_) SetManualAnimation(wanted, 0, type);
     if (activity_ == Activity::Static) return;
 
     const bool isAttacking = activity_ == Activity::Attacking;
@@ -47,10 +47,10 @@ Activity FrameAnimation::WantedActivity(const Thing& thing) const {
 }
 
 void FrameAnimation::Strike(const ThingType& type) {
-    if (type.HasAttackFrames()) Set(Activity::Attacking, type.actualAttackFrame, type);
+    if (type.HasAttackFrames()) SetManualAnimation(Activity::Attacking, type.actualAttackFrame, type);
 }
 
-void FrameAnimation::Set(Activity activity, int frame, const ThingType& type) {
+void FrameAnimation::SetManualAnimation(Activity activity, int frame, const ThingType& type) {
     activity_ = activity;
     frame_ = frame;
     timeBeforeNextFrame_ = FrameDuration(type);

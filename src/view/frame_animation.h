@@ -13,7 +13,7 @@ enum class Activity { Static, Moving, Attacking };
 // Which of its pictures a thing shows. Frames run at the rate of its cool-downs, so a frozen thing moves slowly.
 class FrameAnimation {
 public:
-    void Advance(const Thing& thing, const ThingSprites& sprites, int dTime);
+    void UpdateManualAnimationWithSpeeds(const Thing& thing, const ThingSprites& sprites, int dTime);
     // An attack holds the frame before its blow until the match says that it lands.
     void Strike(const ThingType& type);
 
@@ -22,7 +22,7 @@ public:
 
 private:
     Activity WantedActivity(const Thing& thing) const;
-    void Set(Activity activity, int frame, const ThingType& type);
+    void SetManualAnimation(Activity activity, int frame, const ThingType& type);
     int FrameDuration(const ThingType& type) const;
 
     Activity activity_ = Activity::Static;

@@ -27,10 +27,10 @@ constexpr std::array<Cursor, 7> kCursors{{
 }  // namespace
 
 ManageCursors::ManageCursors(Screen& screen) : screen_(screen) {
-    SetCursor(CursorType::Default);
+    SetCursorWithSize(CursorType::Default);
 }
 
-void ManageCursors::SetCursor(CursorType type) {
+void ManageCursors::SetCursorWithSize(CursorType type) {
     cursorType_ = type;
     const Cursor& cursor = kCursors[static_cast<std::size_t>(type)];
     screen_.SetCursor(cursor.picture, cursor.hotspot);

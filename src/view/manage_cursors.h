@@ -11,7 +11,7 @@ class ManageCursors {
 public:
     explicit ManageCursors(Screen& screen);
 
-    void SetCursor(CursorType type);
+    void SetCursorWithSize(CursorType type);
     CursorType Type() const { return cursorType_; }
     bool IsEdgeScrolling() const;
 

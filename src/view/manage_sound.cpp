@@ -109,11 +109,15 @@ void ManageSound::OnMatchStarting() {
 }
 
 void ManageSound::OnMatchClearing() {
+    DestroyAllAudioSources();
+    ResetSounds();
+}
+
+void ManageSound::DestroyAllAudioSources() {
     for (VoiceId& voice : voices_) Stop(voice);
     voices_.clear();
     Stop(mainThemeVoice_);
     Stop(musicVoice_);
-    disableUntil_.clear();
 }
 
 void ManageSound::OnVictoryCertain() {
@@ -131,7 +135,7 @@ void ManageSound::PlayFanfare(const Sound& sound) {
 }
 
 void ManageSound::OnSettingChanged(Setting setting) {
-    if (setting == Setting::Sound) disableUntil_.clear();
+    if (setting == Setting::Sound) ResetSounds();
     if (setting == Setting::Music) ApplyMusicSetting();
 }
 

@@ -49,6 +49,8 @@ private:
     bool Admit(const Sound& sound, Loop loop);
     VoiceId Keep(VoiceId voice);
     void Stop(VoiceId& voice);
+    void DestroyAllAudioSources();
+    void ResetSounds() { disableUntil_.clear(); }
     void PlayFanfare(const Sound& sound);
     void ApplyMusicSetting();
     float MusicVolume() const;

@@ -55,7 +55,7 @@ struct TerrainSprites {
 };
 
 // Frames that each last equally long.
-struct Animation {
+struct ManualAnimation {
     int Duration() const { return frameDuration * static_cast<int>(frames.size()); }
     // So many ms after its start; it repeats.
     Sprite FrameAt(int time) const { return frames.empty() ? Sprite{} : frames[time % Duration() / frameDuration]; }
@@ -112,11 +112,11 @@ public:
     Sprite glow;
     Sprite speechBubble;
     Sprite speechBubbleTail;
-    Animation flag;
-    Animation explosionSplash;
-    Animation explosionSplashSmall;
-    Animation flame;
-    Animation freeze;
+    ManualAnimation flag;
+    ManualAnimation explosionSplash;
+    ManualAnimation explosionSplashSmall;
+    ManualAnimation flame;
+    ManualAnimation freeze;
 
 private:
     void ImportEffectImages();

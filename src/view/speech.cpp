@@ -51,17 +51,14 @@ void PaintBubble(Painter& painter, const Pictures& pictures, std::string_view te
 // Nothing is heard from a hidden tract.
 void Speech::OnThingSpoke(const Thing& thing, Remark remark) {
     if (thing.hasBeenDestroyed || !thing.tract->isVisible) return;
-    Random& random = stage_.engine.random;
     switch (remark) {
         case Remark::Greeting: return GreetWithTextBubble(thing);
         case Remark::ClaimTract: return ScreamPowerToName(thing);
-        case Remark::Charge: return Shout(thing, AnyLine("charge", 5), {});
-        case Remark::Retreat: return Shout(thing, AnyLine("retreat", 3), {});
-        case Remark::CantRetreat: return Shout(thing, AnyLine("no_where_to_retreat", 3), {.duration = 15000});
-        case Remark::Santa:
-            if (random.Value() < kSantaChance) Shout(thing, AnyLine("event_christmas", 3), {});
-            return;
-        case Remark::Bored: return Shout(thing, stage_.Phrase(random.Pick(kBoredLines)), {});
+        case Remark::Charge: return ScreamCharge(thing);
+        case Remark::Retreat: return ScreamRetreat(thing);
+        case Remark::CantRetreat: return ScreamCantRetreat(thing);
+        case Remark::Santa: return ScreamSanta(thing);
+        case Remark::Bored: return SayImBored(thing);
         case Remark::PickedUp:
             return CreateTextBubble(thing, stage_.Phrase("creature_talk_picked_up_a_followed_by_creaturename") + " " +
                                                thing.transportingThing->thingType->name);
@@ -93,6 +90,26 @@ void Speech::ScreamPowerToName(const Thing& thing) {
           isOurs ? stage_.Phrase(stage_.engine.random.Pick(kClaims))
                  : stage_.Phrase("creature_talk_power_to_playername") + " " + thing.player->playerType->name,
           {.chanceToMiss = 0});
+}
+
+void Speech::ScreamCharge(const Thing& thing) {
+    Shout(thing, AnyLine("charge", 5), {});
+}
+
+void Speech::ScreamRetreat(const Thing& thing) {
+    Shout(thing, AnyLine("retreat", 3), {});
+}
+
+void Speech::ScreamCantRetreat(const Thing& thing) {
+    Shout(thing, AnyLine("no_where_to_retreat", 3), {.duration = 15000});
+}
+
+void Speech::ScreamSanta(const Thing& thing) {
+    if (stage_.engine.random.Value() < kSantaChance) Shout(thing, AnyLine("event_christmas", 3), {});
+}
+
+void Speech::SayImBored(const Thing& thing) {
+    Shout(thing, stage_.Phrase(stage_.engine.random.Pick(kBoredLines)), {});
 }
 
 void Speech::ScreamBossDefeated(const Thing& thing) {

@@ -40,6 +40,11 @@ private:
 
     void GreetWithTextBubble(const Thing& thing);
     void ScreamPowerToName(const Thing& thing);
+    void ScreamCharge(const Thing& thing);
+    void ScreamRetreat(const Thing& thing);
+    void ScreamCantRetreat(const Thing& thing);
+    void ScreamSanta(const Thing& thing);
+    void SayImBored(const Thing& thing);
     void ScreamBossDefeated(const Thing& thing);
     void Shout(const Thing& thing, std::string text, Silence silence);
     void SilenceAlliesTextsInTract(const Thing& speaker, Silence silence);

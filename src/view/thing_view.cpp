@@ -47,13 +47,15 @@ ThingView::ThingView(const Thing& thing, Stage& stage, Effects& effects)
 void ThingView::Update(const ViewFrame& frame) {
     visibleToCamera_ = frame.Shows(*thing_.tract, thing_.currentPos);
     if (visibleToCamera_) {
-        if (frame.dTime > 0) animation_.Advance(thing_, sprites_, frame.dTime);
+        if (frame.dTime > 0) animation_.UpdateManualAnimationWithSpeeds(thing_, sprites_, frame.dTime);
         opacity_ = std::lerp(opacity_, HidesSomebody() ? kSeeThrough : 1.0F, std::min(1.0F, 8 * frame.Seconds()));
         DrawRings(frame);
         DrawBody(frame);
-        DrawLoad(frame);
+        ShowCarringResource(frame);
         DrawAilments(frame);
-        DrawBars(frame);
+        UpdateHealthBar(frame);
+        UpdateXpBar(frame);
+        if (thing_.isBoss) DrawBossLabel(frame);
         UpdateParticles(frame);
     }
     MoveOrbs(frame.Seconds());
@@ -92,6 +94,10 @@ void ThingView::FlashVisualsForHealing() {
 
 void ThingView::ShowSelectionTractFlash() {
     selectionTractFlashTimer_ = kRingFlashDuration;
+    PopBigger();
+}
+
+void ThingView::PopBigger() {
     if (thing_.thingType->effectScaleSlowDown != 1) effectScale_ = kPoppedScale;
 }
 
@@ -141,7 +147,7 @@ bool ThingView::HidesSomebody() const {
 }
 
 // The life between the frames: plants wave, the idle breathe, sleepers heave and walkers bounce.
-void ThingView::Animate(WorldPose& pose, const ViewFrame& frame) const {
+void ThingView::UpdateAnimatorAnimationWithSpeeds(WorldPose& pose, const ViewFrame& frame) const {
     const ThingType& type = *thing_.thingType;
     if (!type.isMobile) {
         const bool isRock = type.resourceType && type.resourceType->id == resource::Gold;
@@ -170,12 +176,12 @@ void ThingView::DrawBody(const ViewFrame& frame) const {
                    .tint = Tint().Faded(opacity_),
                    .flipX = thing_.isMirrored,
                    .flash = flash};
-    Animate(pose, frame);
+    UpdateAnimatorAnimationWithSpeeds(pose, frame);
     frame.world.Add(CurrentSprite(), pose);
 }
 
 // A worker carries a small copy of what it has harvested.
-void ThingView::DrawLoad(const ViewFrame& frame) const {
+void ThingView::ShowCarringResource(const ViewFrame& frame) const {
     if (!thing_.carringResourceThingType || thing_.carringResourceAmount <= 0) return;
     constexpr float kLoadSize = 0.5F;
     constexpr Vec2 kOnItsBack{-0.22F, 0.26F};

@@ -45,6 +45,7 @@ private:
     };
 
     void TweenVisuals(int dTime);
+    void PopBigger();
     void EasePop();
     bool IsWading() const;
     Vec2 Foot() const;
@@ -52,13 +53,15 @@ private:
     float PopScale() const { return static_cast<float>(effectScale_) / 1000; }
     Color Tint() const;
     bool HidesSomebody() const;
-    void Animate(WorldPose& pose, const ViewFrame& frame) const;
+    void UpdateAnimatorAnimationWithSpeeds(WorldPose& pose, const ViewFrame& frame) const;
     void DrawBody(const ViewFrame& frame) const;
-    void DrawLoad(const ViewFrame& frame) const;
+    void ShowCarringResource(const ViewFrame& frame) const;
 
     Vec2 Head() const;
     void DrawRings(const ViewFrame& frame) const;
-    void DrawBars(const ViewFrame& frame);
+    void UpdateHealthBar(const ViewFrame& frame);
+    void UpdateXpBar(const ViewFrame& frame) const;
+    void DrawBossLabel(const ViewFrame& frame) const;
     void DrawAilments(const ViewFrame& frame) const;
     void UpdateParticles(const ViewFrame& frame);
     void MoveOrbs(float seconds);

@@ -32,6 +32,10 @@ TextStyle BossLabel(float cameraDistance) {
             .outlineColor = kWhite};
 }
 
+float BarWidth(const Thing& thing) {
+    return thing.isBoss || thing.thingType->isBuilding ? 0.9F : 0.5F;
+}
+
 void DrawBar(DrawList& world, const Rect& area, int value, int most, Color color) {
     const float share = std::clamp(static_cast<float>(value) / static_cast<float>(most), 0.0F, 1.0F);
     world.AddFill(area.Grown(kBarEdgeWidth), kBarEdge, {layer::Bars});
@@ -75,7 +79,7 @@ void ThingView::DrawRings(const ViewFrame& frame) const {
     }
 }
 
-void ThingView::DrawBars(const ViewFrame& frame) {
+void ThingView::UpdateHealthBar(const ViewFrame& frame) {
     // A scratch this small neither brings the bar up nor takes it away.
     constexpr int kScratch = 300;
     if (thing_.hp >= thing_.hpMax || thing_.hp <= 0) {
@@ -84,19 +88,22 @@ void ThingView::DrawBars(const ViewFrame& frame) {
         showsHealthBar_ = true;
     }
 
-    const Vec2 head = Head();
-    const float width = thing_.isBoss || thing_.thingType->isBuilding ? 0.9F : 0.5F;
     if (showsHealthBar_) {
-        DrawBar(frame.world, Rect::Around(head + Vec2{0, 0.06F}, {width, 0.06F}), thing_.hp, thing_.hpMax,
+        DrawBar(frame.world, Rect::Around(Head() + Vec2{0, 0.06F}, {BarWidth(thing_), 0.06F}), thing_.hp, thing_.hpMax,
                 kPlayerColors[thing_.player->id].healthBar);
     }
+}
+
+void ThingView::UpdateXpBar(const ViewFrame& frame) const {
     if (isSelected && thing_.xpMax > 0 && thing_.xp >= thing_.xpMax / 2) {
-        DrawBar(frame.world, Rect::Around(head - Vec2{0, 0.02F}, {width, 0.035F}), thing_.xp, thing_.xpMax, kXpColor);
+        DrawBar(frame.world, Rect::Around(Head() - Vec2{0, 0.02F}, {BarWidth(thing_), 0.035F}), thing_.xp, thing_.xpMax,
+                kXpColor);
     }
-    if (thing_.isBoss) {
-        frame.world.AddText(stage_.Phrase("boss_label"), BossLabel(frame.cameraDistance), head + Vec2{0, 0.12F},
-                            {layer::Labels});
-    }
+}
+
+void ThingView::DrawBossLabel(const ViewFrame& frame) const {
+    frame.world.AddText(stage_.Phrase("boss_label"), BossLabel(frame.cameraDistance), Head() + Vec2{0, 0.12F},
+                        {layer::Labels});
 }
 
 void ThingView::DrawAilments(const ViewFrame& frame) const {

@@ -37,7 +37,7 @@ Depth DepthOf(const Tract& tract, IslandPart part) {
     return {layer::Islands, part - tract.currentPos.y / kTractPitch * IslandPartCount};
 }
 
-bool ReachesInto(const Tract& tract, const RectInt& rect) {
+bool IsVisibleToCamera(const Tract& tract, const RectInt& rect) {
     return RectInt{rect.x - kIslandReach, rect.y - kIslandReach, rect.width + 2 * kIslandReach,
                    rect.height + 2 * kIslandReach}
         .Contains(tract.currentPos);
@@ -47,7 +47,7 @@ bool ReachesInto(const Tract& tract, const RectInt& rect) {
 
 void TractViews::Draw(const ViewFrame& frame) const {
     for (const Tract* tract : general_.tracts) {
-        if (!ReachesInto(*tract, frame.visibleRect)) continue;
+        if (!IsVisibleToCamera(*tract, frame.visibleRect)) continue;
         if (!tract->isVisible) {
             frame.world.Add(pictures_.notDiscoveredMark,
                             {.position = MapToWorld(tract->currentPos), .depth = DepthOf(*tract, Disc)});

@@ -56,9 +56,15 @@ void WorldSounds::OnTractCaptured(const Tract& tract) {
 
 void WorldSounds::OnThingAttacked(const Thing& attacker, const Thing& target) {
     const ThingType& type = *attacker.thingType;
-    PlaySoundRandom(type.IsRanged() ? LaunchSounds(sound_, type.rangedWeaponType)
-                                    : HitSounds(sound_, type.weaponMaterial, target.thingType->armorMaterial),
-                    attacker);
+    if (type.IsRanged()) {
+        PlaySoundRandom(LaunchSounds(sound_, type.rangedWeaponType), attacker);
+    } else {
+        PlayHitSound(attacker, target);
+    }
+}
+
+void WorldSounds::PlayHitSound(const Thing& hitter, const Thing& target) {
+    PlaySoundRandom(HitSounds(sound_, hitter.thingType->weaponMaterial, target.thingType->armorMaterial), hitter);
 }
 
 void WorldSounds::OnArrowHit(const Arrow& /*arrow*/, const Thing& target) {

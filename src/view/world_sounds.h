@@ -26,6 +26,7 @@ public:
     void OnMysteryBoxOpened(const Thing& box) override;
 
 private:
+    void PlayHitSound(const Thing& hitter, const Thing& target);
     void PlaySoundRandom(const SoundList& list, const Thing& at);
 
     ManageSound& sound_;

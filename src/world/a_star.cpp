@@ -53,10 +53,10 @@ void AStar::Reset() {
         const WallPoint& wallPoint = *aPoints_[node].wallPoint;
         const Gate gate = GateOf(wallPoint);
         if (node == gate.inner) {
-            AddLink(node, gate.outer, kAllOurs);
+            AddNeighbour(node, gate.outer, kAllOurs);
             LinkToInnerNodes(node);
         } else {
-            AddLink(node, gate.inner, kAllOurs);
+            AddNeighbour(node, gate.inner, kAllOurs);
             LinkAcrossCorridor(node, wallPoint);
         }
     }
@@ -72,21 +72,21 @@ AStar::Gate AStar::GateOf(const WallPoint& wallPoint) const {
     return gatesByTract_[wallPoint.tract->id][wallPoint.tractAreaToSplit];
 }
 
-void AStar::AddLink(int from, int to, float ourShare) {
+void AStar::AddNeighbour(int from, int to, float ourShare) {
     const auto distance = static_cast<float>(V2Int::Distance(aPoints_[from].currentPos, aPoints_[to].currentPos));
     aPoints_[from].links.push_back({to, distance * ourShare, distance * (1 - ourShare)});
 }
 
 void AStar::LinkToInnerNodes(int from) {
     for (const Gate& gate : gatesByTract_[aPoints_[from].tract->id]) {
-        if (gate.inner != kNoNode && gate.inner != from) AddLink(from, gate.inner, kAllOurs);
+        if (gate.inner != kNoNode && gate.inner != from) AddNeighbour(from, gate.inner, kAllOurs);
     }
 }
 
 void AStar::LinkAcrossCorridor(int from, const WallPoint& wallPoint) {
     const int side = wallPoint.tractAreaToSplit;
     const Tract& neighbour = *wallPoint.tract->ConnectedTractInDirection(side);
-    AddLink(from, GateOf(neighbour.wallPoints[OppositeDirection(side, general_.log)]).outer, kHalfOurs);
+    AddNeighbour(from, GateOf(neighbour.wallPoints[OppositeDirection(side, general_.log)]).outer, kHalfOurs);
 }
 
 void AStar::PlaceEndPoint(int node, V2Int pos, Tract& tract) {
@@ -104,7 +104,7 @@ void AStar::PlaceEndPoint(int node, V2Int pos, Tract& tract) {
                            pos.ToStringCustom());
         return;
     }
-    AddLink(node, GateOf(wallPoint).outer, kAllOurs);
+    AddNeighbour(node, GateOf(wallPoint).outer, kAllOurs);
     LinkAcrossCorridor(node, wallPoint);
 }
 

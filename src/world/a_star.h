@@ -62,7 +62,7 @@ private:
 
     int AddNode(V2Int pos, const WallPoint& wallPoint);
     Gate GateOf(const WallPoint& wallPoint) const;
-    void AddLink(int from, int to, float ourShare);
+    void AddNeighbour(int from, int to, float ourShare);
     void LinkToInnerNodes(int from);
     void LinkAcrossCorridor(int from, const WallPoint& wallPoint);
     void PlaceEndPoint(int node, V2Int pos, Tract& tract);

@@ -47,7 +47,7 @@ void GenerateMap::GenerationProcess() {
     ChooseStartTracts();
     ChooseBossTract();
     ShapeWildTracts();
-    for (Tract* tract : general_.tracts) CreateConnectionsFrom(*tract);
+    for (Tract* tract : general_.tracts) CreateConnections(*tract);
     ConfigureConnectionsForAllTracts();
     for (Player* player : general_.players) {
         if (player->startTract) CreateActivePlayersStartingThings(*player);
@@ -175,7 +175,7 @@ const TerrainType& GenerateMap::GetRandomTerrainType(int difficulty) {
 
 // The more corridors a tract has, the sooner it stops digging; a start tract never does. Picking a neighbour that is
 // joined already wastes a try.
-void GenerateMap::CreateConnectionsFrom(Tract& tract) {
+void GenerateMap::CreateConnections(Tract& tract) {
     std::vector<Tract*> candidates = general_.tracts.All();
     std::erase_if(candidates, [&](const Tract* other) { return !AreNeighbours(tract, *other); });
     for (int tries = 0; tries < kCorridorTries && !candidates.empty(); ++tries) {

@@ -38,7 +38,7 @@ private:
     void ChooseBossTract();
     Tract& DrawBossTract();
     void ShapeWildTracts();
-    void CreateConnectionsFrom(Tract& tract);
+    void CreateConnections(Tract& tract);
     void CreateActivePlayersStartingThings(Player& player);
 
     General& general_;

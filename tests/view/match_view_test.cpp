@@ -214,7 +214,7 @@ TEST(FlyingLabels, SpoilsAreShownOnlyToWhoeverGainsThem) {
     listener.OnThingDeconstructed(thing, {30, 0, 10});
 
     std::vector<std::string> texts;
-    for (const FlyingLabels::Label& label : scene.parts.labels.All()) texts.push_back(label.text);
+    for (const FlyingLabels::FlyingLabel& label : scene.parts.labels.All()) texts.push_back(label.text);
     EXPECT_THAT(texts, testing::ElementsAre("+2", "+3", "Wood: 30 Gold: 10 "));
 }
 

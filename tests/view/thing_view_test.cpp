@@ -37,9 +37,9 @@ TEST_F(ThingViewTest, AnAttackHoldsItsWindUpUntilTheBlowLands) {
     FrameAnimation animation;
     guard.isAttacking = true;
     guard.coolDownMultiplier = 1000;
-    animation.Advance(guard, sprites, 1);
+    animation.UpdateManualAnimationWithSpeeds(guard, sprites, 1);
     EXPECT_EQ(frame(animation), 0);
-    animation.Advance(guard, sprites, 60'000);
+    animation.UpdateManualAnimationWithSpeeds(guard, sprites, 60'000);
     EXPECT_EQ(frame(animation), 1);
 
     // The blow kills, and is still followed through, at half speed in the frost.
@@ -47,10 +47,10 @@ TEST_F(ThingViewTest, AnAttackHoldsItsWindUpUntilTheBlowLands) {
     guard.isAttacking = false;
     guard.coolDownMultiplier = 500;
     const int blow = guard.thingType->attackAnimationFrameDurations[2];
-    animation.Advance(guard, sprites, blow * 3 / 2);
+    animation.UpdateManualAnimationWithSpeeds(guard, sprites, blow * 3 / 2);
     EXPECT_EQ(frame(animation), 2);
-    animation.Advance(guard, sprites, blow);
-    animation.Advance(guard, sprites, 1);
+    animation.UpdateManualAnimationWithSpeeds(guard, sprites, blow);
+    animation.UpdateManualAnimationWithSpeeds(guard, sprites, 1);
     EXPECT_EQ(animation.Doing(), Activity::Static);
 }
 
