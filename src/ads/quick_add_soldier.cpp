@@ -114,7 +114,7 @@ Button QuickAddSoldier::ThingItem(const ThingOffer& offer) {
     const auto tip = [&type] { return fmt::format("<b>{}</b>\n{}", type.name, type.description); };
     return OfferTile(stage_, stage_.pictures.Of(type).sizeFixedForUI, fmt::format("×{}", offer.count), tip)
         .Named(type.technicalName)
-        .OnClick([this, things = FreeThings{&type, offer.count}] { AddThing(things); });
+        .OnClick([this, things = FreeThings{&type, offer.count}] { ItemOnclcik(things); });
 }
 
 Button QuickAddSoldier::ResourceItem(std::string name, int resourceId) {
@@ -124,8 +124,12 @@ Button QuickAddSoldier::ResourceItem(std::string name, int resourceId) {
         .OnClick([this, resourceId] { AddResource(resourceId); });
 }
 
-void QuickAddSoldier::AddThing(FreeThings things) {
+void QuickAddSoldier::ItemOnclcik(FreeThings things) {
     chosen_ = things;
+    AddThing();
+}
+
+void QuickAddSoldier::AddThing() {
     stage_.log.Info("开始播放了没啊？");
     WatchVideoFor([this] { Complete(); });
 }

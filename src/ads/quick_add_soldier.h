@@ -42,7 +42,8 @@ private:
     Button ThingItem(const ThingOffer& offer);
     Button ResourceItem(std::string name, int resourceId);
 
-    void AddThing(FreeThings things);
+    void ItemOnclcik(FreeThings things);
+    void AddThing();
     void Complete();
     void AddResource(int resourceId);
     void WatchVideoFor(std::function<void()> reward);

@@ -68,19 +68,6 @@ constexpr BuiltInPhrase kScenePhrases[] = {
 
     // The credits
     {"credits_names", "The Tractlords developers"},
-    {"credits_ceo", "CEO"},
-    {"credits_sales_director", "Sales Director"},
-    {"credits_business_director", "Business Development Director"},
-    {"credits_art_director", "Art Director"},
-    {"credits_product_manager", "Producer – Product Manager"},
-    {"credits_marketing_head", "Head of Marketing"},
-    {"credits_pr_manager", "PR Manager"},
-    {"credits_community_manager", "Community Manager"},
-    {"credits_producer", "Producer"},
-    {"credits_associate_producer", "Associate Producer"},
-    {"credits_pr_assistant", "PR Assistant"},
-    {"credits_communication_assistant", "Communication Assistant"},
-    {"credits_financial_assistant", "Financial Assistant"},
 
     // Saved games and the replay
     {"saves_save_game", "Save game"},

@@ -15,7 +15,12 @@ LanguageScreen::LanguageScreen(MainMenuButtons& menus) : MenuScreen(menus, "Loca
                      Footer(BackButton([this] { menus_.screens->settings.BackToSettingsMenu(); }))));
 }
 
-void LanguageScreen::Open() {
+void LanguageScreen::LanguageMenu() {
+    UpdateLanguageMenu();
+    Show();
+}
+
+void LanguageScreen::UpdateLanguageMenu() {
     stage_.log.Info("Updating language menu");
     const LocalizationManager& phrases = stage_.content.localizationManager;
     rows_->RemoveChildren();
@@ -25,7 +30,6 @@ void LanguageScreen::Open() {
                                  .choose = [this, option] { LoadThisLocalization(option.fname); }})
                        .Named(option.fname));
     }
-    Show();
 }
 
 void LanguageScreen::LoadThisLocalization(const std::string& fileName) {

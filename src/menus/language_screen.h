@@ -9,9 +9,10 @@ class LanguageScreen : public MenuScreen {
 public:
     explicit LanguageScreen(MainMenuButtons& menus);
 
-    void Open();
+    void LanguageMenu();
 
 private:
+    void UpdateLanguageMenu();
     void LoadThisLocalization(const std::string& fileName);
 
     Widget* rows_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "menus/menu_screens.h"
+#include "platform/log.h"
 #include "view/stage.h"
 
 namespace tl {
@@ -90,11 +91,15 @@ void MainMenuButtons::ShowGameFinished() {
     stage.general.Pause();
     links.turnOffAllTractAmbients();
     stage.sound.StopInGameMusic();
-    screens->statistics.Open();
+    screens->statistics.ShowStatsMenu();
 }
 
 void MainMenuButtons::CloseBriefing() {
-    screens->briefing.Dismiss();
+    screens->briefing.Click();
+}
+
+void MainMenuButtons::Test() {
+    stage.log.Info("ShowFull");
 }
 
 bool MainMenuButtons::IsInGameMenuShown() const {

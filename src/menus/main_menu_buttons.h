@@ -43,6 +43,8 @@ public:
     void ContinueGame();
     void ShowGameFinished();
     void CloseBriefing();
+    // For trying a new control out: it writes a line to the log.
+    void Test();
 
     bool IsAnyMenuShown() const { return current_ != nullptr; }
     bool IsInGameMenuShown() const;

@@ -21,12 +21,16 @@ std::string_view EventOf(MatchResult result) {
 ManageAnalytics::ManageAnalytics(const Platform& platform, General& general)
     : service_(platform.analytics), general_(general), deviceId_(platform.system.DeviceId()) {
     service_.SetUserId(deviceId_);
-    service_.CustomEvent("applicationStart", {{"user id", deviceId_}});
+    StartApplication();
     general_.listener.Add(*this);
 }
 
 ManageAnalytics::~ManageAnalytics() {
     general_.listener.Remove(*this);
+}
+
+void ManageAnalytics::StartApplication() {
+    service_.CustomEvent("applicationStart", {{"user id", deviceId_}});
 }
 
 void ManageAnalytics::QuitApplication() {

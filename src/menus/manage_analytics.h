@@ -29,6 +29,7 @@ public:
     void OnTechResearched(const Player& player, const TechType& tech) override;
 
 private:
+    void StartApplication();
     // What every event of a match says, with the event's own values in the middle.
     AnalyticsFields MatchFields(const AnalyticsFields& own = {}) const;
     void AddLeaderAndMode(AnalyticsFields& fields) const;

@@ -8,7 +8,7 @@ class General;
 class MainMenuButtons;
 class Stage;
 
-// One screen of the menus; at most one shows at a time. It lays itself out in its constructor, has an `Open` that
+// One screen of the menus; at most one shows at a time. It lays itself out in its constructor, has a function that
 // prepares it and calls `Show`, and is a member of MenuScreens.
 class MenuScreen {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menus/briefing.h"
 #include "menus/debug/lobby_screen.h"
+#include "menus/intro_text.h"
 #include "menus/intro_video.h"
 #include "menus/language_screen.h"
 #include "menus/main_menu_buttons.h"
@@ -42,7 +42,7 @@ struct MenuScreens {
     LanguageScreen languages{menus};
     CreditsScreen credits{menus};
 
-    Briefing briefing{menus};
+    IntroText briefing{menus};
     PauseMenu pause{menus};
 
     LoadScreen load{menus};

@@ -47,7 +47,8 @@ Panel PauseMenu::Entries() {
     entries.Add(MenuEntry("LoadGame", "saves_load_game", [this] {
                     menus_.screens->load.LoadGameIngameMenu();
                 }).VisibleWhen(playsAlone));
-    entries.Add(MenuEntry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
+    entries.Add(
+        MenuEntry("Settings", "menus_settings", [this] { menus_.screens->settings.SettingsFromMainOrIngameMenu(); }));
     entries.Add(MenuEntry("Restart", "menus_restart", [this] {
                     general_.RestartLevel(stage_.DrawSeed());
                 }).VisibleWhen(playsAlone));

@@ -19,19 +19,21 @@ constexpr std::array kCreditPhrases{"credits_development_concept_game_design",
                                     "credits_music_design",
                                     "credits_special_thanks"};
 
-constexpr std::array kPublisherRoles{"credits_ceo",
-                                     "credits_sales_director",
-                                     "credits_business_director",
-                                     "credits_art_director",
-                                     "credits_product_manager",
-                                     "credits_marketing_head",
-                                     "credits_pr_manager",
-                                     "credits_community_manager",
-                                     "credits_producer",
-                                     "credits_associate_producer",
-                                     "credits_pr_assistant",
-                                     "credits_communication_assistant",
-                                     "credits_financial_assistant"};
+// The publisher's block is the same in every language.
+constexpr std::string_view kPublisher = "The Tractlords developers";
+constexpr std::array kPublisherRoles{"CEO",
+                                     "Sales Director",
+                                     "Business Development Director",
+                                     "Art Director",
+                                     "Producer – Product Manager",
+                                     "Head of Marketing",
+                                     "PR Manager",
+                                     "Community Manager",
+                                     "Producer",
+                                     "Associate Producer",
+                                     "PR Assistant",
+                                     "Communication Assistant",
+                                     "Financial Assistant"};
 
 std::string ControlsText(const Stage& stage) {
     const auto line = [&stage](std::string_view phrase, std::string_view keys) {
@@ -45,12 +47,12 @@ std::string ControlsText(const Stage& stage) {
            line("menus_hotkeys_select_control_group", "1,2,3...");
 }
 
-std::string CreditsText(const Stage& stage) {
+std::string CreditsContent(const Stage& stage) {
     const std::string& names = stage.Phrase("credits_names");
     std::string text;
     for (const char* phrase : kCreditPhrases) text += fmt::format("{} - {}\n\n", stage.Phrase(phrase), names);
-    text += fmt::format("\n- <b>{}</b> - \n\n", names);
-    for (const char* role : kPublisherRoles) text += fmt::format("{} - {}\n\n", stage.Phrase(role), names);
+    text += fmt::format("\n- <b>{}</b> - \n\n", kPublisher);
+    for (const char* role : kPublisherRoles) text += fmt::format("{} - {}\n\n", role, kPublisher);
     return text;
 }
 
@@ -65,7 +67,7 @@ ControlsScreen::ControlsScreen(MainMenuButtons& menus) : MenuScreen(menus, "Cont
 CreditsScreen::CreditsScreen(MainMenuButtons& menus) : MenuScreen(menus, "CreditsMenu") {
     auto roll = ScrollList().Height(460).Gap(24).With(
         Image(stage_.pictures.Named("ui/logo")).Height(150),
-        Label([this] { return CreditsText(stage_); }).Named("CreditsContent").FontSize(24).Centred());
+        Label([this] { return CreditsContent(stage_); }).Named("CreditsContent").FontSize(24).Centred());
     root_.Add(Window(stage_, Text::Phrase("menus_credits"), 1100, Inset(stage_).With(std::move(roll)),
                      Footer(BackButton([this] { menus_.BackToMainOrIngameMenu(); }))));
 }

@@ -9,7 +9,7 @@ class ControlsScreen : public MenuScreen {
 public:
     explicit ControlsScreen(MainMenuButtons& menus);
 
-    void Open() { Show(); }
+    void ShowControlsMenu() { Show(); }
 };
 
 // Who made the game.
@@ -17,7 +17,7 @@ class CreditsScreen : public MenuScreen {
 public:
     explicit CreditsScreen(MainMenuButtons& menus);
 
-    void Open() { Show(); }
+    void ShowCreditsMenu() { Show(); }
 };
 
 }  // namespace tl

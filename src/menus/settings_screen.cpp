@@ -59,16 +59,16 @@ SettingsScreen::SettingsScreen(MainMenuButtons& menus) : MenuScreen(menus, "Sett
     auto body = Row().Gap(kMenuGap).AlignChildren(Alignment::Stretch).With(SoundAndCamera().Grow(), Display().Grow());
     auto footer = Row().Gap(kMenuGap).With(
         BackButton([this] { menus_.BackToMainOrIngameMenu(); }), Spacer(),
-        MenuButton(Text::Phrase("menus_controls"), [this] { menus_.screens->controls.Open(); })
+        MenuButton(Text::Phrase("menus_controls"), [this] { menus_.screens->controls.ShowControlsMenu(); })
             .Named("Controls")
             .Width(260),
-        MenuButton(Text::Phrase("menus_option_language"), [this] { menus_.screens->languages.Open(); })
+        MenuButton(Text::Phrase("menus_option_language"), [this] { menus_.screens->languages.LanguageMenu(); })
             .Named("Language")
             .Width(260));
     root_.Add(Window(stage_, Text::Phrase("menus_settings"), 1220, std::move(body), std::move(footer)));
 }
 
-void SettingsScreen::Open() {
+void SettingsScreen::SettingsFromMainOrIngameMenu() {
     TestDebugSwitch(stage_);
     BackToSettingsMenu();
 }
@@ -79,42 +79,40 @@ void SettingsScreen::BackToSettingsMenu() {
 }
 
 Panel SettingsScreen::SoundAndCamera() {
-    Settings& settings = general_.settings;
+    const Settings& settings = general_.settings;
     return Inset(stage_).Padding(24, 16).With(
         Heading(Text::Phrase("menus_audio")),
         VolumeRow("SoundSlider", "menus_option_sound_effects", settings.soundSetting,
-                  [&settings](int volume) { settings.SetSound(volume, Persist::Yes); }),
+                  [this](int volume) { ToggleSoundSetting(volume); }),
         VolumeRow("MusicSlider", "menus_music", settings.musicSetting,
-                  [&settings](int volume) { settings.SetMusic(volume, Persist::Yes); }),
+                  [this](int volume) { ToggleMusicSetting(volume); }),
         Heading(Text::Phrase("menus_camera")),
         SpeedRow("ScrollSpeedSlider", "menus_scroll_speed", settings.scrollSpeed,
-                 [&settings](float speed) { settings.SetScrollSpeed(speed, Persist::Yes); }),
+                 [this](float speed) { ToggleScrollSpeed(speed); }),
         SpeedRow("ZoomSpeedSlider", "menus_zoom_speed", settings.zoomSpeed,
-                 [&settings](float speed) { settings.SetZoomSpeed(speed, Persist::Yes); }),
+                 [this](float speed) { ToggleZoomSpeed(speed); }),
         Switch(
             "EdgeScrollToggle", "menus_edge_scroll", [&settings] { return settings.edgeScrollSetting; },
-            [&settings](bool on) { settings.SetEdgeScroll(on, Persist::Yes); }));
+            [this](bool on) { ToggleEdgeScroll(on); }));
 }
 
 Panel SettingsScreen::Display() {
-    Settings& settings = general_.settings;
+    const Settings& settings = general_.settings;
     auto resolutions =
         Dropdown()
             .Named("ResolutionDropdown")
             .As(resolutionDropdown_)
             .EnabledWhen([this] { return general_.isInMainMenu && !resolutionDropdown_->options.empty(); })
             .EachFrame(ExplainIfInMatch())
-            .OnChange([&settings](int option) {
-                settings.SetResolutionTo(settings.allowedResolutions[option], Persist::Yes);
-            });
+            .OnChange([this](int optionId) { SetResolutionToCurrentOption(optionId); });
     return Inset(stage_).Padding(24, 16).With(
         Heading(Text::Phrase("menus_display")),
         Switch(
             "FullScreenToggle", "menus_full_screen", [&settings] { return settings.fullScreenSetting; },
-            [&settings](bool on) { settings.SetFullScreen(on, Persist::Yes); }),
+            [this](bool on) { ToggleFullScreen(on); }),
         Switch(
             "QualityToggle", "menus_high_quality", [&settings] { return settings.quality == 0; },
-            [&settings](bool on) { settings.SetQuality(on ? 0 : 1, Persist::Yes); }),
+            [this](bool on) { ToggleQualitySetting(on); }),
         OptionRow(Text::Phrase("menus_resolution"), Column().With(std::move(resolutions))), Space(4),
         Heading(Text::Phrase("menus_ui_scale")), UIScaleOptions());
 }
@@ -128,7 +126,7 @@ Panel SettingsScreen::UIScaleOptions() {
         };
         return Tile(stage_, {.caption = fmt::format("{}%", tenths * 10),
                              .isChosen = [this, scale] { return general_.settings.uiScale == scale; },
-                             .choose = [this, scale] { general_.settings.SetUIScale(scale, Persist::Yes); }})
+                             .choose = [this, scale] { ToggleUIScale(scale); }})
             .Named(fmt::format("UIScaleOption{}", tenths))
             .Grow()
             .EnabledWhen(isOffered)
@@ -153,6 +151,42 @@ void SettingsScreen::UpdateResolutionDropdownOptions() {
 std::function<void(Widget&)> SettingsScreen::ExplainIfInMatch() {
     return stage_.toolTip.OnHover(
         [this] { return general_.isInMainMenu ? "" : stage_.Phrase("option_disabled_during_game"); });
+}
+
+void SettingsScreen::ToggleSoundSetting(int volume) {
+    general_.settings.SetSound(volume, Persist::Yes);
+}
+
+void SettingsScreen::ToggleMusicSetting(int volume) {
+    general_.settings.SetMusic(volume, Persist::Yes);
+}
+
+void SettingsScreen::ToggleScrollSpeed(float speed) {
+    general_.settings.SetScrollSpeed(speed, Persist::Yes);
+}
+
+void SettingsScreen::ToggleZoomSpeed(float speed) {
+    general_.settings.SetZoomSpeed(speed, Persist::Yes);
+}
+
+void SettingsScreen::ToggleEdgeScroll(bool on) {
+    general_.settings.SetEdgeScroll(on, Persist::Yes);
+}
+
+void SettingsScreen::ToggleFullScreen(bool on) {
+    general_.settings.SetFullScreen(on, Persist::Yes);
+}
+
+void SettingsScreen::ToggleQualitySetting(bool on) {
+    general_.settings.SetQuality(on ? 0 : 1, Persist::Yes);
+}
+
+void SettingsScreen::SetResolutionToCurrentOption(int optionId) {
+    general_.settings.SetResolutionTo(general_.settings.allowedResolutions[optionId], Persist::Yes);
+}
+
+void SettingsScreen::ToggleUIScale(float scale) {
+    general_.settings.SetUIScale(scale, Persist::Yes);
 }
 
 }  // namespace tl

@@ -12,7 +12,7 @@ public:
     explicit SettingsScreen(MainMenuButtons& menus);
 
     // From the start menu or the pause menu.
-    void Open();
+    void SettingsFromMainOrIngameMenu();
     // From one of the screens that hang off this one.
     void BackToSettingsMenu();
 
@@ -22,6 +22,16 @@ private:
     Panel UIScaleOptions();
     void UpdateResolutionDropdownOptions();
     std::function<void(Widget&)> ExplainIfInMatch();
+
+    void ToggleSoundSetting(int volume);
+    void ToggleMusicSetting(int volume);
+    void ToggleScrollSpeed(float speed);
+    void ToggleZoomSpeed(float speed);
+    void ToggleEdgeScroll(bool on);
+    void ToggleFullScreen(bool on);
+    void ToggleQualitySetting(bool on);
+    void SetResolutionToCurrentOption(int optionId);
+    void ToggleUIScale(float scale);
 
     Dropdown* resolutionDropdown_ = nullptr;
 };

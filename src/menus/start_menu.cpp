@@ -34,15 +34,16 @@ void StartMenu::Open() {
 Panel StartMenu::Entries() {
     auto entries = Column().Width(420).Gap(12);
     entries.Add(OnwardButton(
-                    stage_, [this] { menus_.screens->leaders.Open(); }, "menus_new_game")
+                    stage_, [this] { menus_.screens->leaders.NewGameRaces(); }, "menus_new_game")
                     .Named("NewGame"));
     entries.Add(
         MenuEntry("LoadGame", "saves_load_game", [this] { menus_.screens->load.LoadGameFromMainOrIngameMenu(); }));
     entries.Add(MenuEntry("MultiPlayerButton", "lobby_title", [this] {
-                    menus_.screens->lobby.Open();
+                    menus_.screens->lobby.NewGameGameModeMultiplayer();
                 }).VisibleWhen([this] { return general_.developer.debugMode && !general_.limitNetworkGameAccess; }));
-    entries.Add(MenuEntry("Settings", "menus_settings", [this] { menus_.screens->settings.Open(); }));
-    entries.Add(MenuEntry("Credits", "menus_credits", [this] { menus_.screens->credits.Open(); }));
+    entries.Add(
+        MenuEntry("Settings", "menus_settings", [this] { menus_.screens->settings.SettingsFromMainOrIngameMenu(); }));
+    entries.Add(MenuEntry("Credits", "menus_credits", [this] { menus_.screens->credits.ShowCreditsMenu(); }));
     entries.Add(MenuEntry("Quit", "menus_quit", [this] { stage_.engine.platform.system.Quit(); }));
     return entries;
 }
@@ -53,10 +54,10 @@ Panel StartMenu::Shortcuts() {
                       menus_.screens->load.LoadReplayFromMainMenu();
                   }).Named("Replay"));
     shortcuts.Add(IconButton(stage_, "ui/icon_vault", Text::Phrase("vault_title"), [this] {
-                      menus_.screens->vault.Open(VaultEntrance::StartMenu);
+                      menus_.screens->vault.ShowTreasureMenu(VaultEntrance::StartMenu);
                   }).Named("Vault"));
     shortcuts.Add(IconButton(stage_, "ui/icon_language", Text::Phrase("menus_option_language"), [this] {
-                      menus_.screens->languages.Open();
+                      menus_.screens->languages.LanguageMenu();
                   }).Named("Language"));
     return shortcuts;
 }

@@ -56,7 +56,7 @@ TEST_F(NewGame, BothConquestsAreFoughtAgainstComputers) {
 }
 
 TEST_F(NewGame, TheLoneConquestScreenStartsAMatchWithoutRivals) {
-    layers.menus.screens->fullConquest.Open();
+    layers.menus.screens->fullConquest.NewGameFullConquest();
     EXPECT_EQ(general.victoryCondition, VictoryCondition::Conquest);
     ClickThrough({"VictoryBoss", "MapSizeOption1", "Start"});
 
@@ -132,18 +132,26 @@ TEST_F(NewGame, NoControlLeavesTheSmallestCanvas) {
         }
         for (Widget* child : widget.Children()) check(*child);
     };
-    const auto openAndCheck = [&](auto& screen) {
-        screen.Open();
+    const auto openAndCheck = [&](auto& screen, auto open) {
+        (screen.*open)();
         Frames();
         check(stage.layers.menus);
     };
-    const auto checkEach = [&](auto&... screen) { (openAndCheck(screen), ...); };
 
     MenuScreens& all = *layers.menus.screens;
-    checkEach(all.start, all.leaders, all.gameModes, all.monsterHunts, all.computers, all.fullConquest, all.settings,
-              all.controls, all.languages, all.credits);
+    openAndCheck(all.start, &StartMenu::Open);
+    openAndCheck(all.leaders, &LeaderScreen::NewGameRaces);
+    openAndCheck(all.gameModes, &GameModeScreen::Open);
+    openAndCheck(all.monsterHunts, &MonsterHuntScreen::NewGameMonsterHunt);
+    openAndCheck(all.computers, &ComputersScreen::NewGameComputers);
+    openAndCheck(all.fullConquest, &FullConquestScreen::NewGameFullConquest);
+    openAndCheck(all.settings, &SettingsScreen::SettingsFromMainOrIngameMenu);
+    openAndCheck(all.controls, &ControlsScreen::ShowControlsMenu);
+    openAndCheck(all.languages, &LanguageScreen::LanguageMenu);
+    openAndCheck(all.credits, &CreditsScreen::ShowCreditsMenu);
     StartMatch();
-    checkEach(all.briefing, all.pause);
+    openAndCheck(all.briefing, &IntroText::Open);
+    openAndCheck(all.pause, &PauseMenu::Open);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "content/csv_manager.h"
 #include "engine/markup.h"
@@ -80,8 +81,8 @@ TEST_F(Translation, NoEnglishIsLeftBetweenTheFragmentsOfAComposedText) {
 
 TEST_F(Translation, AChoiceReachesTheScreensThatWereAlreadySeenInEnglish) {
     const auto walk = [this](const auto& look) {
-        for (const char* button : {"Credits", "Back", "Settings", "Controls", "Back", "Back", "NewGame", "Continue",
-                                   "Continue", "Back", "Back", "Back", "Vault"}) {
+        for (const char* button : {"Settings", "Controls", "Back", "Back", "NewGame", "Continue", "Continue", "Back",
+                                   "Back", "Back", "Vault"}) {
             Click(button);
             look(button);
         }
@@ -92,6 +93,24 @@ TEST_F(Translation, AChoiceReachesTheScreensThatWereAlreadySeenInEnglish) {
     ChooseChinese();
     Click("Back");
     walk([this](std::string_view where) { ExpectOnlyChinese(where); });
+}
+
+TEST_F(Translation, TheCreditsAreTranslatedDownToThePublishersBlock) {
+    const auto readCredits = [this] {
+        Click("Credits");
+        const std::string text = TextOf("CreditsContent");
+        Click("Back");
+        const std::size_t block = text.find("\n- <b>");
+        return std::pair(text.substr(0, block), text.substr(block));
+    };
+    const auto english = readCredits();
+    ChooseChinese();
+    Click("Back");
+    const auto [makers, publisher] = readCredits();
+
+    EXPECT_EQ(EnglishIn(makers), "");
+    EXPECT_EQ(publisher, english.second);
+    EXPECT_THAT(publisher, testing::HasSubstr("\n\nProducer – Product Manager - "));
 }
 
 TEST_F(Translation, AChoiceInTheMiddleOfAMatchReachesTheInterfaceAndTheStatistics) {

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 struct Vault : testing::Test, TestGame {
     Vault() { general.progress.treasuryHelpModalHasBeenShown = true; }
 
-    void Enter() { layers.menus.screens->vault.Open(VaultEntrance::StartMenu); }
+    void Enter() { layers.menus.screens->vault.ShowTreasureMenu(VaultEntrance::StartMenu); }
     void Visit(double seconds) {
         Enter();
         Seconds(seconds);

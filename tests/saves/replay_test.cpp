@@ -75,6 +75,7 @@ TEST_F(Replays, TheViewerNeitherActsNorEarnsNorLosesAnything) {
     viewer.general.startRewards[resource::Wood] = true;
     ASSERT_TRUE(viewer.WatchFile(ReplayFile()));
     EXPECT_TRUE(OffersPumpkins(viewer.content));
+    EXPECT_TRUE(viewer.log.Mentions("Destroying things. Things count: 0"));
 
     EXPECT_FALSE(viewer.general.AddOrderMoveAllSelected(viewer.AtHome(), viewer.You(), false));
     EXPECT_FALSE(viewer.general.GrantReward(ResourceReward{resource::Gold, 1}));

@@ -74,7 +74,7 @@ LobbyScreen::~LobbyScreen() {
     net_.listener = nullptr;
 }
 
-void LobbyScreen::Open() {
+void LobbyScreen::NewGameGameModeMultiplayer() {
     general_.isInMainMenu = true;
     net_.EnterLobby(stage_.DrawSeed());
 
@@ -125,13 +125,13 @@ Panel LobbyScreen::Settings() {
     auto turnLength = SettingSlider(
         "PerLockstep", "lobby_steps_per_lockstep", Slider(1, kMostStepsPerLockstep),
         [this] { return general_.gameStepsPerLockstep.value_or(General::kNetworkStepsPerLockstep); },
-        [this](int steps) { general_.gameStepsPerLockstep = steps; });
+        [this](int steps) { SetGameStepsPerLockstep(steps); });
     auto detail = SettingSlider(
         "CheckSumDetailLevel", "lobby_checksum_detail", Slider(0, kHighestCheckSumDetail),
-        [this] { return general_.checkSumDetailLevel; }, [this](int level) { general_.checkSumDetailLevel = level; });
+        [this] { return general_.checkSumDetailLevel; }, [this](int level) { SetCheckSumDetailLevel(level); });
     auto seats = SettingSlider(
         "ActivePlayersNumber", "lobby_active_players", Slider(1, kMostNetPlayers),
-        [this] { return general_.activePlayersNr; }, [this](int players) { general_.activePlayersNr = players; });
+        [this] { return general_.activePlayersNr; }, [this](int players) { SetActivePlayersNr(players); });
     seats.EnabledWhen([this] { return net_.Status() != LinkStatus::Connected; });
 
     return Column()
@@ -151,10 +151,7 @@ Panel LobbyScreen::SettingSlider(const std::string& name, std::string_view phras
     slider.Named(name + "Slider").Step(1).Grow().EachFrame([read](Slider& self) {
         self.value = static_cast<float>(read());
     });
-    slider.onChange = [this, write](float value) {
-        write(static_cast<int>(std::lrint(value)));
-        net_.SendNewSettingsToEveryone();
-    };
+    slider.onChange = [write](float value) { write(static_cast<int>(std::lrint(value))); };
     const auto caption = [this, phrase, read] { return stage_.Phrase(phrase) + std::to_string(read()); };
     return Row().Gap(kMenuGap).With(Label(caption).Named(name + "Label").OneLine().Grow(), std::move(slider));
 }
@@ -175,6 +172,21 @@ Panel LobbyScreen::SeedField() {
                   .MaxLength(10)
                   .EachFrame(follow)
                   .OnChange([this](const std::string& text) { SetSeedValueFromField(text); }));
+}
+
+void LobbyScreen::SetGameStepsPerLockstep(int steps) {
+    general_.gameStepsPerLockstep = steps;
+    net_.SendNewSettingsToEveryone();
+}
+
+void LobbyScreen::SetCheckSumDetailLevel(int level) {
+    general_.checkSumDetailLevel = level;
+    net_.SendNewSettingsToEveryone();
+}
+
+void LobbyScreen::SetActivePlayersNr(int players) {
+    general_.activePlayersNr = players;
+    net_.SendNewSettingsToEveryone();
 }
 
 void LobbyScreen::SetSeedValueFromField(const std::string& text) {

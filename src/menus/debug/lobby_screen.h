@@ -17,7 +17,7 @@ public:
     explicit LobbyScreen(MainMenuButtons& menus);
     ~LobbyScreen() override;
 
-    void Open() override;
+    void NewGameGameModeMultiplayer();
 
 private:
     void Closed() override;
@@ -30,6 +30,9 @@ private:
     Panel SettingSlider(const std::string& name, std::string_view phrase, Slider slider,
                         const std::function<int()>& read, const std::function<void(int)>& write);
     Panel SeedField();
+    void SetGameStepsPerLockstep(int steps);
+    void SetCheckSumDetailLevel(int level);
+    void SetActivePlayersNr(int players);
     void SetSeedValueFromField(const std::string& text);
 
     void OnNetworkMatchStarted() override;

@@ -39,7 +39,7 @@ StatsMenu::StatsMenu(MainMenuButtons& menus) : MenuScreen(menus, "StatsMenu") {
     root_.Add(Page(stage_, Text::Phrase("stats_title"), std::move(body), Buttons()));
 }
 
-void StatsMenu::Open() {
+void StatsMenu::ShowStatsMenu() {
     if (!std::exchange(scoreIsRecorded_, true)) RecordScore();
     statsTween_ = kFirstShare;
     content_->ScrollToTop();
@@ -130,7 +130,7 @@ std::string StatsMenu::Verdict() const {
 
 void StatsMenu::ExitStatsOption() {
     if (general_.levelFinishResult == MatchResult::Won) {
-        menus_.screens->vault.Open(VaultEntrance::Victory);
+        menus_.screens->vault.ShowTreasureMenu(VaultEntrance::Victory);
     } else {
         menus_.screens->unlocked.OpenOrPassBy();
     }

@@ -13,7 +13,7 @@ class StatsMenu : public MenuScreen {
 public:
     explicit StatsMenu(MainMenuButtons& menus);
 
-    void Open();
+    void ShowStatsMenu();
     // The next opening is that of another match.
     void ForgetMatch() { scoreIsRecorded_ = false; }
 

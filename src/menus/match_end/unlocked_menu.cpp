@@ -45,16 +45,19 @@ UnlockedMenu::UnlockedMenu(MainMenuButtons& menus) : MenuScreen(menus, "Unlocked
 }
 
 void UnlockedMenu::OpenOrPassBy() {
-    const auto news = std::exchange(general_.progress.recentlyUnlockedItems, {});
-    if (news.empty()) return menus_.screens->leaders.Open();
+    if (general_.progress.recentlyUnlockedItems.empty()) return menus_.screens->leaders.NewGameRaces();
+    ShowUnlockedMenu();
+}
 
+void UnlockedMenu::ShowUnlockedMenu() {
+    const auto news = std::exchange(general_.progress.recentlyUnlockedItems, {});
     items_->RemoveChildren();
     items_->ScrollToTop();
-    for (const UnlockedItemData& item : news) items_->Add(ItemRow(item));
+    for (const UnlockedItemData& item : news) items_->Add(UpdateWithUnlockedItemData(item));
     Show();
 }
 
-Panel UnlockedMenu::ItemRow(const UnlockedItemData& item) {
+Panel UnlockedMenu::UpdateWithUnlockedItemData(const UnlockedItemData& item) {
     const ManageContent& content = stage_.content;
     switch (item.kind) {
         case Unlockable::MapSize: {

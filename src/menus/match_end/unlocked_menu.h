@@ -17,7 +17,8 @@ public:
     void OpenOrPassBy();
 
 private:
-    Panel ItemRow(const UnlockedItemData& item);
+    void ShowUnlockedMenu();
+    Panel UpdateWithUnlockedItemData(const UnlockedItemData& item);
     Panel LevelRow(std::string_view titlePhrase, const MatchLevel& level);
 
     ScrollList* items_ = nullptr;

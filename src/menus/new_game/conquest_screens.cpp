@@ -8,21 +8,22 @@
 
 namespace tl {
 
-void ConquestScreen::PresentOptions(Panel first, Panel second, Panel third) {
+void ConquestScreen::PresentOptions(Panel first, Panel second, Panel third, const Widget::Handler& rebuild) {
     const GameMode& gameMode = *general_.gameMode;
     auto options = Column().Gap(8).With(first.Grow(), second.Grow(), third.Grow());
     auto aim =
         Showcase(Image(stage_.pictures.gameModes[gameMode.id]), Label(gameMode.name), Label(gameMode.description));
-    PresentLastStep(Row().Gap(24).AlignChildren(Alignment::Stretch).With(options.Grow(7), aim.Grow(3)));
+    PresentLastStep(Row().Gap(24).AlignChildren(Alignment::Stretch).With(options.Grow(7), aim.Grow(3)), rebuild);
 }
 
-void ComputersScreen::Open() {
+void ComputersScreen::NewGameComputers() {
     general_.difficulty = stage_.content.difficultyLevels[general_.activeAIDifficultyIndex].multiplier;
     general_.activePlayersNr = General::kDefaultActivePlayersNr;
 
     auto counts = TileRow().With(PlayerCountTile(2, "Ais1"), PlayerCountTile(3, "Ais2e"), PlayerCountTile(4, "Ais3"));
     PresentOptions(AiLevelTiles(stage_), MapSizeTiles(stage_),
-                   OptionGroup("menus_players", std::move(counts), Text::Phrase("menus_players_description")));
+                   OptionGroup("menus_players", std::move(counts), Text::Phrase("menus_players_description")),
+                   [this] { NewGameComputers(); });
 }
 
 Button ComputersScreen::PlayerCountTile(int players, const char* name) {
@@ -39,7 +40,7 @@ Button ComputersScreen::PlayerCountTile(int players, const char* name) {
         }));
 }
 
-void FullConquestScreen::Open() {
+void FullConquestScreen::NewGameFullConquest() {
     general_.victoryCondition = VictoryCondition::Conquest;
     general_.activePlayersNr = 1;
 
@@ -47,7 +48,7 @@ void FullConquestScreen::Open() {
         TileRow().With(VictoryTile(VictoryCondition::KillBoss, "menus_victory_boss", "VictoryBoss"),
                        VictoryTile(VictoryCondition::Conquest, "menus_victory_conquest", "VictoryConquest"));
     PresentOptions(DifficultyTiles(stage_), MapSizeTiles(stage_),
-                   OptionGroup("menus_victory", std::move(conditions), ""));
+                   OptionGroup("menus_victory", std::move(conditions), ""), [this] { NewGameFullConquest(); });
 }
 
 Button FullConquestScreen::VictoryTile(VictoryCondition condition, std::string_view phrase, const char* name) {

@@ -12,7 +12,7 @@ protected:
     using NewGameScreen::NewGameScreen;
 
     // Three groups of options beside the mode's picture.
-    void PresentOptions(Panel first, Panel second, Panel third);
+    void PresentOptions(Panel first, Panel second, Panel third, const Widget::Handler& rebuild);
 };
 
 // Against computer factions: how well they play, how large the map is and how many they are.
@@ -20,7 +20,7 @@ class ComputersScreen : public ConquestScreen {
 public:
     explicit ComputersScreen(MainMenuButtons& menus) : ConquestScreen(menus, "NewGameComputers") {}
 
-    void Open() override;
+    void NewGameComputers();
 
 private:
     Button PlayerCountTile(int players, const char* name);
@@ -31,7 +31,7 @@ class FullConquestScreen : public ConquestScreen {
 public:
     explicit FullConquestScreen(MainMenuButtons& menus) : ConquestScreen(menus, "NewGameFullConquest") {}
 
-    void Open() override;
+    void NewGameFullConquest();
 
 private:
     Button VictoryTile(VictoryCondition condition, std::string_view phrase, const char* name);

@@ -31,7 +31,7 @@ void GameModeScreen::NewGameGameModeFromLevelFinishedScreen() {
                      .With(Heading([&shown] { return shown->name; }).Named("GameModeNameText").Centred(),
                            Label([&shown] { return shown->description; }).Named("GameModeDescriptionText").Centred());
     Present(Text::Phrase("menus_choose_mode"), Column().Gap(kMenuGap).With(tiles.Grow(), std::move(about)),
-            BackButton([this] { menus_.screens->leaders.Open(); }), RaceAvatar(),
+            BackButton([this] { menus_.screens->leaders.NewGameRaces(); }), RaceAvatar(),
             OnwardButton(stage_, [this] { NewGameFromGameMode(); }));
 }
 
@@ -40,7 +40,7 @@ Button GameModeScreen::ModeTile(const GameMode& gameMode) {
                          .caption = gameMode.name,
                          .locked = gameMode.locked,
                          .isChosen = [this, &gameMode] { return general_.gameMode == &gameMode; },
-                         .choose = [this, &gameMode] { general_.gameMode = &gameMode; }})
+                         .choose = [this, &gameMode] { ActivateGameMode(gameMode); }})
         .Named(fmt::format("GameModeOption{}", gameMode.id))
         .Grow()
         .Padding(20)
@@ -49,15 +49,19 @@ Button GameModeScreen::ModeTile(const GameMode& gameMode) {
         }));
 }
 
+void GameModeScreen::ActivateGameMode(const GameMode& gameMode) {
+    general_.gameMode = &gameMode;
+}
+
 void GameModeScreen::NewGameFromGameMode() {
     const GameMode& gameMode = *general_.gameMode;
     stage_.log.Info("general.gameMode.id{}", gameMode.id);
     if (ModeNeedsVideo(stage_, gameMode)) {
         OfferMode(menus_);
     } else if (gameMode.id == mode::MonsterHunt) {
-        menus_.screens->monsterHunts.Open();
+        menus_.screens->monsterHunts.NewGameMonsterHunt();
     } else {
-        menus_.screens->computers.Open();
+        menus_.screens->computers.NewGameComputers();
     }
 }
 

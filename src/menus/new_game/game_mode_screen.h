@@ -11,12 +11,13 @@ class GameModeScreen : public NewGameScreen {
 public:
     explicit GameModeScreen(MainMenuButtons& menus) : NewGameScreen(menus, "NewGameGameMode") {}
 
-    void Open() override;
+    void Open();
     // From the end of a match: the choices stand as they were played.
     void NewGameGameModeFromLevelFinishedScreen();
 
 private:
     Button ModeTile(const GameMode& gameMode);
+    void ActivateGameMode(const GameMode& gameMode);
     void NewGameFromGameMode();
 };
 

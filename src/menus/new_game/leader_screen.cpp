@@ -14,7 +14,7 @@
 
 namespace tl {
 
-void LeaderScreen::Open() {
+void LeaderScreen::NewGameRaces() {
     general_.progress.LoadUnlockedStatuses();
     menus_.net.LeaveNetworkGame();
     general_.ResetSettingsWithIsNetworkGame(stage_.DrawSeed());
@@ -29,10 +29,10 @@ void LeaderScreen::Open() {
                 .AlignChildren(Alignment::Stretch)
                 .With(TileGrid(std::move(tiles), 6).Grow(3), ShownLeader().Grow(2)),
             BackButton([this] { menus_.BackToMainMenuStart(); }), StartBonuses(menus_, Flow::Row),
-            OnwardButton(stage_, [this] { Continue(); }).EachFrame([this](Button& onward) {
+            OnwardButton(stage_, [this] { NewGameGameMode(); }).EachFrame([this](Button& onward) {
                 onward.opacity = LeaderNeedsVideo(stage_, *general_.selectedRace) ? 0.45F : 1;
             }));
-    ShowHideLockUnlockOptions();
+    ShowHideLockUnlockOptions([this] { NewGameRaces(); });
     root_.Add(BuildNumber().VisibleWhen([this] { return general_.developer.debugMode; }));
     menus_.links.requestInterstitialIfDue();
 }
@@ -74,7 +74,7 @@ void LeaderScreen::SelectRaceOption(const Race& leader) {
     if (LeaderNeedsVideo(stage_, leader)) OfferLeader(menus_);
 }
 
-void LeaderScreen::Continue() {
+void LeaderScreen::NewGameGameMode() {
     menus_.links.requestInterstitialIfDue();
     if (!LeaderNeedsVideo(stage_, *general_.selectedRace)) menus_.screens->gameModes.Open();
 }

@@ -11,13 +11,13 @@ class LeaderScreen : public NewGameScreen {
 public:
     explicit LeaderScreen(MainMenuButtons& menus) : NewGameScreen(menus, "NewGameRaces") {}
 
-    void Open() override;
+    void NewGameRaces();
 
 private:
     Button LeaderTile(const Race& leader);
     Panel ShownLeader();
     void SelectRaceOption(const Race& leader);
-    void Continue();
+    void NewGameGameMode();
 };
 
 }  // namespace tl

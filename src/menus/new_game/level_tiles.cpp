@@ -19,14 +19,14 @@ struct Scale {
     std::string_view tileName;
     const std::vector<Level>& levels;
     std::function<bool(const Level&)> isChosen;
-    std::function<void(const Level&)> choose;
+    void (*choose)(General&, const Level&);
 };
 
 template <typename Level>
 Panel LevelTiles(Stage& stage, const Scale<Level>& scale, const std::function<void()>& onChanged) {
     const auto tile = [&](const Level& level) {
-        const auto choose = [scale, &level, onChanged] {
-            scale.choose(level);
+        const auto choose = [&stage, scale, &level, onChanged] {
+            scale.choose(stage.general, level);
             if (onChanged) onChanged();
         };
         return Tile(stage, {.caption = level.name,
@@ -42,6 +42,20 @@ Panel LevelTiles(Stage& stage, const Scale<Level>& scale, const std::function<vo
         return chosen == scale.levels.end() ? "" : chosen->description;
     };
     return OptionGroup(scale.headingPhrase, TileRow().WithEach(scale.levels, tile), description);
+}
+
+void SetDifficultyToNr(General& general, const DifficultyLevel& level) {
+    general.difficulty = level.multiplier;
+}
+
+void SetAiDifficultyToNr(General& general, const AiDifficultyLevel& level) {
+    general.activeAIStrength = level.multiplier;
+    general.activeAIDifficultyIndex = level.id;
+    general.difficulty = level.mapDifficulty;
+}
+
+void SetSizeToNr(General& general, const MapSize& level) {
+    general.mapSize = level.size;
 }
 
 }  // namespace
@@ -64,23 +78,18 @@ Panel DifficultyTiles(Stage& stage, const std::function<void()>& onChanged) {
         .tileName = "DifficultyOption",
         .levels = stage.content.difficultyLevels,
         .isChosen = [&general](const auto& level) { return general.difficulty == level.multiplier; },
-        .choose = [&general](const auto& level) { general.difficulty = level.multiplier; }};
+        .choose = SetDifficultyToNr};
     return LevelTiles(stage, scale, onChanged);
 }
 
 Panel AiLevelTiles(Stage& stage, const std::function<void()>& onChanged) {
     General& general = stage.general;
-    const auto choose = [&general](const AiDifficultyLevel& level) {
-        general.activeAIStrength = level.multiplier;
-        general.activeAIDifficultyIndex = level.id;
-        general.difficulty = level.mapDifficulty;
-    };
     const Scale<AiDifficultyLevel> scale{
         .headingPhrase = "title_computer_player_personality",
         .tileName = "AiDifficultyOption",
         .levels = stage.content.aiDifficultyLevels,
         .isChosen = [&general](const auto& level) { return general.activeAIStrength == level.multiplier; },
-        .choose = choose};
+        .choose = SetAiDifficultyToNr};
     return LevelTiles(stage, scale, onChanged);
 }
 
@@ -90,7 +99,7 @@ Panel MapSizeTiles(Stage& stage, const std::function<void()>& onChanged) {
                                .tileName = "MapSizeOption",
                                .levels = stage.content.mapSizes,
                                .isChosen = [&general](const auto& level) { return general.mapSize == level.size; },
-                               .choose = [&general](const auto& level) { general.mapSize = level.size; }};
+                               .choose = SetSizeToNr};
     return LevelTiles(stage, scale, onChanged);
 }
 

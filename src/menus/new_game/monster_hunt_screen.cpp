@@ -9,7 +9,7 @@
 
 namespace tl {
 
-void MonsterHuntScreen::Open() {
+void MonsterHuntScreen::NewGameMonsterHunt() {
     general_.victoryCondition = VictoryCondition::KillBoss;
     general_.activePlayersNr = 1;
     ActivateMonsterHuntType(general_.progress.GetLastUnlockedMonsterHunt());
@@ -17,7 +17,8 @@ void MonsterHuntScreen::Open() {
     std::vector<Button> tiles;
     for (const MonsterHuntType& hunt : stage_.content.monsterHuntTypes) tiles.push_back(HuntTile(hunt));
     PresentLastStep(
-        Column().Gap(12).With(TileGrid(std::move(tiles), 12).Grow(), ShownHunt().Grow(1.1F), DifficultyTiles(stage_)));
+        Column().Gap(12).With(TileGrid(std::move(tiles), 12).Grow(), ShownHunt().Grow(1.1F), DifficultyTiles(stage_)),
+        [this] { NewGameMonsterHunt(); });
 }
 
 Button MonsterHuntScreen::HuntTile(const MonsterHuntType& hunt) {

@@ -11,7 +11,7 @@ class MonsterHuntScreen : public NewGameScreen {
 public:
     explicit MonsterHuntScreen(MainMenuButtons& menus) : NewGameScreen(menus, "NewGameMonsterHunt") {}
 
-    void Open() override;
+    void NewGameMonsterHunt();
 
 private:
     Button HuntTile(const MonsterHuntType& hunt);

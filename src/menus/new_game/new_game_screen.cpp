@@ -19,22 +19,22 @@ void NewGameScreen::Present(Text title, Panel body, Button back, Panel middle, B
     Show();
 }
 
-void NewGameScreen::PresentLastStep(Panel body) {
+void NewGameScreen::PresentLastStep(Panel body, const Widget::Handler& rebuild) {
     const auto start = [this] { NewGameActualStart(); };
     Present(general_.gameMode->name, std::move(body), BackButton([this] { menus_.screens->gameModes.Open(); }),
             RaceAvatar(), OnwardButton(stage_, start, "menus_start").Named("Start"));
-    ShowHideLockUnlockOptions();
+    ShowHideLockUnlockOptions(rebuild);
 }
 
-void NewGameScreen::ShowHideLockUnlockOptions() {
-    root_.Add(LockUnlockOptions(stage_, [this] { Open(); }));
+void NewGameScreen::ShowHideLockUnlockOptions(const Widget::Handler& rebuild) {
+    root_.Add(LockUnlockOptions(stage_, rebuild));
 }
 
 Panel NewGameScreen::RaceAvatar() {
     const Race& leader = *general_.selectedRace;
     return Row().Gap(12).With(Tile(stage_, {.picture = stage_.pictures.races[leader.id],
                                             .tip = leader.name + " " + stage_.Phrase("menus_click_to_change"),
-                                            .choose = [this] { menus_.screens->leaders.Open(); }})
+                                            .choose = [this] { menus_.screens->leaders.NewGameRaces(); }})
                                   .Named("RaceAvatar")
                                   .Size(68, 68)
                                   .Padding(5),

@@ -13,18 +13,15 @@ struct DLCType;
 
 // A step on the way to a new match. It is laid out anew at each opening, because locks change.
 class NewGameScreen : public MenuScreen {
-public:
-    virtual void Open() = 0;
-
 protected:
     using MenuScreen::MenuScreen;
 
     // Shows the page, with something of the screen's own between its two buttons.
     void Present(Text title, Panel body, Button back, Panel middle, Button onward);
     // The same for the last step, which starts the match.
-    void PresentLastStep(Panel body);
-    // In debug mode, after either of the two.
-    void ShowHideLockUnlockOptions();
+    void PresentLastStep(Panel body, const Widget::Handler& rebuild);
+    // In debug mode, after either of the two. `rebuild` opens the screen again when the locks have changed.
+    void ShowHideLockUnlockOptions(const Widget::Handler& rebuild);
 
     // The chosen leader in small; a click leads back to the leaders.
     Panel RaceAvatar();

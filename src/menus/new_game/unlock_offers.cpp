@@ -43,7 +43,12 @@ void OpenForGood(Stage& stage, StoreKey key) {
     stage.store.Save();
 }
 
-void UnlockOfferedLeader(MainMenuButtons& menus) {
+// It opens the mode that is chosen now, which need not be the one that was offered.
+void ADComplete(Stage& stage) {
+    OpenForGood(stage, KeyOfMode(*stage.general.gameMode));
+}
+
+void ADLoadULockComplete(MainMenuButtons& menus) {
     Stage& stage = menus.stage;
     const int tile = stage.store.GetInt(advert_key::OfferedLeader);
     if (tile < 0 || tile >= std::ssize(stage.content.races) - kFirstLeader) return;
@@ -51,7 +56,7 @@ void UnlockOfferedLeader(MainMenuButtons& menus) {
     stage.store.SetInt(advert_key::Leader(tile), 1);
     stage.content.races[tile + kFirstLeader].locked = false;
     stage.general.progress.SaveUnlockedStatuses();
-    if (menus.screens->leaders.IsShown()) menus.screens->leaders.Open();
+    if (menus.screens->leaders.IsShown()) menus.screens->leaders.NewGameRaces();
 }
 
 std::string Terms(const Stage& stage, std::string_view prize, std::string_view phrase) {
@@ -84,7 +89,7 @@ void OfferLeader(MainMenuButtons& menus) {
     ShowOffer(menus, {.name = "UNlock",
                       .text = Terms(stage, leader.name, "offer_leader"),
                       .picture = stage.pictures.races[leader.id],
-                      .reward = [&menus] { UnlockOfferedLeader(menus); }});
+                      .reward = [&menus] { ADLoadULockComplete(menus); }});
 }
 
 void OfferMode(MainMenuButtons& menus) {
@@ -93,7 +98,7 @@ void OfferMode(MainMenuButtons& menus) {
     ShowOffer(menus, {.name = "UnlockMode",
                       .text = Terms(stage, gameMode.name, "offer_mode"),
                       .picture = stage.pictures.gameModes[gameMode.id],
-                      .reward = [&stage] { OpenForGood(stage, KeyOfMode(*stage.general.gameMode)); }});
+                      .reward = [&stage] { ADComplete(stage); }});
 }
 
 void OfferPlayerCount(MainMenuButtons& menus) {

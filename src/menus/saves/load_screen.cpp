@@ -18,11 +18,11 @@ LoadScreen::LoadScreen(MainMenuButtons& menus) : MenuScreen(menus, "LoadGameMenu
 }
 
 void LoadScreen::LoadGameFromMainOrIngameMenu() {
-    if (PassGate(menus_, isOpenFromStartMenu_, "LoadAdvertisingMenu", "offer_load_from_start_menu")) Open();
+    if (PassGate(menus_, isLoadAdvertisingMenu_, "LoadAdvertisingMenu", "offer_load_from_start_menu")) Open();
 }
 
 void LoadScreen::LoadGameIngameMenu() {
-    if (PassGate(menus_, isOpenFromPauseMenu_, "LoadAdvertising", "offer_load_in_match")) Open();
+    if (PassGate(menus_, isLoadAdvertising_, "LoadAdvertising", "offer_load_in_match")) Open();
 }
 
 void LoadScreen::LoadReplayFromMainMenu() {

@@ -24,8 +24,8 @@ private:
     void DeleteThisSaveGame(const std::string& path, Widget& row);
 
     ScrollList* rows_ = nullptr;
-    bool isOpenFromStartMenu_ = false;
-    bool isOpenFromPauseMenu_ = false;
+    bool isLoadAdvertisingMenu_ = false;  // the start menu's video has been watched in this run
+    bool isLoadAdvertising_ = false;      // and the pause menu's
 };
 
 }  // namespace tl

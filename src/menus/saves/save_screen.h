@@ -29,7 +29,7 @@ private:
     ScrollList* rows_ = nullptr;
     InputField* saveFileNameInput_ = nullptr;
     std::string fNameToSave_;
-    bool isOpen_ = false;
+    bool isSaveAdvertising_ = false;  // its video has been watched in this run
 };
 
 // Asks before a saved game is replaced.

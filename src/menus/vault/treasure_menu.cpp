@@ -19,7 +19,7 @@ TreasureMenu::TreasureMenu(MainMenuButtons& menus) : MenuScreen(menus, "Treasure
                TreasuryDebugMenu(stage_, treasury).At(anchor::kTopLeft, {16, 16}));
 }
 
-void TreasureMenu::Open(VaultEntrance entrance) {
+void TreasureMenu::ShowTreasureMenu(VaultEntrance entrance) {
     entrance_ = entrance;
     Show();
     treasury.ClearTreasurePieces();

@@ -12,7 +12,7 @@ class TreasureMenu : public MenuScreen {
 public:
     explicit TreasureMenu(MainMenuButtons& menus);
 
-    void Open(VaultEntrance entrance);
+    void ShowTreasureMenu(VaultEntrance entrance);
 
     Treasury treasury;
 

@@ -20,6 +20,13 @@ TreasureType Crown(std::string_view name, int level) {
     return {.technicalName = name, .value = 1, .isVictoryAtDifficultyLevel = level};
 }
 
+void LoadTreasureImages(SpriteLibrary& library, std::vector<TreasureType>& types) {
+    for (TreasureType& type : types) {
+        type.sprites = LoadImgResourcesAll(library, fmt::format("treasury/{}/", type.technicalName));
+        if (type.sprites.empty()) type.sprites.emplace_back();
+    }
+}
+
 }  // namespace
 
 std::vector<TreasureType> CreateTreasureTypes(SpriteLibrary& library) {
@@ -49,11 +56,8 @@ std::vector<TreasureType> CreateTreasureTypes(SpriteLibrary& library) {
         Valuable("shield_2", 500, 1500),
     };
     int id = 0;
-    for (TreasureType& type : types) {
-        type.id = id++;
-        type.sprites = LoadImgResourcesAll(library, fmt::format("treasury/{}/", type.technicalName));
-        if (type.sprites.empty()) type.sprites.emplace_back();
-    }
+    for (TreasureType& type : types) type.id = id++;
+    LoadTreasureImages(library, types);
     return types;
 }
 

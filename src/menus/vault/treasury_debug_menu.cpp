@@ -32,7 +32,7 @@ void AddVictories(Levels& levels) {
     for (auto& level : levels) level.victories += 5;
 }
 
-void ClearVictories(ManageContent& content) {
+void ClearVictoriesNonSaving(ManageContent& content) {
     for (DifficultyLevel& level : content.difficultyLevels) level.victories = 0;
     for (AiDifficultyLevel& level : content.aiDifficultyLevels) level.victories = 0;
 }
@@ -53,7 +53,7 @@ Panel Controls(Stage& stage, Treasury& treasury) {
                     [&content] { AddVictories(content.difficultyLevels); }),
               Cheat("AddAIVictoriesNonSaving", "vault_debug_ai_victories",
                     [&content] { AddVictories(content.aiDifficultyLevels); }),
-              Cheat("ClearVictoriesNonSaving", "vault_debug_clear", [&content] { ClearVictories(content); }));
+              Cheat("ClearVictoriesNonSaving", "vault_debug_clear", [&content] { ClearVictoriesNonSaving(content); }));
 }
 
 }  // namespace

@@ -62,10 +62,7 @@ void Net::LeaveNetworkGame() {
 
 void Net::BeforeStep(float frameSeconds) {
     link_.Update();
-    if (!session_.netGameHasStarted) {
-        if (link_.IsHost()) CheckToStartGameAsServer(frameSeconds);
-        if (session_.myPlayerNetid == kClientNetId) SetMeReady();
-    }
+    if (!session_.netGameHasStarted) GameStartUpdate(frameSeconds);
     stepStartedAt_ = clock_.Microseconds();
 }
 
@@ -87,7 +84,7 @@ void Net::Run(const Message& message) {
         case Call::CmdSetPlayerReadyToStart:
         case Call::RpcSetPlayerReadyToStart: ReceiveReadyToStart(message); break;
         case Call::CmdSetPlayerReady:
-        case Call::RpcSetPlayerReady: ReceivePlayersTurn(message); break;
+        case Call::RpcSetPlayerReady: ReceivePlayersOrders(message); break;
         case Call::CmdSendReadyToStartConfirmation:
         case Call::CmdSendConfirmation: break;
     }

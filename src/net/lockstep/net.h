@@ -84,7 +84,9 @@ private:
         netLog.Add(fmt::vformat(text, fmt::make_format_args(args...)));
     }
 
-    PlayerNet& PlayerWith(int netId) { return session_.playerNets[netId - 1]; }
+    static int NetidToPlayerId(int netId) { return netId - 1; }
+    static int SlotOf(int netId);
+    PlayerNet& PlayerWith(int netId) { return session_.playerNets[NetidToPlayerId(netId)]; }
     void SendAsMyself(Call call, Message::Arguments arguments);
     void Confirm(Call call, int netId);
     void Relay(Call broadcast, Message command);
@@ -104,8 +106,10 @@ private:
     void ReceiveNewSettings(const Message& message);
     void TakeOver(const NewSettings& news);
     void ReceiveSettingsConfirmation(const Message& message);
+    void GameStartUpdate(float frameSeconds);
     void SetMeReady();
     void ReceiveReadyToStart(const Message& message);
+    void SetPlayerReadyToStart(int netId);
     void SetPlayerSettingsSynced(int netId);
     void CheckToStartGameAsServer(float frameSeconds);
     void CheckToStartGame();
@@ -115,10 +119,13 @@ private:
     int LocalNetId() const override { return session_.myPlayerNetid.value_or(kHostNetId); }
     bool EveryoneIsConfirmed() const override;
     void SendLocalPlayersOrders() override;
+    void ConfirmPlayer(int netId, int stepId);
+    void UnConfirmEveryone();
+    void SendOurOrdersForThisTurn();
     Order NextOrder();
     std::vector<SentCheckSum> CheckSumsForTurn(int stepId) const;
     std::optional<std::string_view> ObjectionTo(int netId, const PlayersTurn& turn);
-    void ReceivePlayersTurn(const Message& message);
+    void ReceivePlayersOrders(const Message& message);
     bool CheckSumsDiffer(int netId, const PlayersTurn& turn);
     void StopAtMismatch();
     void FileOrder(int netId, const PlayersTurn& turn);

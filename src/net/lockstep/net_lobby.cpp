@@ -8,11 +8,11 @@ namespace {
 
 constexpr float kAutoStartSeconds = 2;
 
-int SlotOf(int netId) {
-    return kPassivePlayersNr + netId - 1;
-}
-
 }  // namespace
+
+int Net::SlotOf(int netId) {
+    return kPassivePlayersNr + NetidToPlayerId(netId);
+}
 
 // The client learns of both players at once.
 void Net::SeatPlayer(int netId) {
@@ -95,6 +95,17 @@ void Net::SetPlayerSettingsSynced(int netId) {
     CheckToStartGame();
 }
 
+void Net::SetPlayerReadyToStart(int netId) {
+    PlayerWith(netId).isReadyToStart = true;
+    Note("Net: Setting playerNet : {} ready to start", netId);
+    CheckToStartGame();
+}
+
+void Net::GameStartUpdate(float frameSeconds) {
+    if (link_.IsHost()) CheckToStartGameAsServer(frameSeconds);
+    if (session_.myPlayerNetid == kClientNetId) SetMeReady();
+}
+
 void Net::SetMeReady() {
     if (PlayerWith(LocalNetId()).isReadyToStart) return;
     SendAsMyself(Call::CmdSetPlayerReadyToStart, ReadyToStart{general_.selectedRace->id});
@@ -110,9 +121,7 @@ void Net::ReceiveReadyToStart(const Message& message) {
     if (isOurEcho && raceId != general_.selectedRace->id) return Drop(message, "it is not what we sent");
 
     if (!session_.netGameHasStarted) general_.otherPlayerSelectedRaceIds[SlotOf(message.netId)] = raceId;
-    PlayerWith(message.netId).isReadyToStart = true;
-    Note("Net: Setting playerNet : {} ready to start", message.netId);
-    CheckToStartGame();
+    SetPlayerReadyToStart(message.netId);
     if (isOurEcho) Confirm(Call::CmdSendReadyToStartConfirmation, kClientNetId);
 }
 

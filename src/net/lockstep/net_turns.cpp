@@ -35,8 +35,20 @@ bool Net::EveryoneIsConfirmed() const {
 }
 
 void Net::SendLocalPlayersOrders() {
-    for (PlayerNet& player : session_.playerNets) player.isConfirmed = false;
+    UnConfirmEveryone();
+    SendOurOrdersForThisTurn();
+}
 
+void Net::ConfirmPlayer(int netId, int stepId) {
+    PlayerWith(netId).isConfirmed = true;
+    PlayerWith(netId).lastTurnReceived = stepId;
+}
+
+void Net::UnConfirmEveryone() {
+    for (PlayerNet& player : session_.playerNets) player.isConfirmed = false;
+}
+
+void Net::SendOurOrdersForThisTurn() {
     const int stepId = general_.currentLockStepId;
     const std::int64_t now = clock_.Microseconds();
     const auto priorTurnLength = static_cast<int>((now - std::exchange(session_.lastTurnSentAt, now)) / 1000);
@@ -87,14 +99,13 @@ std::optional<std::string_view> Net::ObjectionTo(int netId, const PlayersTurn& t
     return std::nullopt;
 }
 
-void Net::ReceivePlayersTurn(const Message& message) {
+void Net::ReceivePlayersOrders(const Message& message) {
     const int netId = message.netId;
     const auto& turn = std::get<PlayersTurn>(message.arguments);
     if (const auto objection = ObjectionTo(netId, turn)) return Drop(message, *objection);
     if (IsCommand(message.call)) return Relay(Call::RpcSetPlayerReady, message);
 
-    PlayerWith(netId).isConfirmed = true;
-    PlayerWith(netId).lastTurnReceived = turn.stepId;
+    ConfirmPlayer(netId, turn.stepId);
     const bool haveParted = general_.currentLockStepId > kCheckSumLag && CheckSumsDiffer(netId, turn);
     FileOrder(netId, turn);
     if (haveParted) StopAtMismatch();

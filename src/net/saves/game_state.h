@@ -17,6 +17,8 @@ struct PlayerView {
 
 GameState TransferDataToGameState(const General& general, const PlayerView& view);
 
+// Makes room for a match that comes from a file.
+void DestroyEverythingSavable(General& general);
 // Replaces the match by that of a state in which FindFault has found nothing.
 PlayerView ReCreateEverythingFromLoad(General& general, const GameState& state);
 

@@ -201,9 +201,14 @@ private:
 
 }  // namespace
 
+void DestroyEverythingSavable(General& general) {
+    if (general.allThings.empty()) general.log.Info("Destroying things. Things count: 0");
+    general.CleanLastGameStuff();
+}
+
 PlayerView ReCreateEverythingFromLoad(General& general, const GameState& state) {
     general.loadingIsInProgress = true;
-    general.CleanLastGameStuff();
+    DestroyEverythingSavable(general);
     general.ai.CleanLastGameAI();
     MatchRebuilder rebuilder(general, state);
     rebuilder.Rebuild();

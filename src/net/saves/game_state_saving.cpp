@@ -62,6 +62,12 @@ public:
             state.startPositionsY.push_back(start.y);
         }
         RecordView(state, view);
+        RefreshAllDatas(state);
+        return state;
+    }
+
+private:
+    void RefreshAllDatas(GameState& state) const {
         RecordAll(state.thingDatas, general_.allThings);
         RecordAll(state.tractDatas, general_.tracts);
         RecordAll(state.arrowDatas, general_.arrows);
@@ -73,10 +79,8 @@ public:
             if (request.cameFromLevelUp) levelUps.push_back(&request);
         }
         RecordAll(state.levelUpDatas, levelUps);
-        return state;
     }
 
-private:
     void RecordView(GameState& state, const PlayerView& view) const {
         state.cameraDistance = view.cameraDistance;
         state.cameraX = view.cameraPosition.x;

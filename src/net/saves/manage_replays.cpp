@@ -1,5 +1,6 @@
 #include "net/saves/manage_replays.h"
 
+#include "net/saves/game_state.h"
 #include "net/saves/record_file.h"
 #include "net/saves/tapes.h"
 
@@ -43,7 +44,7 @@ std::optional<LoadFailure> ManageReplays::LoadReplay() {
     auto file = ReadPlayable<Replay>(dataFolder_, kPath, general_);
     if (const LoadFailure* failure = std::get_if<LoadFailure>(&file)) return *failure;
 
-    EjectTape();
+    DestroyEverythingSavable(general_);
     playback_ = std::make_unique<ReplayPlayback>(general_, std::get<Replay>(std::move(file)));
     // Its start was recorded like that of any match.
     recording_.reset();

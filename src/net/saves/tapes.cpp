@@ -63,12 +63,12 @@ ReplayPlayback::ReplayPlayback(General& general, Replay replay)
       replay_(std::move(replay)),
       ownRecruitingDate_(general.content.RecruitingDate()),
       ownStepsPerLockstep_(general.gameStepsPerLockstep) {
-    StartMatch();
+    ReCreateEverythingFromReplay();
     general_.isWatchingReplay = true;
     for (const auto& slot : replay_.orders.filled) general_.orders.File(slot.second);
 }
 
-void ReplayPlayback::StartMatch() {
+void ReplayPlayback::ReCreateEverythingFromReplay() {
     AdoptTerms(general_, replay_);
     general_.SetSeed(replay_.seed);
     general_.gameStepsPerLockstep = replay_.gameStepsPerLockstep;

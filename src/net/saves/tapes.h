@@ -41,7 +41,7 @@ public:
     void NoteReward(const Reward& /*reward*/) override {}
 
 private:
-    void StartMatch();
+    void ReCreateEverythingFromReplay();
     Reward RewardAt(std::size_t index) const;
 
     General& general_;

@@ -1,4 +1,4 @@
-#include "menus/briefing.h"
+#include "menus/intro_text.h"
 
 #include "content/manage_content.h"
 #include "core/general.h"
@@ -14,7 +14,7 @@ constexpr std::size_t kStandingTip = 0;
 
 }  // namespace
 
-Briefing::Briefing(MainMenuButtons& menus) : MenuScreen(menus, "IntroText") {
+IntroText::IntroText(MainMenuButtons& menus) : MenuScreen(menus, "IntroText") {
     auto aim =
         Row().Gap(24).With(Image().Size(280, 200).EachFrame([this](Image& image) {
             image.sprite = stage_.pictures.gameModes[general_.gameMode->id];
@@ -25,22 +25,26 @@ Briefing::Briefing(MainMenuButtons& menus) : MenuScreen(menus, "IntroText") {
         stage_, [this] { return general_.gameMode->name; }, 920,
         Column().Gap(kMenuGap).With(std::move(aim), std::move(tips)),
         Footer(OnwardButton(
-                   stage_, [this] { Dismiss(); }, "menus_begin")
+                   stage_, [this] { Click(); }, "menus_begin")
                    .Hotkey(Key::Escape))));
 }
 
-void Briefing::Open() {
-    lastShowTip_ = lastShowTip_ % (stage_.content.tutorialTips.size() - 1) + 1;
+void IntroText::Open() {
+    lastShowTip_ = GetNextTip();
     Show();
 }
 
-void Briefing::Dismiss() {
+void IntroText::Click() {
     general_.UnPause();
     if (IsShown()) menus_.HideAllMenus();
     stage_.cameraMoves.ZoomAndPanForGameStart();
 }
 
-Panel Briefing::TipRow(const char* name, const std::size_t& tip) {
+std::size_t IntroText::GetNextTip() const {
+    return lastShowTip_ % (stage_.content.tutorialTips.size() - 1) + 1;
+}
+
+Panel IntroText::TipRow(const char* name, const std::size_t& tip) {
     return Row().Gap(kMenuGap).With(
         Image(stage_.pictures.iconXp).Size(36, 36),
         Label([this, &tip] { return stage_.content.tutorialTips[tip].text; }).Named(name).Grow());

@@ -5,15 +5,16 @@
 namespace tl {
 
 // The aim of a fresh match and two tips. The match waits until it is dismissed.
-class Briefing : public MenuScreen {
+class IntroText : public MenuScreen {
 public:
-    explicit Briefing(MainMenuButtons& menus);
+    explicit IntroText(MainMenuButtons& menus);
 
     void Open();
     // Starts the match, whether or not the briefing still shows.
-    void Dismiss();
+    void Click();
 
 private:
+    std::size_t GetNextTip() const;
     Panel TipRow(const char* name, const std::size_t& tip);
 
     std::size_t lastShowTip_ = 0;
