@@ -16,7 +16,7 @@ GameDate::GameDate(Scheduler& scheduler) : routines_(scheduler) {
 void GameDate::CanStartFull() {
     routines_.AfterRealSeconds(kFullScreenWait, [this] {
         IsCanStartFull = true;
-        for (SpareTimer& timer : spareTimers) timer.FullTime = true;
+        FullTime1 = FullTime2 = FullTime3 = true;
     });
 }
 
@@ -24,9 +24,13 @@ void GameDate::StartFisrtChapingTime() {
     routines_.After(kInterstitialWait, [this] { FirstChaping = true; });
 }
 
-void GameDate::FullDaoJiShi(int timer) {
-    spareTimers.at(timer) = {.StartFullTime = true};
-    routines_.AfterRealSeconds(kFullScreenWait, [this, timer] { spareTimers[timer] = {.FullTime = true}; });
+void GameDate::FullDaoJiShi(bool& fullTime, bool& startFullTime) {
+    fullTime = false;
+    startFullTime = true;
+    routines_.AfterRealSeconds(kFullScreenWait, [&fullTime, &startFullTime] {
+        startFullTime = false;
+        fullTime = true;
+    });
 }
 
 }  // namespace tl

@@ -124,11 +124,11 @@ TEST_F(Facade, AStallCountsTowardTheFullScreenGateOnly) {
     EXPECT_TRUE(gameDate.IsCanStartFull);
     EXPECT_FALSE(gameDate.FirstChaping);
 
-    gameDate.FullDaoJiShi(1);
-    EXPECT_TRUE(gameDate.spareTimers[0].FullTime);
-    EXPECT_TRUE(gameDate.spareTimers[1].StartFullTime && !gameDate.spareTimers[1].FullTime);
+    gameDate.FullDaoJiShi2();
+    EXPECT_TRUE(gameDate.FullTime1);
+    EXPECT_TRUE(gameDate.StartFullTime2 && !gameDate.FullTime2);
     driver.Seconds(91);
-    EXPECT_TRUE(gameDate.spareTimers[1].FullTime && !gameDate.spareTimers[1].StartFullTime);
+    EXPECT_TRUE(gameDate.FullTime2 && !gameDate.StartFullTime2);
 }
 
 TEST_F(Facade, TheOlderOneForwardsRequestsAndRaisesItsEvents) {
