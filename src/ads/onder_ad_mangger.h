@@ -47,6 +47,10 @@ public:
     const std::string ChaPingPos;
     const std::string BBannerAppPos;
 
+    // The cool-downs that are running: a request of that kind is dropped until they end.
+    bool IsStartChaPing = false;
+    bool IsStartQuanPing = false;
+
 private:
     Fallible<> Bind();
     // False while it is still running from an earlier request.
@@ -55,8 +59,6 @@ private:
 
     JavaBridge& java_;
     std::optional<JavaClass> plugin_;
-    bool isStartChaPing_ = false;
-    bool isStartQuanPing_ = false;
     Routines routines_;
 };
 
