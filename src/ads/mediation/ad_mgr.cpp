@@ -17,7 +17,7 @@ ADMgr::~ADMgr() {
 }
 
 void ADMgr::ADLoad(EADSDKType sdkType) {
-    if (!hasInitSDK_) return;
+    if (!mHasInitSDK) return;
     if (sdkType == EADSDKType::None) {
         LoadADMultiply();
     } else {
@@ -26,7 +26,7 @@ void ADMgr::ADLoad(EADSDKType sdkType) {
 }
 
 void ADMgr::LoadADMultiply() {
-    for (const EADSDKType sdkType : allADType_) {
+    for (const EADSDKType sdkType : mAllADType) {
         if (!LoadADBySDKType(sdkType)) return;
     }
 }
@@ -46,11 +46,11 @@ bool ADMgr::LoadAD(EADSDKType sdkType) {
 
 void ADMgr::LoadADAutoAll() {
     // One network's trouble must not keep the others from loading.
-    for (const ADMgrInfo& entry : adMgrDic_) static_cast<void>(entry.adMgr->ADLoad(NextUserId()));
+    for (const ADMgrInfo& entry : mAdMgrDic) static_cast<void>(entry.adMgr->ADLoad(NextUserId()));
 }
 
 void ADMgr::RequestShow(EADStyle style) {
-    if (!hasInitSDK_) return;
+    if (!mHasInitSDK) return;
     if (ADMgrListener* listener = ADMgrListener::Instance(scene_)) {
         listener->Register([this, style] { RunShowPass(style); });
     }
@@ -58,7 +58,7 @@ void ADMgr::RequestShow(EADStyle style) {
 }
 
 void ADMgr::RunShowPass(EADStyle style) {
-    for (const EADSDKType sdkType : allADType_) {
+    for (const EADSDKType sdkType : mAllADType) {
         const ADMgrInfo* entry = TryGetOneAD(sdkType, style);
         if (!entry) continue;
         if (!entry->adMgr->HasCached()) {
@@ -86,7 +86,7 @@ void ADMgr::ADForceClose(EADSDKType sdkType) {
 }
 
 bool ADMgr::HasCached(EADStyle style) const {
-    return hasInitSDK_ && std::ranges::any_of(allADType_, [&](EADSDKType type) { return HasCahced(type, style); });
+    return mHasInitSDK && std::ranges::any_of(mAllADType, [&](EADSDKType type) { return HasCahced(type, style); });
 }
 
 bool ADMgr::HasCahced(EADSDKType sdkType, EADStyle style) const {
@@ -105,8 +105,8 @@ EADStyle ADMgr::GetADStyle(EADSDKType sdkType) const {
 }
 
 const ADMgrInfo* ADMgr::EntryOf(EADSDKType sdkType) const {
-    const auto entry = std::ranges::find(adMgrDic_, sdkType, &ADMgrInfo::SDKType);
-    return entry == adMgrDic_.end() ? nullptr : &*entry;
+    const auto entry = std::ranges::find(mAdMgrDic, sdkType, &ADMgrInfo::SDKType);
+    return entry == mAdMgrDic.end() ? nullptr : &*entry;
 }
 
 }  // namespace tl

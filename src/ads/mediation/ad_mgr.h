@@ -35,7 +35,7 @@ public:
     bool InitSDKByJsonConfig(std::string_view jsonConfig);
     // Registers the type's manager without making it one of those that a request by style tries.
     void InitSDKByType(EADSDKType sdkType);
-    bool IsConfigAD() const { return !adMgrDic_.empty(); }
+    bool IsConfigAD() const { return !mAdMgrDic.empty(); }
 
     // --- Loading. These three load only what has nothing cached; None stands for every configured type. ---
 
@@ -65,7 +65,14 @@ public:
     const ADMgrInfo* TryGetOneAD(EADSDKType sdkType, EADStyle style) const;
     EADStyle GetADStyle(EADSDKType sdkType) const;
 
-    // The managers raise these.
+    // --- What the managers report. No manager reports a click or a skip. ---
+
+    void TriggerADLoadOk(EADSDKType sdkType, std::string_view message) { OnADLoadOk.Raise(sdkType, message); }
+    void TriggerADLoadFail(EADSDKType sdkType, std::string_view message) { OnADLoadFail.Raise(sdkType, message); }
+    void TriggerADShow(EADSDKType sdkType, std::string_view message) { OnADShow.Raise(sdkType, message); }
+    void TriggerADClose(EADSDKType sdkType, std::string_view message) { OnADClose.Raise(sdkType, message); }
+    void TriggerADComplete(EADSDKType sdkType, std::string_view message) { OnADComplete.Raise(sdkType, message); }
+
     Event OnADLoadOk;
     Event OnADLoadFail;
     Event OnADShow;
@@ -77,14 +84,14 @@ public:
 private:
     bool InitAndRegister(IADManager& manager);
     const ADMgrInfo* EntryOf(EADSDKType sdkType) const;
-    std::string NextUserId() { return std::to_string(++idGen_); }
+    std::string NextUserId() { return std::to_string(++id_gen); }
     void RequestShow(EADStyle style);
     void RunShowPass(EADStyle style);
 
-    std::vector<EADSDKType> allADType_;  // in the configuration's order; a type may come twice
-    std::vector<ADMgrInfo> adMgrDic_;    // one for each type, in the order of first registration
-    bool hasInitSDK_ = false;
-    std::int64_t idGen_ = 1;
+    std::vector<EADSDKType> mAllADType;  // in the configuration's order; a type may come twice
+    std::vector<ADMgrInfo> mAdMgrDic;    // one for each type, in the order of first registration
+    bool mHasInitSDK = false;
+    std::int64_t id_gen = 1;
 };
 
 }  // namespace tl

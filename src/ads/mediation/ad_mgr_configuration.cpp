@@ -37,7 +37,7 @@ Fallible<> Configure(IADManager& manager, const Json& settings) {
 }  // namespace
 
 void ADMgr::InitSDK(std::string_view jsonConfig) {
-    if (!hasInitSDK_) hasInitSDK_ = InitSDKByJsonConfig(jsonConfig);
+    if (!mHasInitSDK) mHasInitSDK = InitSDKByJsonConfig(jsonConfig);
 }
 
 bool ADMgr::InitSDKByJsonConfig(std::string_view jsonConfig) {
@@ -52,7 +52,7 @@ bool ADMgr::InitSDKByJsonConfig(std::string_view jsonConfig) {
         if (!managerClass) continue;
         IADManager& manager = managerClass->create(scene_);
         if (!scene_.Check(Configure(manager, member.value())) || !InitAndRegister(manager)) return false;
-        allADType_.push_back(manager.SDKType());
+        mAllADType.push_back(manager.SDKType());
     }
     return true;
 }
@@ -69,8 +69,8 @@ void ADMgr::InitSDKByType(EADSDKType sdkType) {
 
 bool ADMgr::InitAndRegister(IADManager& manager) {
     if (!scene_.Check(manager.InitSDK())) return false;
-    const auto entry = std::ranges::find(adMgrDic_, manager.SDKType(), &ADMgrInfo::SDKType);
-    (entry == adMgrDic_.end() ? adMgrDic_.emplace_back() : *entry).adMgr = &manager;
+    const auto entry = std::ranges::find(mAdMgrDic, manager.SDKType(), &ADMgrInfo::SDKType);
+    (entry == mAdMgrDic.end() ? mAdMgrDic.emplace_back() : *entry).adMgr = &manager;
     return true;
 }
 

@@ -40,20 +40,20 @@ ADMgrListener::~ADMgrListener() {
 }
 
 void ADMgrListener::Register(std::function<void()> pass) {
-    showADCallback_ = std::move(pass);
-    showADTime_ = Now();
+    m_ShowADCallback = std::move(pass);
+    m_ShowADTime = Now();
 }
 
 void ADMgrListener::RequestReward(EADSDKType sdkType) {
     requestQueue_.push_back(sdkType);
-    if (requestQueue_.size() == 1) rewardTime_ = Now();
+    if (requestQueue_.size() == 1) m_RewardTime = Now();
 }
 
 void ADMgrListener::Update() {
-    if (showADCallback_ && Now() - showADTime_ > kShowRetryDelay) std::exchange(showADCallback_, nullptr)();
-    if (!requestQueue_.empty() && Now() - rewardTime_ > kRewardInterval) {
+    if (m_ShowADCallback && Now() - m_ShowADTime > kShowRetryDelay) std::exchange(m_ShowADCallback, nullptr)();
+    if (!requestQueue_.empty() && Now() - m_RewardTime > kRewardInterval) {
         requestQueue_.pop_front();
-        rewardTime_ = Now();
+        m_RewardTime = Now();
     }
 }
 

@@ -46,28 +46,28 @@ void NetworkManager::Handle(CallbackKind kind, std::string_view text) {
 }
 
 void NetworkManager::Handle(const Callback& callback, std::string_view text) {
-    const auto trigger = [&](ADMgr::Event ADMgr::*event, std::string_view message) {
-        if (ADMgr* core = ADMgr::Instance(scene_)) (core->*event).Raise(sdkType_, Spell(message, text));
+    const auto trigger = [&](void (ADMgr::*report)(EADSDKType, std::string_view), std::string_view message) {
+        if (ADMgr* core = ADMgr::Instance(scene_)) (core->*report)(sdkType_, Spell(message, text));
     };
     const bool endsALoad = callback.kind == CallbackKind::LoadFailure || callback.kind == CallbackKind::LoadSuccess;
 
     if (!endsALoad) WriteDebugLine(callback, text);
     switch (callback.kind) {
-        case CallbackKind::Show: trigger(&ADMgr::OnADShow, callbacks_.showMessage); break;
+        case CallbackKind::Show: trigger(&ADMgr::TriggerADShow, callbacks_.showMessage); break;
         case CallbackKind::Close:
-            trigger(&ADMgr::OnADClose, "ADVIDEO_CLOSE");
+            trigger(&ADMgr::TriggerADClose, "ADVIDEO_CLOSE");
             RequestRewardIfEarned();
             break;
         case CallbackKind::Complete:
-            trigger(&ADMgr::OnADComplete, callbacks_.completeMessage);
+            trigger(&ADMgr::TriggerADComplete, callbacks_.completeMessage);
             m_IsCompleted = true;
             break;
         case CallbackKind::LoadFailure:
-            if (m_WhenLoadFailIsReload) trigger(&ADMgr::OnADLoadFail, callbacks_.loadFailureMessage);
+            if (m_WhenLoadFailIsReload) trigger(&ADMgr::TriggerADLoadFail, callbacks_.loadFailureMessage);
             break;
         case CallbackKind::LoadSuccess:
-            isLoaded_ = true;
-            if (callbacks_.reportsLoadSuccess) trigger(&ADMgr::OnADLoadOk, "ADVIDEO_LOAD_SUCCESS");
+            isLoaded = true;
+            if (callbacks_.reportsLoadSuccess) trigger(&ADMgr::TriggerADLoadOk, "ADVIDEO_LOAD_SUCCESS");
             break;
         case CallbackKind::Skip: Handle(CallbackKind::Complete, text); break;
         case CallbackKind::InitResult:
