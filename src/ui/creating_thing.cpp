@@ -48,13 +48,13 @@ bool CreatingThing::Press() {
 
 bool CreatingThing::PlaceFreeUnits() {
     General& general = stage_.general;
-    if (!freeUnits || general.isWatchingReplay) return false;
-    const ThingReward reward{freeUnits->thingType->id, freeUnits->count, pointer_.mouseWorldPos};
+    if (!IsCanChose || general.isWatchingReplay) return false;
+    const ThingReward reward{thingsType->id, thingsCount, pointer_.mouseWorldPos};
     if (!general.GrantReward(reward)) return false;
 
     stage_.log.Info("进来没有++++{}", reward.count);
     selection_.SelectRemoveAllOrder();
-    freeUnits.reset();
+    IsCanChose = false;
     Clear();
     return true;
 }
@@ -117,12 +117,12 @@ const WallPoint* CreatingThing::FreeWallPoint() const {
 bool CreatingThing::IsAllowedHere() const {
     const Tract* tract = pointer_.currentTract;
     if (!tract) return false;
-    if (freeUnits) return tract->owner->canDiscover;
+    if (IsCanChose) return tract->owner->canDiscover;
     return tract->IsValidForBuyingForPlayer(*stage_.general.locallyControlledPlayer, thingType) == BuyCheck::Valid;
 }
 
 void CreatingThing::Show() {
-    const ThingType* type = freeUnits ? freeUnits->thingType : thingType;
+    const ThingType* type = IsCanChose ? thingsType : thingType;
     image_.visible = type && pointer_.IsAiming();
     if (thingType && !stage_.general.isPaused) stage_.cursors.SetCursorWithSize(CursorType::Build);
     if (!image_.visible) return;
@@ -138,7 +138,7 @@ void CreatingThing::Show() {
 }
 
 void CreatingThing::OnMatchClearing() {
-    freeUnits.reset();
+    IsCanChose = false;
     Clear();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/match_listener.h"
 #include "geometry/v2int.h"
 
@@ -20,11 +18,6 @@ struct WallPoint;
 // The placement cursor: what is about to be bought, or has been earned, follows the pointer until a press puts it down.
 class CreatingThing : public MatchListener {
 public:
-    struct FreeUnits {
-        const ThingType* thingType;
-        int count;
-    };
-
     CreatingThing(Stage& stage, MatchView& view, const UiLinks& links, const MapPointer& pointer, Selection& selection,
                   Widget& layer, Widget& buttonParent);
 
@@ -39,7 +32,10 @@ public:
     void OnMatchClearing() override;
 
     const ThingType* thingType = nullptr;
-    std::optional<FreeUnits> freeUnits;
+    // What a watched video earned, which the next press on the map places while IsCanChose is set.
+    const ThingType* thingsType = nullptr;
+    int thingsCount = 0;
+    bool IsCanChose = false;
 
 private:
     bool PlaceFreeUnits();

@@ -190,7 +190,10 @@ void ManageUI::DelayEscape() {
 }
 
 void ManageUI::ArmFreeUnits(const ThingType& type, int count) {
-    parts_->creatingThing.freeUnits = {&type, count};
+    CreatingThing& creatingThing = parts_->creatingThing;
+    creatingThing.thingsType = &type;
+    creatingThing.thingsCount = count;
+    creatingThing.IsCanChose = true;
 }
 
 const Selection& ManageUI::CurrentSelection() const {
