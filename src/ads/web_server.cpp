@@ -7,14 +7,22 @@
 namespace tl {
 namespace {
 
-// None when the text is no such document. A document that is silent about adverts turns them off.
-std::optional<bool> ReadSwitch(const std::string& text) {
+// The configuration server's reply, of which the game reads the advert switch alone. A reply that is silent about
+// adverts turns them off.
+struct WebServerData {
+    bool cfg_ad = false;
+};
+
+// None when the text is no such document.
+std::optional<WebServerData> ReadWebServerData(const std::string& text) {
     const auto document = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) return std::nullopt;
-    const auto flag = document.find("cfg_ad");
-    if (flag == document.end()) return false;
-    if (!flag->is_boolean()) return std::nullopt;
-    return flag->get<bool>();
+    WebServerData data;
+    if (const auto flag = document.find("cfg_ad"); flag != document.end()) {
+        if (!flag->is_boolean()) return std::nullopt;
+        data.cfg_ad = flag->get<bool>();
+    }
+    return data;
 }
 
 }  // namespace
@@ -27,7 +35,9 @@ WebServer::WebServer(Http& http, const SettingsStore& store, HttpLimits limits) 
 
 void WebServer::Update() {
     if (!download_ || !download_->IsDone()) return;
-    if (const auto text = download_->Text()) m_bAd = ReadSwitch(*text).value_or(m_bAd);
+    if (const auto text = download_->Text()) {
+        if (const auto data = ReadWebServerData(*text)) m_bAd = data->cfg_ad;
+    }
     download_.reset();
 }
 
