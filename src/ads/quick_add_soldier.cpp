@@ -98,10 +98,11 @@ Panel QuickAddSoldier::LeftHalf() {
 Panel QuickAddSoldier::RightHalf() {
     return Half(stage_, 1)
         .Named("QuickAddSoldierRight")
-        .With(Caption("rewards_buildings"), ThingGrid(kBuildings), Caption("rewards_resources"),
-              Grid(kColumns).Gap(kTileGap).With(ResourceItem("AddWood", resource::Wood),
-                                                ResourceItem("AddFood", resource::Food),
-                                                ResourceItem("Addquarts", resource::Gold)));
+        .With(
+            Caption("rewards_buildings"), ThingGrid(kBuildings), Caption("rewards_resources"),
+            Grid(kColumns).Gap(kTileGap).With(ResourceItem("AddWood", resource::Wood, &QuickAddSoldier::AddWood),
+                                              ResourceItem("AddFood", resource::Food, &QuickAddSoldier::AddFood),
+                                              ResourceItem("Addquarts", resource::Gold, &QuickAddSoldier::Addquarts)));
 }
 
 Panel QuickAddSoldier::ThingGrid(std::span<const ThingOffer> offers) {
@@ -117,11 +118,11 @@ Button QuickAddSoldier::ThingItem(const ThingOffer& offer) {
         .OnClick([this, things = FreeThings{&type, offer.count}] { ItemOnclcik(things); });
 }
 
-Button QuickAddSoldier::ResourceItem(std::string name, int resourceId) {
+Button QuickAddSoldier::ResourceItem(std::string name, int resourceId, void (QuickAddSoldier::*offer)()) {
     const auto tip = [&type = stage_.content.resourceTypes[resourceId]] { return type.name; };
     return OfferTile(stage_, stage_.pictures.resourceIcons[resourceId], std::to_string(kResourceReward), tip)
         .Named(std::move(name))
-        .OnClick([this, resourceId] { AddResource(resourceId); });
+        .OnClick([this, offer] { (this->*offer)(); });
 }
 
 void QuickAddSoldier::ItemOnclcik(FreeThings things) {
@@ -140,6 +141,18 @@ void QuickAddSoldier::Complete() {
     links_.hideAllMenus();
     shown_ = false;
     links_.armFreeUnits(*chosen_.type, chosen_.count);
+}
+
+void QuickAddSoldier::AddWood() {
+    AddResource(resource::Wood);
+}
+
+void QuickAddSoldier::Addquarts() {
+    AddResource(resource::Gold);
+}
+
+void QuickAddSoldier::AddFood() {
+    AddResource(resource::Food);
 }
 
 void QuickAddSoldier::AddResource(int resourceId) {

@@ -40,11 +40,14 @@ private:
     Panel RightHalf();
     Panel ThingGrid(std::span<const ThingOffer> offers);
     Button ThingItem(const ThingOffer& offer);
-    Button ResourceItem(std::string name, int resourceId);
+    Button ResourceItem(std::string name, int resourceId, void (QuickAddSoldier::*offer)());
 
     void ItemOnclcik(FreeThings things);
     void AddThing();
     void Complete();
+    void AddWood();
+    void Addquarts();
+    void AddFood();
     void AddResource(int resourceId);
     void WatchVideoFor(std::function<void()> reward);
 
