@@ -1,9 +1,13 @@
 #include "ui/camera_controls.h"
 
+#include <functional>
+#include <utility>
+
 #include "ui/hud_parts.h"
 #include "ui/selection.h"
 #include "ui/ui_links.h"
 #include "view/stage.h"
+#include "world/tract_area.h"
 
 namespace tl {
 namespace {
@@ -12,41 +16,46 @@ constexpr float kArrowSize = 58;
 constexpr float kJoystickSize = kSteeringPadSize - 2 * kArrowSize - 4;
 constexpr float kButtonZoomSpeed = 0.5F;
 
-Button MapArrow(Stage& stage, const UiLinks& links, const char* name, int way, Vec2 place) {
-    CameraMoves::MapArrow& arrow = stage.cameraMoves.mapArrows[way];
+// Clicked, it pans one step; held, it pans every frame.
+Button MapArrow(Stage& stage, const char* name, int way, Vec2 place, bool& isHeld, std::function<void()> onClick) {
     return Button()
         .Named(name)
         .Skinned(stage.style.roundButton)
         .Size(kArrowSize, kArrowSize)
         .At(place)
-        .OnPress([&arrow] { arrow.isHeld = true; })
-        .OnRelease([&arrow] { arrow.isHeld = false; })
-        .OnClick([&arrow, &links] {
-            links.requestFullScreenIfDue();
-            arrow.isClicked = true;
-        })
+        .OnPress([&isHeld] { isHeld = true; })
+        .OnRelease([&isHeld] { isHeld = false; })
+        .OnClick(std::move(onClick))
         .With(Image(stage.pictures.Named("ui/icon_arrow")).Size(34, 34).Rotation(90 * static_cast<float>(way)));
 }
 
 }  // namespace
 
 Panel SteeringPad(Stage& stage, const UiLinks& links) {
+    CameraMoves::MoveDiTu& arrows = stage.cameraMoves.moveDiTu;
     const auto steer = [&stage](Joystick& joystick) { stage.cameraMoves.MoveCamera(joystick.Axes()); };
+    // Each click may first bring a full-screen advert, when one is due.
+    const auto onClick = [&links](bool& isClicked) {
+        return [&links, &isClicked] {
+            links.requestFullScreenIfDue();
+            isClicked = true;
+        };
+    };
     return Stack()
         .Named("MoveDiTu")
         .Size(kSteeringPadSize, kSteeringPadSize)
         .With(Joystick().Named("Joystick").Size(kJoystickSize, kJoystickSize).EachFrame(steer),
-              MapArrow(stage, links, "Up", direction::Up, anchor::kTop),
-              MapArrow(stage, links, "Down", direction::Down, anchor::kBottom),
-              MapArrow(stage, links, "Left", direction::Left, anchor::kLeft),
-              MapArrow(stage, links, "Right", direction::Right, anchor::kRight));
+              MapArrow(stage, "Up", direction::Up, anchor::kTop, arrows.IsLongUp, onClick(arrows.IsUp)),
+              MapArrow(stage, "Down", direction::Down, anchor::kBottom, arrows.IsLongDown, onClick(arrows.IsDown)),
+              MapArrow(stage, "Left", direction::Left, anchor::kLeft, arrows.IsLongLeft, onClick(arrows.IsLeft)),
+              MapArrow(stage, "Right", direction::Right, anchor::kRight, arrows.IsLongRight, onClick(arrows.IsRight)));
 }
 
 Panel ZoomButtons(Stage& stage, Selection& selection) {
     const auto zoomBy = [&stage, &selection](float step) {
         return [&stage, &selection, step] {
             stage.cameraMoves.ChangeZoom(step);
-            selection.attackMoveModeIsActive = false;
+            selection.CancelAttackMoveMode();
         };
     };
     return Row().Gap(kHudGap).With(

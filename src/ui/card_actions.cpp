@@ -25,7 +25,7 @@ bool HasExtraLivesToDrop(const Thing* owner) {
 }  // namespace
 
 std::vector<CardEntry> CardActions::Entries() const {
-    std::vector<CardEntry> entries = CardEntries(selection_.buttonsGroup, You(), stage_.general);
+    std::vector<CardEntry> entries = CardEntries(selection_.activeButtonsGroup, You(), stage_.general);
     std::erase_if(entries, [this](const CardEntry& entry) {
         const auto due = entry.tech ? researchDueTurns_.find(entry.tech->id) : researchDueTurns_.end();
         return due != researchDueTurns_.end() && stage_.general.currentLockStepId < due->second;
@@ -113,7 +113,7 @@ void CardActions::Click(const CardEntry& entry) {
         if (entry.thingType) creatingThing_.Clear();
         return;
     }
-    selection_.attackMoveModeIsActive = false;
+    selection_.CancelAttackMoveMode();
     if (entry.thingType) {
         BeginPlacing(*entry.thingType);
     } else {
@@ -131,8 +131,8 @@ void CardActions::Act(const CardEntry& entry) {
         stage_.general.AddOrderActionButton(entry.action, furtherType, Owner(), You());
     };
     switch (entry.action) {
-        case ActionType::Back: selection_.buttonsGroup = {}; break;
-        case ActionType::MoreBuildOptions: selection_.buttonsGroup = {.id = button_group::Storehouse}; break;
+        case ActionType::Back: selection_.SwitchToButtonsGroup(button_group::Recruits); break;
+        case ActionType::MoreBuildOptions: selection_.SwitchToButtonsGroup(button_group::Storehouse); break;
         case ActionType::Unload: order(FirstSelectedTransportWithThing(You())->permaId); break;
         case ActionType::DropExtraLives:
             if (HasExtraLivesToDrop(Owner())) order(0);
@@ -146,7 +146,7 @@ void CardActions::Act(const CardEntry& entry) {
 // After its last upgrade a thing is let go, so that the next press does not land on the button that tears it down.
 void CardActions::Upgrade() {
     const Thing& owner = *Owner();
-    if (!owner.thingType->nextLevelThingType->nextLevelThingType) selection_.SelectRemove(owner);
+    if (!owner.thingType->nextLevelThingType->nextLevelThingType) selection_.SelectRemoveOneWithoutSendingOrder(owner);
     stage_.general.AddOrderActionButton(ActionType::Upgrade, 0, &owner, You());
 }
 
@@ -159,7 +159,7 @@ void CardActions::Research(const TechType& tech) {
 }
 
 const Thing* CardActions::Owner() const {
-    return selection_.buttonsGroup.owner.Get();
+    return selection_.activeButtonsGroup.owner.Get();
 }
 
 const Player& CardActions::You() const {

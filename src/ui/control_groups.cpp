@@ -32,9 +32,7 @@ void ControlGrouping::SaveControlGroup(int index) {
 }
 
 void ControlGrouping::SelectControlGroup(int index) {
-    std::erase_if(groups[index], [this](const ThingHandle& thing) {
-        return !thing || thing->player != stage_.general.locallyControlledPlayer;
-    });
+    RemoveNullsFromThingList(groups[index]);
     if (groups[index].empty()) return;
     selection_.SelectOnly(groups[index]);
     ZoomToGroupIfDoublePress(index);
@@ -44,9 +42,16 @@ void ControlGrouping::ZoomToGroupIfDoublePress(int index) {
     constexpr int kDoublePressDuration = 250;
     const int now = stage_.general.levelDuration;
     if (lastRecall_ && lastRecall_->index == index && now - lastRecall_->time < kDoublePressDuration) {
-        stage_.cameraMoves.ToV2Int(groups[index].back()->currentPos);
+        stage_.cameraMoves.CameraToThing(*groups[index].back());
     }
     lastRecall_ = {index, now};
+}
+
+// A thing that another player has taken is as good as gone.
+void ControlGrouping::RemoveNullsFromThingList(std::vector<ThingHandle>& list) const {
+    std::erase_if(list, [this](const ThingHandle& thing) {
+        return !thing || thing->player != stage_.general.locallyControlledPlayer;
+    });
 }
 
 void ControlGrouping::OnMatchClearing() {

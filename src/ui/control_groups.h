@@ -34,6 +34,7 @@ private:
     void SaveControlGroup(int index);
     void SelectControlGroup(int index);
     void ZoomToGroupIfDoublePress(int index);
+    void RemoveNullsFromThingList(std::vector<ThingHandle>& list) const;
     std::vector<int> ListOfControlGroupsWithThing(const Thing& thing) const;
     void AddThingToControlGroups(const Thing& thing, const std::vector<int>& indexes);
 

@@ -36,7 +36,7 @@ CreatingThing::CreatingThing(Stage& stage, MatchView& view, const UiLinks& links
     : stage_(stage), view_(view), links_(links), pointer_(pointer), selection_(selection), image_(layer.Add(Ghost())) {
     buttonParent.Add(RoundButton(stage, "CancelButton", "ui/icon_cancel", "hud_cancel_placement", 96)
                          .VisibleWhen([this] { return thingType != nullptr; })
-                         .OnClick([this] { Clear(); }));
+                         .OnClick([this] { CancelOnclcik(); }));
 }
 
 bool CreatingThing::Press() {
@@ -124,7 +124,7 @@ bool CreatingThing::IsAllowedHere() const {
 void CreatingThing::Show() {
     const ThingType* type = IsCanChose ? thingsType : thingType;
     image_.visible = type && pointer_.IsAiming();
-    if (thingType && !stage_.general.isPaused) stage_.cursors.SetCursorWithSize(CursorType::Build);
+    if (thingType && !stage_.general.isPaused) stage_.cursors.SetCursorBuild();
     if (!image_.visible) return;
 
     const Engine& engine = stage_.engine;
@@ -145,7 +145,7 @@ void CreatingThing::OnMatchClearing() {
 void CreatingThing::Clear() {
     thingType = nullptr;
     holdDownDuration_ = 0;
-    if (stage_.cursors.Type() == CursorType::Build) stage_.cursors.SetCursorWithSize(CursorType::Default);
+    if (stage_.cursors.Type() == CursorType::Build) stage_.cursors.SetCursorDefault();
 }
 
 }  // namespace tl

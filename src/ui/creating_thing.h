@@ -39,6 +39,7 @@ public:
 
 private:
     bool PlaceFreeUnits();
+    void CancelOnclcik() { Clear(); }
     void Click();
     void BuyWall();
     void BuyAtPointer();

@@ -112,7 +112,7 @@ ManageUI::ManageUI(Stage& stage, MatchView& view)
                                               .Background(stage.style.hudPanel)
                                               .Padding(56, 22)
                                               .IgnorePointer()
-                                              .VisibleWhen([this] { return overlayTimer_ >= 0; })
+                                              .VisibleWhen([this] { return inGameOverLayTimer_ >= 0; })
                                               .With(Label([this] { return overlayText_; }).Named("Text").Title()));
     for (MatchListener* part : parts_->Listeners()) stage.general.listener.Add(*part);
     stage.general.listener.Add(*this);
@@ -126,12 +126,12 @@ ManageUI::~ManageUI() {
 }
 
 void ManageUI::Update() {
-    if (overlayTimer_ >= 0) overlayTimer_ -= stage_.general.dTime;
+    ShowHideInGameOverLay();
     if (stage_.engine.platform.input.PointerPressed()) stage_.log.Info("进来没有222");
     ReadFullScreenKeys(stage_);
     if (!IsInMatch()) {
         parts_->creatingThing.Clear();
-        stage_.cursors.SetCursorWithSize(CursorType::Default);
+        stage_.cursors.SetCursorDefault();
         return;
     }
 
@@ -172,17 +172,26 @@ void ManageUI::ReadKeys() {
     manageDeitys.ReadKeys(parts_->pointer.mouseWorldPos);
     if (general.developer.debugMode && stage_.engine.platform.input.Pressed(Key::F)) {
         stage_.log.Warning("Toggling UI on/off");
-        isHiddenByDeveloper_ = !isHiddenByDeveloper_;
+        if (isHiddenByDeveloper_) {
+            ShowUI();
+        } else {
+            HideUI();
+        }
     }
 }
 
+// The overlay shows while any of its time is left.
+void ManageUI::ShowHideInGameOverLay() {
+    if (inGameOverLayTimer_ >= 0) inGameOverLayTimer_ -= stage_.general.dTime;
+}
+
 void ManageUI::ShowInGameOverlay(int duration, std::string text) {
-    overlayTimer_ = duration;
+    inGameOverLayTimer_ = duration;
     overlayText_ = std::move(text);
 }
 
 void ManageUI::CancelAttackMoveMode() {
-    parts_->selection.attackMoveModeIsActive = false;
+    parts_->selection.CancelAttackMoveMode();
 }
 
 void ManageUI::DelayEscape() {
@@ -210,7 +219,7 @@ void ManageUI::RestoreControlGroups(Groups groups) {
 
 void ManageUI::OnMatchClearing() {
     parts_->pointer.Forget();
-    isHiddenByDeveloper_ = false;
+    ShowUI();
 }
 
 void ManageUI::OnLoadPending(int delay) {

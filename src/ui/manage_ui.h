@@ -28,6 +28,9 @@ public:
 
     // A word in the middle of the screen, for so many ms.
     void ShowInGameOverlay(int duration, std::string text);
+    // Only for a developer's look at the bare map; every piece stays in place.
+    void HideUI() { isHiddenByDeveloper_ = true; }
+    void ShowUI() { isHiddenByDeveloper_ = false; }
     void CancelAttackMoveMode();
     // For whoever has just answered Escape, so that the held key does not act again at once.
     void DelayEscape();
@@ -49,12 +52,13 @@ private:
     bool IsInMatch() const;
     void ReadPress();
     void ReadKeys();
+    void ShowHideInGameOverLay();
 
     Stage& stage_;
     std::unique_ptr<Parts> parts_;
     Widget* overlay_ = nullptr;
     std::string overlayText_;
-    int overlayTimer_ = -1;
+    int inGameOverLayTimer_ = -1;
     bool isHiddenByDeveloper_ = false;
 };
 

@@ -39,7 +39,7 @@ void MatchKeys::ReadEscape() {
     } else if (escapeRePressDelay_ > 0 || links_.isBriefingShown()) {
         return;
     } else if (!selection_.IsEmpty() && selection_.attackMoveModeIsActive) {
-        selection_.attackMoveModeIsActive = false;
+        selection_.CancelAttackMoveMode();
     } else if (!selection_.IsEmpty()) {
         selection_.SelectRemoveAllOrder();
     } else if (links_.isInGameMenuShown()) {

@@ -61,7 +61,7 @@ PointerCommands::PointerCommands(Stage& stage, MatchView& view, const MapPointer
 
 void PointerCommands::Press() {
     const bool attackMove = WantsAttackMove();
-    selection_.attackMoveModeIsActive = false;
+    selection_.CancelAttackMoveMode();
     LetSleepersSnore();
     if (!MouseOverActions()) MouseMovement(attackMove);
 }
@@ -157,7 +157,11 @@ void PointerCommands::UpdateCursorWithThingsUnderMouse() {
     const bool attacks = pointer_.thingsUnderMouse.empty()
                              ? !selection_.IsEmpty() && WantsAttackMove()
                              : selection_.CanAttack() && std::ranges::any_of(pointer_.thingsUnderMouse, isFoe);
-    cursors.SetCursorWithSize(attacks ? CursorType::Attack : CursorType::Default);
+    if (attacks) {
+        cursors.SetCursorAttack();
+    } else {
+        cursors.SetCursorDefault();
+    }
 }
 
 void PointerCommands::ShowTooltip() {

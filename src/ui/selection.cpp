@@ -1,6 +1,7 @@
 #include "ui/selection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/thing_type.h"
 #include "core/general.h"
@@ -59,21 +60,21 @@ void Selection::SelectAdd(const Thing& thing) {
     selectedThings_.push_back(thing.handle);
     view_.SetSelected(thing, true);
     const std::optional<int> group = thing.thingType->ownsButtonGroup;
-    if (group && *group != buttonsGroup.id) buttonsGroup = {*group, thing.handle};
+    if (group && *group != activeButtonsGroup.id) SwitchToButtonsGroup(*group, thing.handle);
 }
 
 void Selection::SelectRemove(const Thing& thing) {
     if (std::erase(selectedThings_, thing.handle) == 0) return;
     view_.SetSelected(thing, false);
     if (thing.thingType->ownsButtonGroup) RefreshButtonsGroupWithSelected();
-    if (!CanAttack()) attackMoveModeIsActive = false;
+    RefreshAttackMoveModeWithSelected();
 }
 
 void Selection::SelectRemoveAll() {
     for (const ThingHandle& thing : selectedThings_) view_.SetSelected(*thing, false);
     selectedThings_.clear();
-    buttonsGroup = {};
-    attackMoveModeIsActive = false;
+    SwitchToButtonsGroup(button_group::Recruits);
+    RefreshAttackMoveModeWithSelected();
 }
 
 void Selection::DropCapturedThings() {
@@ -86,8 +87,27 @@ void Selection::DropCapturedThings() {
 void Selection::RefreshButtonsGroupWithSelected() {
     const auto owner = std::ranges::find_if(
         selectedThings_, [](const ThingHandle& thing) { return thing->thingType->ownsButtonGroup.has_value(); });
-    buttonsGroup = {};
-    if (owner != selectedThings_.end()) buttonsGroup = {*(*owner)->thingType->ownsButtonGroup, *owner};
+    if (owner == selectedThings_.end()) {
+        SwitchToButtonsGroup(button_group::Recruits);
+    } else {
+        SwitchToButtonsGroup(*(*owner)->thingType->ownsButtonGroup, *owner);
+    }
+}
+
+void Selection::SwitchToButtonsGroup(int groupId, ThingHandle owningThing) {
+    activeButtonsGroup = {groupId, std::move(owningThing)};
+}
+
+void Selection::RefreshAttackMoveModeWithSelected() {
+    if (!CanAttack()) CancelAttackMoveMode();
+}
+
+void Selection::ToggleAttackMode() {
+    if (attackMoveModeIsActive) {
+        CancelAttackMoveMode();
+    } else {
+        EnableAttackMoveMode();
+    }
 }
 
 void Selection::OnMatchClearing() {

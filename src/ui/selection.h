@@ -39,25 +39,32 @@ public:
     void SelectRemoveAllOrder();
 
     // These do not.
-    void SelectRemove(const Thing& thing);
+    void SelectRemoveOneWithoutSendingOrder(const Thing& thing) { SelectRemove(thing); }
     void DropCapturedThings();
 
-    void ToggleAttackMode() { attackMoveModeIsActive = !attackMoveModeIsActive; }
+    // Opens that page of the command card, with its actions for that thing.
+    void SwitchToButtonsGroup(int groupId, ThingHandle owningThing = {});
+
+    void EnableAttackMoveMode() { attackMoveModeIsActive = true; }
+    void CancelAttackMoveMode() { attackMoveModeIsActive = false; }
+    void ToggleAttackMode();
 
     void OnMatchClearing() override;
     void OnCargoSelected(const Thing& cargo) override { SelectOne(cargo); }
     void OnThingSelectedWith(const Thing& thing, const Thing& other) override;
     void OnThingLevellingUp(const Thing& thing) override;
     void OnThingReplaced(const Thing& successor) override;
-    void OnThingDestroyed(const Thing& thing) override { SelectRemove(thing); }
+    void OnThingDestroyed(const Thing& thing) override { SelectRemoveOneWithoutSendingOrder(thing); }
 
-    ButtonsGroup buttonsGroup;
+    ButtonsGroup activeButtonsGroup;
     bool attackMoveModeIsActive = false;
 
 private:
     void SelectAdd(const Thing& thing);
+    void SelectRemove(const Thing& thing);
     void SelectRemoveAll();
     void RefreshButtonsGroupWithSelected();
+    void RefreshAttackMoveModeWithSelected();
     void SendOrder(std::span<const ThingHandle> things, bool addToSelection = false);
     void PlaySelectSound();
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "things/thing.h"
 #include "view/manage_cursors.h"
 #include "view/map_space.h"
 #include "world/tract.h"
@@ -65,16 +66,16 @@ void CameraMoves::ChangeZoom(float scrollDelta) {
 // Right wins over left, and down over up.
 Vec2 CameraMoves::KeyDirection() {
     const Input& input = engine_.platform.input;
-    const auto wants = [&](int way, Key letter, Key arrow) {
-        const bool clicked = std::exchange(mapArrows[way].isClicked, false);
-        return clicked || mapArrows[way].isHeld ||
+    const auto wants = [&](bool& isClicked, bool isHeld, Key letter, Key arrow) {
+        return std::exchange(isClicked, false) || isHeld ||
                (!engine_.canvas.IsTyping() && (input.Held(letter) || input.Held(arrow)));
     };
+    MoveDiTu& arrows = moveDiTu;
     Vec2 way;
-    if (wants(direction::Left, Key::A, Key::Left)) way.x = -1;
-    if (wants(direction::Right, Key::D, Key::Right)) way.x = 1;
-    if (wants(direction::Up, Key::W, Key::Up)) way.y = 1;
-    if (wants(direction::Down, Key::S, Key::Down)) way.y = -1;
+    if (wants(arrows.IsLeft, arrows.IsLongLeft, Key::A, Key::Left)) way.x = -1;
+    if (wants(arrows.IsRight, arrows.IsLongRight, Key::D, Key::Right)) way.x = 1;
+    if (wants(arrows.IsUp, arrows.IsLongUp, Key::W, Key::Up)) way.y = 1;
+    if (wants(arrows.IsDown, arrows.IsLongDown, Key::S, Key::Down)) way.y = -1;
     return way;
 }
 
@@ -84,18 +85,18 @@ Vec2 CameraMoves::EdgeDirection() {
     if (!general_.settings.edgeScrollSetting || !input.HasFocus()) return {};
 
     Vec2 way;
-    const auto scroll = [&](bool isAtEdge, Vec2 outward, CursorType cursor) {
+    const auto scroll = [&](bool isAtEdge, Vec2 outward, void (ManageCursors::*setCursor)()) {
         if (!isAtEdge) return;
         way += outward;
-        if (cursors_.Type() == CursorType::Default) cursors_.SetCursorWithSize(cursor);
+        if (cursors_.Type() == CursorType::Default) (cursors_.*setCursor)();
     };
     const Vec2 pointer = input.Pointer();
     const Vec2 screen = engine_.platform.screen.Size();
-    scroll(pointer.x <= kEdge, {-1, 0}, CursorType::LeftEdge);
-    scroll(pointer.x >= screen.x - kEdge, {1, 0}, CursorType::RightEdge);
-    scroll(pointer.y >= screen.y - kEdge, {0, -1}, CursorType::BottomEdge);
-    scroll(pointer.y <= kEdge, {0, 1}, CursorType::TopEdge);
-    if (way == Vec2{} && cursors_.IsEdgeScrolling()) cursors_.SetCursorWithSize(CursorType::Default);
+    scroll(pointer.x <= kEdge, {-1, 0}, &ManageCursors::SetCursorScrollLeft);
+    scroll(pointer.x >= screen.x - kEdge, {1, 0}, &ManageCursors::SetCursorScrollRight);
+    scroll(pointer.y >= screen.y - kEdge, {0, -1}, &ManageCursors::SetCursorScrollUp);
+    scroll(pointer.y <= kEdge, {0, 1}, &ManageCursors::SetCursorScrollDown);
+    if (way == Vec2{} && cursors_.IsEdgeScrolling()) cursors_.SetCursorDefault();
     return way;
 }
 
@@ -141,6 +142,14 @@ void CameraMoves::ToV2Int(V2Int point) {
     MoveTo(MapToWorld(point));
 }
 
+void CameraMoves::ToTract(const Tract& tract) {
+    ToV2Int(tract.currentPos);
+}
+
+void CameraMoves::CameraToThing(const Thing& thing) {
+    ToV2Int(thing.currentPos);
+}
+
 void CameraMoves::MoveCamera(Vec2 axes) {
     MoveTo(Position() + axes * 0.3F);
 }
@@ -152,7 +161,7 @@ void CameraMoves::Restore(Vec2 position, float distance) {
 }
 
 void CameraMoves::OnMapGenerated() {
-    if (const Tract* start = general_.locallyControlledPlayer->startTract) ToV2Int(start->currentPos);
+    if (const Tract* start = general_.locallyControlledPlayer->startTract) ToTract(*start);
 }
 
 void CameraMoves::OnMatchStarted(bool /*firstMatchEver*/) {

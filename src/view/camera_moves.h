@@ -1,18 +1,18 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "core/match_listener.h"
 #include "geometry/rect_int.h"
 #include "platform/vec2.h"
-#include "world/tract_area.h"
 
 namespace tl {
 
 class Engine;
 class General;
 class ManageCursors;
+class Thing;
+class Tract;
 
 // Zooms, pans and shakes the camera, keeps it over the map and tells what is in view.
 class CameraMoves : public MatchListener {
@@ -22,10 +22,16 @@ public:
     static constexpr float kDefaultCameraDistance = 5;
     static constexpr float kCameraDistanceMaxWherePeopleNoticeAttacks = 35;
 
-    // One of the arrows on the screen: a click pans one step, holding it pans every frame.
-    struct MapArrow {
-        bool isClicked = false;
-        bool isHeld = false;
+    // The arrows on the screen: a click pans one step, holding one pans every frame.
+    struct MoveDiTu {
+        bool IsUp = false;
+        bool IsDown = false;
+        bool IsLeft = false;
+        bool IsRight = false;
+        bool IsLongUp = false;
+        bool IsLongDown = false;
+        bool IsLongLeft = false;
+        bool IsLongRight = false;
     };
 
     CameraMoves(Engine& engine, const General& general, ManageCursors& cursors);
@@ -38,6 +44,8 @@ public:
     void ZoomAndPanForGameStart();
     void ScreenShake();
     void ToV2Int(V2Int point);
+    void ToTract(const Tract& tract);
+    void CameraToThing(const Thing& thing);
     // By the joystick's axes, each from -1 to 1.
     void MoveCamera(Vec2 axes);
     // Where a saved game left it.
@@ -53,7 +61,7 @@ public:
     void OnMapGenerated() override;
     void OnMatchStarted(bool firstMatchEver) override;
 
-    std::array<MapArrow, kDirectionCount> mapArrows;
+    MoveDiTu moveDiTu;
 
 private:
     void ResetCameraDistance() { SetDistance(kDefaultCameraDistance); }

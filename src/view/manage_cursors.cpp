@@ -27,7 +27,7 @@ constexpr std::array<Cursor, 7> kCursors{{
 }  // namespace
 
 ManageCursors::ManageCursors(Screen& screen) : screen_(screen) {
-    SetCursorWithSize(CursorType::Default);
+    SetCursorDefault();
 }
 
 void ManageCursors::SetCursorWithSize(CursorType type) {

@@ -93,7 +93,11 @@ void ToolTip::Update() {
     // Not in the frame that asked for it, however long that frame is.
     if (canvas_.Time().FrameCount() == lastAskedFrame_) return;
     hideToolTipTimer_ -= canvas_.Time().DeltaSeconds();
-    if (hideToolTipTimer_ <= 0) box_->visible = false;
+    if (hideToolTipTimer_ <= 0) HideToolTip();
+}
+
+void ToolTip::HideToolTip() {
+    box_->visible = false;
 }
 
 void ToolTip::ShowToolTip(const Rect& beside, std::string_view text) {

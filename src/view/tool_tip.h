@@ -29,6 +29,7 @@ public:
 
     // Beside an area of the canvas: below it, or above when there is more room there.
     void ShowToolTip(const Rect& beside, std::string_view text);
+    void HideToolTip();
 
     // For a widget's EachFrame: shows the text, unless empty, once the pointer has rested on it for so many ms.
     std::function<void(Widget&)> OnHover(Text text, int delay = kRestingDelay);

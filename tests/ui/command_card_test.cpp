@@ -202,7 +202,7 @@ TEST_F(CardTest, FreeUnitsWaitForAPressOnAFactionsTractAndComeOnce) {
 
     ClickGround(-4000, 4000);
     Click("Wood");
-    stage.cameraMoves.ToV2Int(Home().connectedTracts[0]->currentPos);
+    stage.cameraMoves.ToTract(*Home().connectedTracts[0]);
     ClickAt(PixelOf(Home().connectedTracts[0]->currentPos - V2Int{0, 2000}));
     EXPECT_EQ(Count(kind::Knight), 0);
 

@@ -132,7 +132,7 @@ TEST_F(CommandsTest, AltAndEnterSwitchFullScreen) {
 
 TEST_F(CommandsTest, ThePadAndTheZoomButtonsMoveTheCamera) {
     const CameraMoves& camera = stage.cameraMoves;
-    stage.cameraMoves.ToV2Int(general.tracts[4]->currentPos);
+    stage.cameraMoves.ToTract(*general.tracts[4]);
     for (const auto& [name, way] :
          {std::pair{"Up", Vec2{0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}}) {
         const Vec2 before = camera.Position();

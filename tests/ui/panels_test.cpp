@@ -82,7 +82,7 @@ TEST_F(PanelsTest, RowsRoundAndColourTheirFigures) {
 TEST_F(PanelsTest, ATractsBadgeIsDismissedByAPressAndComesBackByItsFlag) {
     Tract& tract = Neighbour();
     const std::string badge = fmt::format("TractBadge{}", tract.id);
-    stage.cameraMoves.ToV2Int(tract.currentPos);
+    stage.cameraMoves.ToTract(tract);
     tract.Discover(true);
     Frames();
     EXPECT_EQ(TextOf(badge), tract.owner->playerType->name + "\nNot guarded");
@@ -109,7 +109,7 @@ TEST_F(PanelsTest, FromAfarABadgeShowsItsFigureAloneAndLeavesTheBridgeInSight) {
     Spawn(kind::Goblin, tract.owner->id, tract.currentPos);
     tract.RefreshAIValue();
     tract.Discover(true);
-    stage.cameraMoves.ToV2Int(tract.currentPos);
+    stage.cameraMoves.ToTract(tract);
     stage.cameraMoves.ZoomToDistance();
     Seconds(3);
     EXPECT_EQ(TextOf(badge), std::to_string(tract.ownerCombinedAIValue));
@@ -150,7 +150,7 @@ TEST_F(PanelsTest, ANewWarningTakesAFreeRowAndCoversNoOlderOne) {
 
 TEST_F(PanelsTest, AWarningGoesAfterAnUnbrokenLookOrAMinute) {
     const auto lookAt = [&](const Tract& tract, double seconds) {
-        stage.cameraMoves.ToV2Int(tract.currentPos);
+        stage.cameraMoves.ToTract(tract);
         Seconds(seconds);
     };
     general.listener.OnTractAttacked(Neighbour());

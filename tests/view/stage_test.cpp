@@ -106,7 +106,7 @@ TEST_F(CameraTest, EasesInAtTheStartUnlessTheWheelTakesOver) {
 TEST_F(CameraTest, PansByArrowsAndKeysAndStaysOverTheMap) {
     camera.ToV2Int({kTractPitch, kTractPitch});
     const Vec2 centre = camera.Position();
-    camera.mapArrows[direction::Up].isClicked = true;
+    camera.moveDiTu.IsUp = true;
     Frames(3);
     EXPECT_NEAR(camera.Position().y - centre.y, 3 * 5 * 1.25F * 0.017F, 1e-4F);
 
