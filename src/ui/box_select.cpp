@@ -17,7 +17,7 @@
 namespace tl {
 namespace {
 
-constexpr float kMinDrawnPixels = 20;
+constexpr float kBoxSelectMinSizeScreen = 20;
 
 // A box takes only the foremost of these that it holds.
 enum class Precedence { Fighter, Worker, Other };
@@ -45,19 +45,19 @@ BoxSelect::BoxSelect(Stage& stage, const MapPointer& pointer, Selection& selecti
     : stage_(stage), pointer_(pointer), selection_(selection), visual_(layer.Add(Visual())) {}
 
 void BoxSelect::Begin() {
-    start_ = pointer_.mouseWorldPos;
+    boxSelectStartPosWorld_ = pointer_.mouseWorldPos;
 }
 
 void BoxSelect::UpdateBoxSelect() {
     visual_.visible = false;
-    if (stage_.general.isPaused) start_.reset();
-    if (!start_) return;
+    if (stage_.general.isPaused) boxSelectStartPosWorld_.reset();
+    if (!boxSelectStartPosWorld_) return;
 
     if (stage_.engine.platform.input.PointerHeld()) {
         Draw();
     } else {
-        SelectWithin(*start_, pointer_.mouseWorldPos);
-        start_.reset();
+        SelectWithin(*boxSelectStartPosWorld_, pointer_.mouseWorldPos);
+        boxSelectStartPosWorld_.reset();
     }
 }
 
@@ -79,8 +79,8 @@ void BoxSelect::SelectWithin(V2Int corner, V2Int oppositeCorner) {
 
 void BoxSelect::Draw() {
     const Canvas& canvas = stage_.engine.canvas;
-    const Rect box = Rect::Between(MapToCanvas(stage_, *start_), canvas.Pointer());
-    visual_.visible = canvas.CanvasToScreen(box.Size()).Length() > kMinDrawnPixels;
+    const Rect box = Rect::Between(MapToCanvas(stage_, *boxSelectStartPosWorld_), canvas.Pointer());
+    visual_.visible = canvas.CanvasToScreen(box.Size()).Length() > kBoxSelectMinSizeScreen;
     visual_.offset = box.Min();
     visual_.width = box.width;
     visual_.height = box.height;

@@ -20,7 +20,7 @@ public:
     void Begin();
     void UpdateBoxSelect();
 
-    void OnMatchClearing() override { start_.reset(); }
+    void OnMatchClearing() override { boxSelectStartPosWorld_.reset(); }
 
 private:
     void SelectWithin(V2Int corner, V2Int oppositeCorner);
@@ -30,7 +30,7 @@ private:
     const MapPointer& pointer_;
     Selection& selection_;
     Widget& visual_;
-    std::optional<V2Int> start_;
+    std::optional<V2Int> boxSelectStartPosWorld_;
 };
 
 }  // namespace tl

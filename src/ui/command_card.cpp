@@ -22,7 +22,7 @@ constexpr Vec2 kTileSize{86, 116};
 constexpr float kPictureSize = 72;
 constexpr float kCrowdedPictureSize = 60;  // above two or three prices
 constexpr float kPriceIconSize = 20;
-constexpr float kTileGap = 4;
+constexpr float kSmallSpacing = 4;
 constexpr float kLeftEdge = kSteeringPadSize + kHudGap;
 constexpr float kHoverScale = 1.05F;
 constexpr Color kUnavailableTint = Color::Rgb(0x808080);
@@ -63,10 +63,11 @@ void CommandCard::Refresh(Widget& grid) {
         shown_ = std::move(entries);
         grid.RemoveChildren();
         // A press that falls between two tiles must not reach the ground.
-        for (const CardEntry& entry : shown_) grid.Add(Stack().Padding(kTileGap / 2).BlockPointer().With(Tile(entry)));
+        for (const CardEntry& entry : shown_)
+            grid.Add(Stack().Padding(kSmallSpacing / 2).BlockPointer().With(Tile(entry)));
     }
     grid.pointerRule = stage_.general.isPaused ? PointerRule::Ignore : PointerRule::Automatic;
-    grid.columns = static_cast<int>((BulkRoom(stage_) - kLeftEdge) / (kTileSize.x + kTileGap));
+    grid.columns = static_cast<int>((BulkRoom(stage_) - kLeftEdge) / (kTileSize.x + kSmallSpacing));
 }
 
 Button CommandCard::Tile(const CardEntry& entry) {

@@ -41,10 +41,11 @@ void ControlGrouping::SelectControlGroup(int index) {
 void ControlGrouping::ZoomToGroupIfDoublePress(int index) {
     constexpr int kDoublePressDuration = 250;
     const int now = stage_.general.levelDuration;
-    if (lastRecall_ && lastRecall_->index == index && now - lastRecall_->time < kDoublePressDuration) {
+    if (lastActiveControlGroup_ == index && now - controlGroupLastPressTime_ < kDoublePressDuration) {
         stage_.cameraMoves.CameraToThing(*groups[index].back());
     }
-    lastRecall_ = {index, now};
+    lastActiveControlGroup_ = index;
+    controlGroupLastPressTime_ = now;
 }
 
 // A thing that another player has taken is as good as gone.
@@ -56,7 +57,7 @@ void ControlGrouping::RemoveNullsFromThingList(std::vector<ThingHandle>& list) c
 
 void ControlGrouping::OnMatchClearing() {
     groups = {};
-    lastRecall_.reset();
+    lastActiveControlGroup_ = -1;
     groupsToInherit_.clear();
 }
 

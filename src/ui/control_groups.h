@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "core/control_group_lists.h"
@@ -26,11 +25,6 @@ public:
     ControlGroupLists groups;
 
 private:
-    struct Recall {
-        int index;
-        int time;
-    };
-
     void SaveControlGroup(int index);
     void SelectControlGroup(int index);
     void ZoomToGroupIfDoublePress(int index);
@@ -40,7 +34,8 @@ private:
 
     Stage& stage_;
     Selection& selection_;
-    std::optional<Recall> lastRecall_;
+    int lastActiveControlGroup_ = -1;
+    int controlGroupLastPressTime_ = 0;                // ms of the match
     std::map<int, std::vector<int>> groupsToInherit_;  // by the permaId of a thing that is levelling up
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kNearEnoughToNotice = 7;  // world units
 constexpr int kLifetime = 60000;
-constexpr int kLookDuration = 2000;
+constexpr int kRemoveByRectTimerMax = 2000;
 constexpr float kBadgeHeight = 58;
 
 }  // namespace
@@ -66,7 +66,8 @@ void EventBadges::Update() {
             const bool isInView = camera.VisibleRectWorldSmall().Contains(badge.eventPos);
             badge.timeInView = isInView ? badge.timeInView + general.dTime : 0;
         }
-        if (badge.autoRemoveTime < general.levelDuration || badge.timeInView >= kLookDuration) Remove(badge.eventPos);
+        if (badge.autoRemoveTime < general.levelDuration || badge.timeInView >= kRemoveByRectTimerMax)
+            Remove(badge.eventPos);
     }
 }
 

@@ -23,6 +23,7 @@ private:
     Panel Stats();
     void Refresh(Widget& panel);
     void ShowThingStatsAndCommands(const Thing& thing);
+    void HideThingStatsAndCommands(Widget& panel);
     Panel CreateStatsRow(StatsRow row) const;
     std::string Summary() const;
 

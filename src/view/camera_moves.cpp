@@ -116,11 +116,11 @@ void CameraMoves::ScreenShake() {
 }
 
 Vec2 CameraMoves::Shake() {
-    constexpr float kReductionPerSecond = 0.025F;
+    constexpr float kScreenShakeDistanceReduction = 0.025F;
     constexpr float kMinShakeTreshold = 0.01F;
 
     const float amplitude = screenShakeDistance_;
-    screenShakeDistance_ = std::max(0.0F, amplitude - kReductionPerSecond * Seconds(general_.dTime));
+    screenShakeDistance_ = std::max(0.0F, amplitude - kScreenShakeDistanceReduction * Seconds(general_.dTime));
     if (screenShakeDistance_ < kMinShakeTreshold) return {};
     return {engine_.random.Between(-amplitude, amplitude), engine_.random.Between(-amplitude, amplitude)};
 }
@@ -128,9 +128,9 @@ Vec2 CameraMoves::Shake() {
 Vec2 CameraMoves::OverTheMap(Vec2 position) const {
     const int half = kTractPitch * (general_.mapSize - 1) / 2;
     const Vec2 centre = MapToWorld({half, half});
-    const float reach = centre.x;
-    return {std::clamp(position.x, centre.x - reach, centre.x + reach),
-            std::clamp(position.y, centre.y - reach, centre.y + reach)};
+    const float centreX = centre.x;
+    return {std::clamp(position.x, centre.x - centreX, centre.x + centreX),
+            std::clamp(position.y, centre.y - centreX, centre.y + centreX)};
 }
 
 void CameraMoves::ZoomAndPanForGameStart() {

@@ -12,7 +12,7 @@ namespace tl {
 namespace {
 
 constexpr float kToolTipDuration = 0.05F;
-constexpr int kMaxLineLength = 56;
+constexpr int kTooltipMaxLineLength = 56;
 constexpr float kMaxWidth = 800;
 constexpr float kGap = 8;
 
@@ -104,7 +104,7 @@ void ToolTip::ShowToolTip(const Rect& beside, std::string_view text) {
     if (text != source_) {
         source_ = text;
         // Chinese has no blanks to break at, so it is left to the label, which knows where its lines may end.
-        toolTipText_ = HasChinese(text) ? source_ : StringMaxWidth(text, kMaxLineLength);
+        toolTipText_ = HasChinese(text) ? source_ : StringMaxWidth(text, kTooltipMaxLineLength);
     }
     const bool goesAbove = beside.Centre().y > canvas_.Size().y / 2;
     box_->pivot = goesAbove ? anchor::kBottomLeft : anchor::kTopLeft;
