@@ -15,13 +15,13 @@ namespace tl {
 void MapPointer::Update() {
     const General& general = stage_.general;
     mouseWorldPos = WorldToMap(stage_.engine.camera.ScreenToWorld(stage_.engine.platform.input.Pointer()));
-    thingsUnderMouse.clear();
+    lastThingsUnderMouse.clear();
     if (general.isPaused) return;
 
     currentTract = general.TractWithPoint(mouseWorldPos);
     currentClosestTract = currentTract ? currentTract : &general.ClosestTractToPoint(mouseWorldPos);
     flagTract = IsAiming() ? view_.FlagAt(mouseWorldPos) : nullptr;
-    if (IsAiming()) thingsUnderMouse = GetThingsUnderMouse();
+    if (IsAiming()) lastThingsUnderMouse = GetThingsUnderMouse();
     ShowHideHoverOfThingUnderMouse();
 }
 
@@ -34,13 +34,13 @@ std::vector<ThingHandle> MapPointer::GetThingsUnderMouse() const {
 }
 
 void MapPointer::ShowHideHoverOfThingUnderMouse() {
-    view_.SetHovered(thingsUnderMouse.empty() ? nullptr : thingsUnderMouse.front().Get());
+    view_.SetHovered(lastThingsUnderMouse.empty() ? nullptr : lastThingsUnderMouse.front().Get());
     view_.SetHoveredFlag(flagTract);
 }
 
 void MapPointer::Forget() {
     currentTract = currentClosestTract = flagTract = nullptr;
-    thingsUnderMouse.clear();
+    lastThingsUnderMouse.clear();
 }
 
 bool MapPointer::IsOn(const Thing& thing) const {

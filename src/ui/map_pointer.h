@@ -30,7 +30,7 @@ public:
     Tract* currentTract = nullptr;
     Tract* currentClosestTract = nullptr;
     Tract* flagTract = nullptr;  // whose flag it is on
-    std::vector<ThingHandle> thingsUnderMouse;
+    std::vector<ThingHandle> lastThingsUnderMouse;
 
 private:
     std::vector<ThingHandle> GetThingsUnderMouse() const;

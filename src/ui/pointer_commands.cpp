@@ -69,7 +69,7 @@ void PointerCommands::Press() {
 bool PointerCommands::MouseOverActions() {
     // The action goes out before the new selection does, so that it is the old one that heals, lifts or harvests.
     OrderAction();
-    const auto& things = pointer_.thingsUnderMouse;
+    const auto& things = pointer_.lastThingsUnderMouse;
     const auto own = std::ranges::find(things, stage_.general.locallyControlledPlayer,
                                        [](const ThingHandle& thing) { return thing->player; });
     if (own == things.end()) return false;
@@ -102,11 +102,11 @@ void PointerCommands::SelectSameThingTypeOrRelativesInMyTract(const Thing& thing
 void PointerCommands::OrderAction() {
     General& general = stage_.general;
     const Player& you = *general.locallyControlledPlayer;
-    const auto target = std::ranges::find_if(pointer_.thingsUnderMouse, [&](const ThingHandle& pressed) {
+    const auto target = std::ranges::find_if(pointer_.lastThingsUnderMouse, [&](const ThingHandle& pressed) {
         return std::ranges::any_of(you.netSelectedThings,
                                    [&](const Thing* actor) { return actor->ThingCanTargetOtherThing(*pressed); });
     });
-    if (target == pointer_.thingsUnderMouse.end() || lastGameStepOfAnOrder_ >= general.gameStepId) return;
+    if (target == pointer_.lastThingsUnderMouse.end() || lastGameStepOfAnOrder_ >= general.gameStepId) return;
 
     lastGameStepOfAnOrder_ = general.gameStepId;
     general.AddOrderRightClickAThing(**target, you);
@@ -127,7 +127,7 @@ void PointerCommands::MouseMovement(bool attackMove) {
 
 bool PointerCommands::CanBeSentToPointer(const Thing& thing) const {
     const auto isTarget = [&](const ThingHandle& other) { return thing.ThingCanTargetOtherThing(*other); };
-    return !thing.IsAsleep() && !thing.transportedBy && std::ranges::none_of(pointer_.thingsUnderMouse, isTarget) &&
+    return !thing.IsAsleep() && !thing.transportedBy && std::ranges::none_of(pointer_.lastThingsUnderMouse, isTarget) &&
            thing.CanMoveToPoint(pointer_.mouseWorldPos, kMoveRimPadding);
 }
 
@@ -154,9 +154,9 @@ void PointerCommands::UpdateCursorWithThingsUnderMouse() {
     const auto isFoe = [this](const ThingHandle& thing) {
         return thing->CanBeFoughtByPlayer(*stage_.general.locallyControlledPlayer);
     };
-    const bool attacks = pointer_.thingsUnderMouse.empty()
+    const bool attacks = pointer_.lastThingsUnderMouse.empty()
                              ? !selection_.IsEmpty() && WantsAttackMove()
-                             : selection_.CanAttack() && std::ranges::any_of(pointer_.thingsUnderMouse, isFoe);
+                             : selection_.CanAttack() && std::ranges::any_of(pointer_.lastThingsUnderMouse, isFoe);
     if (attacks) {
         cursors.SetCursorAttack();
     } else {
@@ -165,7 +165,7 @@ void PointerCommands::UpdateCursorWithThingsUnderMouse() {
 }
 
 void PointerCommands::ShowTooltip() {
-    for (const ThingHandle& thing : pointer_.thingsUnderMouse) {
+    for (const ThingHandle& thing : pointer_.lastThingsUnderMouse) {
         if (thing->player == stage_.general.locallyControlledPlayer || !thing->tract->isVisible) continue;
         ShowToolTipFromWorldPoint(stage_, thing->currentPos, GetDetailsString(*thing, stage_.general));
         return;
