@@ -1,7 +1,6 @@
 #include "ui/selection.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "content/thing_type.h"
 #include "core/general.h"
@@ -95,7 +94,7 @@ void Selection::RefreshButtonsGroupWithSelected() {
 }
 
 void Selection::SwitchToButtonsGroup(int groupId, ThingHandle owningThing) {
-    activeButtonsGroup = {groupId, std::move(owningThing)};
+    activeButtonsGroup = {groupId, owningThing};
 }
 
 void Selection::RefreshAttackMoveModeWithSelected() {
