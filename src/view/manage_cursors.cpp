@@ -1,5 +1,6 @@
 #include "view/manage_cursors.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -24,6 +25,9 @@ constexpr std::array<Cursor, 7> kCursors{{
     {"img/ui/cursor_bottom_edge"},
 }};
 
+constexpr std::array kEdgeScrollCursorTypes{CursorType::RightEdge, CursorType::LeftEdge, CursorType::BottomEdge,
+                                            CursorType::TopEdge};
+
 }  // namespace
 
 ManageCursors::ManageCursors(Screen& screen) : screen_(screen) {
@@ -37,7 +41,7 @@ void ManageCursors::SetCursorWithSize(CursorType type) {
 }
 
 bool ManageCursors::IsEdgeScrolling() const {
-    return cursorType_ != CursorType::Attack && cursorType_ != CursorType::Default && cursorType_ != CursorType::Build;
+    return std::ranges::count(kEdgeScrollCursorTypes, cursorType_) > 0;
 }
 
 }  // namespace tl
