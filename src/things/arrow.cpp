@@ -51,8 +51,11 @@ Arrow::Arrow(General& general, const Shot& shot)
 }
 
 void Arrow::CustomFixedUpdate() {
+    if (!general_.isPaused && !hasBeenRemoved) MoveAround();
+}
+
+void Arrow::MoveAround() {
     constexpr int kOvershoot = 1000;
-    if (general_.isPaused || hasBeenRemoved) return;
     UpdateSpeeds();
     if (Tract* below = general_.TractWithPoint(currentPos)) tract = below;
 
@@ -83,13 +86,14 @@ void Arrow::UpdateSpeeds() {
     vspeed = step.y;
 }
 
-Hit Arrow::HitFrom(V2Int knockingPos, int amount) const {
-    return {amount, shootingThing.Get(), knockingPos, thingType->knockBackDistance};
+Hit Arrow::HitFrom(V2Int from, int amount) const {
+    return {amount, shootingThing.Get(), from, thingType->knockBackDistance};
 }
 
-V2Int Arrow::PointAhead() const {
+// A point some way ahead, so that what it bursts on or sweeps through flies onward with it.
+void Arrow::UpdateKnockingPos() {
     constexpr int kStepsAhead = 20;
-    return currentPos + V2Int{hspeed, vspeed} * kStepsAhead;
+    knockingPos = currentPos + V2Int{hspeed, vspeed} * kStepsAhead;
 }
 
 // A line attack's damage is for each second of contact.
@@ -100,7 +104,8 @@ void Arrow::SweepLine() {
                    thing.ValidForSplashDamage();
         });
     const int amount = static_cast<int>(std::int64_t{damage} * general_.dTime / 1000);
-    StrikeArea(targets, *thingType, HitFrom(PointAhead(), amount), thingType->splashRadius);
+    UpdateKnockingPos();
+    StrikeArea(targets, *thingType, HitFrom(knockingPos, amount), thingType->splashRadius);
 }
 
 void Arrow::HitTargetPoint() {
@@ -121,7 +126,8 @@ void Arrow::Splash() {
         TargetsAround(*tract, targetPos, thingType->splashRadius, [&](const Thing& thing) {
             return (thing.ValidForSplashDamage() || targetThing == &thing) && thing.CanBeFoughtByPlayer(*player);
         });
-    StrikeArea(targets, *thingType, HitFrom(PointAhead(), damage), thingType->splashRadius);
+    UpdateKnockingPos();
+    StrikeArea(targets, *thingType, HitFrom(knockingPos, damage), thingType->splashRadius);
 }
 
 void Arrow::HitTarget() {
@@ -131,7 +137,7 @@ void Arrow::HitTarget() {
     if (hasMovedAway) return;
 
     general_.listener.OnArrowHit(*this, *target);
-    target->SufferEffectsOf(*thingType, shootingThing.Get());
+    target->ApplyPoisonAndOthersToAThing(*thingType, shootingThing.Get());
     if (target->player != player) target->TakeDamage(HitFrom(startPos, damage));
 }
 

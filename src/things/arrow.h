@@ -46,6 +46,7 @@ public:
     V2Int startPos;
     V2Int currentPos;
     V2Int targetPos;
+    V2Int knockingPos;  // what its area and line hits push things away from
     int hspeed = 0;
     int vspeed = 0;
     int minDistEverToTarget = 999999;
@@ -53,9 +54,10 @@ public:
 
 private:
     int StepLength() const;
+    void MoveAround();
     void UpdateSpeeds();
-    Hit HitFrom(V2Int knockingPos, int amount) const;
-    V2Int PointAhead() const;
+    Hit HitFrom(V2Int from, int amount) const;
+    void UpdateKnockingPos();
     void SweepLine();
     void HitTargetPoint();
     void Splash();

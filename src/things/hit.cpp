@@ -26,10 +26,8 @@ int AreaHitAmount(int amount, int dist, int targetsCount, int splashRadius) {
 
 void StrikeArea(const std::vector<Target>& targets, const ThingType& attackerType, const Hit& hit, int splashRadius) {
     for (const Target& target : targets) {
-        Hit share = hit;
-        share.amount = AreaHitAmount(hit.amount, target.dist, static_cast<int>(targets.size()), splashRadius);
-        target.thing->SufferEffectsOf(attackerType, hit.dealer);
-        target.thing->TakeDamage(share);
+        target.thing->ApplyPoisonAndOthersToAThing(attackerType, hit.dealer);
+        target.thing->TakeDamageAOE(hit, target.dist, static_cast<int>(targets.size()), splashRadius);
     }
 }
 

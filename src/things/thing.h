@@ -82,7 +82,7 @@ public:
     Thing* ThingThatCollidesUsAtOffset(V2Int offset) const;
     Thing* ThingThatCollidesUsAtPosition(V2Int point, int minDist) const;
     bool IsCertainlyMovingToAnotherTractOrTractArea() const { return movementList.size() > 1; }
-    void FaceHorizontally(int dx) { isMirrored = dx == 0 ? isMirrored : dx < 0; }
+    void UpdateVisualWithHorisontal(int dx) { isMirrored = dx == 0 ? isMirrored : dx < 0; }
 
     // Orders (thing_orders.cpp).
     void ApplyRightClickingAction(Thing& clicked);
@@ -103,6 +103,8 @@ public:
 
     // Combat (thing_combat.cpp).
     void TakeDamage(Hit hit);
+    // Its share of an area hit, by how far it stands from the middle and how many share the hit.
+    void TakeDamageAOE(Hit hit, int dist, int targetsCount, int tsplashRadius);
     void DealSplashDamage(int amount, int splashRadius);
     bool ValidForSplashDamage() const;
     void GetKnockedBack(V2Int knockingPos, int baseDistance);
@@ -110,7 +112,7 @@ public:
     void GainFightXp(int amount);
 
     // Status effects and sleep (thing_status.cpp).
-    void SufferEffectsOf(const ThingType& attackerType, Thing* dealer);
+    void ApplyPoisonAndOthersToAThing(const ThingType& attackerType, Thing* dealer);
     void ApplyPoison(int duration, int dps, Thing* dealer);
     void ApplyBurn(int duration, int dps, Thing* dealer);
     void ApplyFreeze(int duration, int slowDown);
@@ -121,6 +123,8 @@ public:
     void RemoveFreeze();
     void RemoveStun() { stunDuration = 0; }
     void FallAsleep(int duration);
+    // A sleeper sleeps on for at least so long.
+    void PotentiallyGainSleepTime(int duration);
     void WakeUp() { sleepingUntil = 0; }
     bool IsAsleep() const;
 
@@ -131,6 +135,7 @@ public:
     // Death (thing_death.cpp).
     void DestroyDetailed(Death death);
     void DestroySimple(Player* fraggingPlayer, bool ignoreExtraLives);
+    void GetExtraLife(V2Int from);
     void GetExtraLives(int count, V2Int from);
     void LooseExtraLives(int count);
     void TriggerAltar(const Thing& destroyedThing, int multiplier);

@@ -59,7 +59,7 @@ void StrikeInMelee(Thing& attacker, Thing& target) {
         attacker.DealSplashDamage(attacker.damage, type.splashRadius);
         return;
     }
-    target.SufferEffectsOf(type, &attacker);
+    target.ApplyPoisonAndOthersToAThing(type, &attacker);
     target.TakeDamage({attacker.damage, &attacker, attacker.currentPos, type.knockBackDistance});
 }
 
@@ -165,6 +165,11 @@ void Thing::TakeDamage(Hit hit) {
 
     if (dealer && !hit.isOverTime && dealer->player != player) AlertAllies(*this, *dealer);
     if (!IsMoving() && !isAttacking && !targetThing) MoveToRandomNearbyPoint();
+}
+
+void Thing::TakeDamageAOE(Hit hit, int dist, int targetsCount, int tsplashRadius) {
+    hit.amount = AreaHitAmount(hit.amount, dist, targetsCount, tsplashRadius);
+    TakeDamage(hit);
 }
 
 // A barracks grows by what it trains, not by what it shoots.

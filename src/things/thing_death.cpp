@@ -223,12 +223,15 @@ void Thing::DestroySimple(Player* fraggingPlayer, bool ignoreExtraLives) {
     DestroyDetailed({.fraggingPlayer = fraggingPlayer, .ignoreExtraLives = ignoreExtraLives});
 }
 
-void Thing::GetExtraLives(int count, V2Int from) {
+// The listeners hear where the life came from.
+void Thing::GetExtraLife(V2Int from) {
     if (hasBeenDestroyed) return;
-    for (int i = 0; i < count; ++i) {
-        ++extraLives;
-        general_.listener.OnExtraLifeGained(*this, from);
-    }
+    ++extraLives;
+    general_.listener.OnExtraLifeGained(*this, from);
+}
+
+void Thing::GetExtraLives(int count, V2Int from) {
+    for (int i = 0; i < count; ++i) GetExtraLife(from);
 }
 
 void Thing::LooseExtraLives(int count) {

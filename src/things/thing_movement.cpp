@@ -64,7 +64,7 @@ void Thing::HeadForWaypoint() {
     hspeed = stride.x;
     vspeed = stride.y;
     if (!general_.TractWithPoint(waypoint)) general_.log.Error("movementlist[0] is outside of any tract!");
-    FaceHorizontally(hspeed);
+    UpdateVisualWithHorisontal(hspeed);
 }
 
 // Walls stop nobody by themselves: a fighter about to pass another player's gate turns on it instead.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/thing_type.h"
 #include "core/general.h"
 #include "core/map_math.h"
@@ -28,27 +30,37 @@ V2Int PullInside(V2Int point, const Tract& tract) {
     return tract.currentPos;
 }
 
-// The first thing of its tract, other than `self`, that is near the point and not excused.
-template <typename Predicate>
-Thing* FirstThingNear(const Thing& self, V2Int point, int distance, Predicate isExcused) {
-    if (self.hasBeenDestroyed) return nullptr;
-    for (Thing* other : self.tract->things) {
-        if (!V2Int::IsWithin(point, other->currentPos, distance)) continue;
-        if (other != &self && !other->hasBeenDestroyed && !isExcused(*other)) return other;
-    }
-    return nullptr;
+// Whether `other` stands within `minDist` of the point, where `self` would be in its way.
+bool ThingsCollideAtPosition(const Thing& self, const Thing& other, V2Int point, int minDist) {
+    if (self.tract != other.tract || self.hasBeenDestroyed || other.hasBeenDestroyed) return false;
+    return &other != &self && V2Int::IsWithin(point, other.currentPos, minDist);
+}
+
+// Whether `self`, moved by the offset, would stand on `other`.
+bool ThingsCollideAtOffSet(const Thing& self, const Thing& other, V2Int offset) {
+    return ThingsCollideAtPosition(self, other, self.currentPos + offset, kCollisionDistance);
+}
+
+// The first thing of its tract that collides with `self`.
+template <typename Collides>
+Thing* FirstCollidingThing(const Thing& self, Collides collides) {
+    const auto found = std::ranges::find_if(self.tract->things, [&](const Thing* other) { return collides(*other); });
+    return found == self.tract->things.end() ? nullptr : *found;
 }
 
 }  // namespace
 
+// What it carries, or what carries it, is never in its way.
 Thing* Thing::ThingThatCollidesUsAtOffset(V2Int offset) const {
-    return FirstThingNear(*this, currentPos + offset, kCollisionDistance, [this](const Thing& other) {
-        return other.transportedBy == this || transportingThing == &other;
+    return FirstCollidingThing(*this, [&](const Thing& other) {
+        return other.transportedBy != this && transportingThing != &other &&
+               ThingsCollideAtOffSet(*this, other, offset);
     });
 }
 
 Thing* Thing::ThingThatCollidesUsAtPosition(V2Int point, int minDist) const {
-    return FirstThingNear(*this, point, minDist, [](const Thing&) { return false; });
+    return FirstCollidingThing(
+        *this, [&](const Thing& other) { return ThingsCollideAtPosition(*this, other, point, minDist); });
 }
 
 // The fuller the tract, the more seldom each thing looks, so a crowd never tests every pair in one step.

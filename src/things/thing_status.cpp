@@ -53,14 +53,14 @@ void Thing::UpdatePoisonsAndOthers() {
     stunDuration = std::max(0, stunDuration - general_.dTime);
 }
 
-void Thing::SufferEffectsOf(const ThingType& attackerType, Thing* dealer) {
+void Thing::ApplyPoisonAndOthersToAThing(const ThingType& attackerType, Thing* dealer) {
     if (hasBeenDestroyed) return;
     if (attackerType.poisonDuration > 0) ApplyPoison(attackerType.poisonDuration, attackerType.poisonDps, dealer);
     if (attackerType.burnDuration > 0) ApplyBurn(attackerType.burnDuration, attackerType.burnDps, dealer);
     if (attackerType.freezeDuration > 0) ApplyFreeze(attackerType.freezeDuration, attackerType.freezeFactor);
     if (const int sleep = attackerType.targetSleepDuration; sleep > 0) {
         if (IsAsleep()) {
-            sleepingUntil = std::max(sleepingUntil, general_.levelDuration + sleep);
+            PotentiallyGainSleepTime(sleep);
         } else {
             FallAsleep(sleep);
         }
@@ -105,6 +105,10 @@ void Thing::FallAsleep(int duration) {
     StopAllMovements();
     isAttacking = false;
     general_.listener.OnThingFellAsleep(*this);
+}
+
+void Thing::PotentiallyGainSleepTime(int duration) {
+    sleepingUntil = std::max(sleepingUntil, general_.levelDuration + duration);
 }
 
 bool Thing::IsAsleep() const {

@@ -46,7 +46,7 @@ void ChaseTarget(Thing& thing) {
 void UpdateHorisontalDirToTarget(Thing& thing) {
     constexpr int kStraightAhead = 200;
     const int dx = thing.targetThing->currentPos.x - thing.currentPos.x;
-    if (std::abs(dx) > kStraightAhead && !thing.thingType->isBuilding) thing.FaceHorizontally(dx);
+    if (std::abs(dx) > kStraightAhead && !thing.thingType->isBuilding) thing.UpdateVisualWithHorisontal(dx);
 }
 
 void Wander(Thing& thing) {

@@ -25,7 +25,7 @@ TEST_F(Status, APoisonersSideGetsTheKillAfterThePoisonerIsGone) {
     Thing& assassin = Spawn(kind::AssassinWarrior, you, {});
     Thing& post = SpawnPost({1000, 0});
     post.hp = 100'000;
-    post.SufferEffectsOf(*assassin.thingType, &assassin);
+    post.ApplyPoisonAndOthersToAThing(*assassin.thingType, &assassin);
     assassin.DestroySimple(nullptr, true);
 
     EXPECT_TRUE(RunUntil([&] { return you.thingsOfTypeFraggedEver[kPost] == 1; }));
@@ -66,7 +66,7 @@ TEST_F(Status, AStunnedThingNeitherWalksNorCoolsDown) {
     OrderTo(guard, {3000, 0});
     Run(500);
     Kind(kind::HammerLord).stunChance = 1000;
-    guard.SufferEffectsOf(Kind(kind::HammerLord), nullptr);
+    guard.ApplyPoisonAndOthersToAThing(Kind(kind::HammerLord), nullptr);
     const V2Int stunnedAt = guard.currentPos;
     const int coolDown = guard.coolDown;
 
@@ -90,6 +90,21 @@ TEST_F(Status, ALullingHitPutsToSleepAndAnyOtherWakes) {
 
     knight.TakeDamage({.amount = 1000});
     EXPECT_FALSE(knight.IsAsleep());
+}
+
+TEST_F(Status, AnotherLullLengthensASleepButNeverShortensIt) {
+    Kind(kind::HammerLord).targetSleepDuration = 5000;
+    Thing& napper = Spawn(kind::Guard, you, {});
+    Thing& sleeper = Spawn(kind::Guard, you, {2000, 0});
+    napper.FallAsleep(1000);
+    sleeper.FallAsleep(Thing::kUntilWoken);
+    for (Thing* thing : {&napper, &sleeper}) thing->ApplyPoisonAndOthersToAThing(Kind(kind::HammerLord), nullptr);
+
+    Run(4900);
+    EXPECT_TRUE(napper.IsAsleep());
+    Run(200);
+    EXPECT_FALSE(napper.IsAsleep());
+    EXPECT_TRUE(sleeper.IsAsleep());
 }
 
 TEST_F(Status, WakingOneThatWasPlacedAsleepWakesItsSideInTheTract) {

@@ -300,6 +300,7 @@ void WalkArrow(Walker& walker, const Arrow& arrow) {
     walker.FIELD(arrow, startPos);
     walker.FIELD(arrow, currentPos);
     walker.FIELD(arrow, targetPos);
+    walker.FIELD(arrow, knockingPos);
     walker.FIELD(arrow, hspeed);
     walker.FIELD(arrow, vspeed);
     walker.FIELD(arrow, minDistEverToTarget);
