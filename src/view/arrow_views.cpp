@@ -141,6 +141,10 @@ void ArrowViews::OnArrowCreated(const Arrow& arrow) {
 }
 
 void ArrowViews::OnArrowSpent(const Arrow& arrow) {
+    CreateDeadArrow(arrow);
+}
+
+void ArrowViews::CreateDeadArrow(const Arrow& arrow) {
     constexpr int kMillisecondsPerFadeoutUnit = 100;
     const ThingType& type = *arrow.thingType;
     const Tract& tract = *arrow.tract;

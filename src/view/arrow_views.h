@@ -46,6 +46,7 @@ private:
 
     static void SpinAndPulse(Flight& flight, const Arrow& arrow);
     void DrawFlight(const ViewFrame& frame, const Flight& flight, const Arrow& arrow) const;
+    void CreateDeadArrow(const Arrow& arrow);
     void UpdateDeadArrows(const ViewFrame& frame);
 
     Stage& stage_;

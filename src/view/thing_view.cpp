@@ -45,7 +45,7 @@ ThingView::ThingView(const Thing& thing, Stage& stage, Effects& effects)
 }
 
 void ThingView::Update(const ViewFrame& frame) {
-    visibleToCamera_ = frame.Shows(*thing_.tract, thing_.currentPos);
+    UpdateVisibilityToCamera(frame);
     if (visibleToCamera_) {
         if (frame.dTime > 0) animation_.UpdateManualAnimationWithSpeeds(thing_, sprites_, frame.dTime);
         opacity_ = std::lerp(opacity_, HidesSomebody() ? kSeeThrough : 1.0F, std::min(1.0F, 8 * frame.Seconds()));
@@ -62,6 +62,10 @@ void ThingView::Update(const ViewFrame& frame) {
     if (visibleToCamera_) DrawOrbs(frame);
     if (frame.dTime > 0) TweenVisuals(frame.dTime);
     EasePop();
+}
+
+void ThingView::UpdateVisibilityToCamera(const ViewFrame& frame) {
+    visibleToCamera_ = frame.Shows(*thing_.tract, thing_.currentPos);
 }
 
 void ThingView::TweenVisuals(int dTime) {

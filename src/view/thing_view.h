@@ -44,6 +44,7 @@ private:
         float speed = 0;
     };
 
+    void UpdateVisibilityToCamera(const ViewFrame& frame);
     void TweenVisuals(int dTime);
     void PopBigger();
     void EasePop();
