@@ -30,9 +30,9 @@ void FrameAnimation::UpdateManualAnimationWithSpeeds(const Thing& thing, const T
 
     timeBeforeNextFrame_ -= thing.coolDownMultiplier * dTime / 1000;
     while (timeBeforeNextFrame_ <= 0) {
-        const int next = (frame_ + 1) % frameCount;
+        const int next = (manualAnimationFrame_ + 1) % frameCount;
         if (isAttacking && next == type.actualAttackFrame) break;
-        frame_ = next;
+        manualAnimationFrame_ = next;
         timeBeforeNextFrame_ += FrameDuration(type);
     }
 }
@@ -42,7 +42,7 @@ Activity FrameAnimation::WantedActivity(const Thing& thing) const {
     const ThingType& type = *thing.thingType;
     if (thing.isAttacking && thing.CanAct()) return Activity::Attacking;
     if (type.isMobile && thing.IsMoving() && thing.CanAct()) return Activity::Moving;
-    const bool followsThrough = activity_ == Activity::Attacking && frame_ == type.actualAttackFrame;
+    const bool followsThrough = activity_ == Activity::Attacking && manualAnimationFrame_ == type.actualAttackFrame;
     return followsThrough && thing.CanAct() ? Activity::Attacking : Activity::Static;
 }
 
@@ -52,19 +52,21 @@ void FrameAnimation::Strike(const ThingType& type) {
 
 void FrameAnimation::SetManualAnimation(Activity activity, int frame, const ThingType& type) {
     activity_ = activity;
-    frame_ = frame;
+    manualAnimationFrame_ = frame;
     timeBeforeNextFrame_ = FrameDuration(type);
 }
 
 int FrameAnimation::FrameDuration(const ThingType& type) const {
     const bool isAttackFrame = activity_ == Activity::Attacking && type.HasAttackFrames();
-    return std::max(1, isAttackFrame ? type.attackAnimationFrameDurations[frame_] : type.movingAnimationFrameDuration);
+    return std::max(1, isAttackFrame ? type.attackAnimationFrameDurations[manualAnimationFrame_]
+                                     : type.movingAnimationFrameDuration);
 }
 
 // A frame that is missing in water gives way to the same frame on land.
 Sprite FrameAnimation::Current(const ThingSprites& sprites, bool inWater) const {
-    if (const Sprite wading = inWater ? FrameOf(sprites.water, activity_, frame_) : Sprite{}) return wading;
-    if (const Sprite dry = FrameOf(sprites.land, activity_, frame_)) return dry;
+    if (const Sprite wading = inWater ? FrameOf(sprites.water, activity_, manualAnimationFrame_) : Sprite{})
+        return wading;
+    if (const Sprite dry = FrameOf(sprites.land, activity_, manualAnimationFrame_)) return dry;
     return inWater && sprites.water.still ? sprites.water.still : sprites.land.still;
 }
 

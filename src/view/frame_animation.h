@@ -26,7 +26,7 @@ private:
     int FrameDuration(const ThingType& type) const;
 
     Activity activity_ = Activity::Static;
-    int frame_ = 0;
+    int manualAnimationFrame_ = 0;
     int timeBeforeNextFrame_ = 0;
 };
 

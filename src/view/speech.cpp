@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kGreetingChance = 0.075F;
 constexpr float kSantaChance = 0.2F;
+constexpr float kMinDuration = 4;
+constexpr float kMaxDuration = 14;
 
 constexpr std::array kClaims{"player_power_to_you", "creature_talk_claim_tract_2", "creature_talk_claim_tract_3",
                              "creature_talk_claim_tract_4"};
@@ -30,7 +32,7 @@ constexpr std::array kBoredLines{"creature_talk_creature_talk_i_turned_into_pump
 // A second for every six characters, within reason.
 float ReadingSeconds(std::string_view text) {
     const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
-    return std::clamp(static_cast<float>(characters) / 6, 4.0F, 14.0F);
+    return std::clamp(static_cast<float>(characters) / 6, kMinDuration, kMaxDuration);
 }
 
 // The origin is the tip of the tail.
