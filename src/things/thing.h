@@ -104,7 +104,7 @@ public:
     // Combat (thing_combat.cpp).
     void TakeDamage(Hit hit);
     // Its share of an area hit, by how far it stands from the middle and how many share the hit.
-    void TakeDamageAOE(Hit hit, int dist, int targetsCount, int tsplashRadius);
+    void TakeDamageAOE(Hit hit, int dist, int targetsCount, int splashRadius);
     void DealSplashDamage(int amount, int splashRadius);
     bool ValidForSplashDamage() const;
     void GetKnockedBack(V2Int knockingPos, int baseDistance);

@@ -167,8 +167,8 @@ void Thing::TakeDamage(Hit hit) {
     if (!IsMoving() && !isAttacking && !targetThing) MoveToRandomNearbyPoint();
 }
 
-void Thing::TakeDamageAOE(Hit hit, int dist, int targetsCount, int tsplashRadius) {
-    hit.amount = AreaHitAmount(hit.amount, dist, targetsCount, tsplashRadius);
+void Thing::TakeDamageAOE(Hit hit, int dist, int targetsCount, int splashRadius) {
+    hit.amount = AreaHitAmount(hit.amount, dist, targetsCount, splashRadius);
     TakeDamage(hit);
 }
 
