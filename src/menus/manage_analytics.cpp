@@ -9,15 +9,6 @@
 #include "platform/system.h"
 
 namespace tl {
-namespace {
-
-std::string_view EventOf(MatchResult result) {
-    if (result == MatchResult::Won) return "levelWon";
-    return result == MatchResult::Lost ? "levelLost" : "levelQuitted";
-}
-
-}  // namespace
-
 ManageAnalytics::ManageAnalytics(const Platform& platform, General& general)
     : service_(platform.analytics), general_(general), deviceId_(platform.system.DeviceId()) {
     service_.SetUserId(deviceId_);
@@ -59,22 +50,48 @@ void ManageAnalytics::ThingTrained(const ThingType& thingType, V2Int point) {
                                                       {"levelDurationAtm", LevelSeconds()}}));
 }
 
-void ManageAnalytics::OnMatchStarting() {
+void ManageAnalytics::LevelStart() {
     service_.CustomEvent("levelStart", MatchFields());
 }
 
+void ManageAnalytics::LevelWon() {
+    LevelFinished("levelWon");
+}
+
+void ManageAnalytics::LevelLost() {
+    LevelFinished("levelLost");
+}
+
+void ManageAnalytics::LevelQuitted() {
+    LevelFinished("levelQuitted");
+}
+
+void ManageAnalytics::TechResearched(const TechType& techType) {
+    service_.CustomEvent("techResearched",
+                         MatchFields({{"techName", techType.name}, {"levelDurationAtm", LevelSeconds()}}));
+}
+
+void ManageAnalytics::OnMatchStarting() {
+    LevelStart();
+}
+
 void ManageAnalytics::OnMatchEnded(MatchResult result) {
+    if (result == MatchResult::Won) return LevelWon();
+    if (result == MatchResult::Lost) return LevelLost();
+    LevelQuitted();
+}
+
+void ManageAnalytics::OnTechResearched(const Player& /*player*/, const TechType& tech) {
+    TechResearched(tech);
+}
+
+void ManageAnalytics::LevelFinished(std::string_view event) {
     const ResourceAmounts& left = general_.locallyControlledPlayer->resources;
     AnalyticsFields fields = MatchFields({{"levelDuration", LevelSeconds()}});
     fields.emplace_back("endWood", left[resource::Wood]);
     fields.emplace_back("endFood", left[resource::Food]);
     fields.emplace_back("endGold", left[resource::Gold]);
-    service_.CustomEvent(EventOf(result), fields);
-}
-
-void ManageAnalytics::OnTechResearched(const Player& /*player*/, const TechType& tech) {
-    service_.CustomEvent("techResearched",
-                         MatchFields({{"techName", tech.name}, {"levelDurationAtm", LevelSeconds()}}));
+    service_.CustomEvent(event, fields);
 }
 
 AnalyticsFields ManageAnalytics::MatchFields(const AnalyticsFields& own) const {

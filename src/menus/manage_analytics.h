@@ -30,6 +30,13 @@ public:
 
 private:
     void StartApplication();
+    void LevelStart();
+    void LevelWon();
+    void LevelLost();
+    void LevelQuitted();
+    void TechResearched(const TechType& techType);
+    // The three ends of a match say the same.
+    void LevelFinished(std::string_view event);
     // What every event of a match says, with the event's own values in the middle.
     AnalyticsFields MatchFields(const AnalyticsFields& own = {}) const;
     void AddLeaderAndMode(AnalyticsFields& fields) const;

@@ -11,16 +11,29 @@
 namespace tl {
 namespace {
 
-Panel Bonus(MainMenuButtons& menus, int resourceId, const std::string& name) {
+// The next match start spends each of them.
+void AddWoodComplete(General& general) {
+    general.startRewards[resource::Wood] = true;
+}
+
+void AddquartsComplete(General& general) {
+    general.startRewards[resource::Gold] = true;
+}
+
+void AddAddFoodComplete(General& general) {
+    general.startRewards[resource::Food] = true;
+}
+
+Panel Bonus(MainMenuButtons& menus, int resourceId, const std::string& name, void (*complete)(General&)) {
     Stage& stage = menus.stage;
-    bool& granted = stage.general.startRewards[resourceId];
+    const bool& granted = stage.general.startRewards[resourceId];
     const auto face = [&] {
         return Row().Gap(4).With(Image(stage.pictures.resourceIcons[resourceId]).Size(44, 44),
                                  Label(fmt::format("+{}", General::kStartRewardAmount)).Bold().FontSize(24));
     };
-    const auto ask = [&menus, &granted, resourceId] {
+    const auto ask = [&menus, resourceId, complete] {
         menus.links.showTips(resourceId);
-        menus.links.onNextCompletion([&granted] { granted = true; });
+        menus.links.onNextCompletion([&general = menus.stage.general, complete] { complete(general); });
     };
 
     return Stack().Size(164, 64).With(Tile(stage, {.tip = Text::Phrase("offer_start_bonus"), .choose = ask})
@@ -43,8 +56,9 @@ Panel StartBonuses(MainMenuButtons& menus, Flow flow) {
     return Panel(flow)
         .Named("AdvertingAdd")
         .Gap(kMenuGap)
-        .With(Bonus(menus, resource::Wood, "AddWood"), Bonus(menus, resource::Food, "AddFood"),
-              Bonus(menus, resource::Gold, "AddGold"));
+        .With(Bonus(menus, resource::Wood, "AddWood", AddWoodComplete),
+              Bonus(menus, resource::Food, "AddFood", AddAddFoodComplete),
+              Bonus(menus, resource::Gold, "AddGold", AddquartsComplete));
 }
 
 }  // namespace tl

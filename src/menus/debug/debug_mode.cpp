@@ -61,6 +61,11 @@ Panel CheatsBlock(MainMenuButtons& menus) {
         .Named("CheatsBlock");
 }
 
+// The block is a dialog, which its own back button closes.
+void ShowHideCheats(MainMenuButtons& menus) {
+    menus.ShowDialog(CheatsBlock(menus));
+}
+
 }  // namespace
 
 void TestDebugSwitch(Stage& stage) {
@@ -102,7 +107,7 @@ Panel CheatToggle(MainMenuButtons& menus) {
     return Stack()
         .At(anchor::kBottomRight, {-16, -12})
         .VisibleWhen([&general] { return general.developer.debugMode && general.AllowsCheats(); })
-        .With(SmallButton("ToggleCheatMenu", "cheat_title", [&menus] { menus.ShowDialog(CheatsBlock(menus)); }));
+        .With(SmallButton("ToggleCheatMenu", "cheat_title", [&menus] { ShowHideCheats(menus); }));
 }
 
 }  // namespace tl

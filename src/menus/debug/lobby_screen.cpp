@@ -121,7 +121,7 @@ std::string LobbyScreen::StatusText() const {
 }
 
 Panel LobbyScreen::Settings() {
-    const auto send = [this] { net_.SendNewSettingsToEveryone(); };
+    const auto send = [this] { SendNewSettingsInMultiplayerIfNeeded(); };
     auto turnLength = SettingSlider(
         "PerLockstep", "lobby_steps_per_lockstep", Slider(1, kMostStepsPerLockstep),
         [this] { return general_.gameStepsPerLockstep.value_or(General::kNetworkStepsPerLockstep); },
@@ -176,23 +176,27 @@ Panel LobbyScreen::SeedField() {
 
 void LobbyScreen::SetGameStepsPerLockstep(int steps) {
     general_.gameStepsPerLockstep = steps;
-    net_.SendNewSettingsToEveryone();
+    SendNewSettingsInMultiplayerIfNeeded();
 }
 
 void LobbyScreen::SetCheckSumDetailLevel(int level) {
     general_.checkSumDetailLevel = level;
-    net_.SendNewSettingsToEveryone();
+    SendNewSettingsInMultiplayerIfNeeded();
 }
 
 void LobbyScreen::SetActivePlayersNr(int players) {
     general_.activePlayersNr = players;
-    net_.SendNewSettingsToEveryone();
+    SendNewSettingsInMultiplayerIfNeeded();
 }
 
 void LobbyScreen::SetSeedValueFromField(const std::string& text) {
     general_.multiplayerSeed = ReadDecimal<std::uint32_t>(text).value_or(0);
     stage_.log.Info("multiseed: {}", general_.multiplayerSeed);
-    net_.SendNewSettingsToEveryone();
+    SendNewSettingsInMultiplayerIfNeeded();
+}
+
+void LobbyScreen::SendNewSettingsInMultiplayerIfNeeded() {
+    if (general_.isNetworkGame) net_.SendNewSettingsToEveryone();
 }
 
 void LobbyScreen::OnNetworkMatchStarted() {

@@ -34,6 +34,7 @@ private:
     void SetCheckSumDetailLevel(int level);
     void SetActivePlayersNr(int players);
     void SetSeedValueFromField(const std::string& text);
+    void SendNewSettingsInMultiplayerIfNeeded();
 
     void OnNetworkMatchStarted() override;
     void OnCheckSumMismatch() override;

@@ -70,8 +70,12 @@ Panel LeaderScreen::ShownLeader() {
 
 void LeaderScreen::SelectRaceOption(const Race& leader) {
     stage_.store.SetInt(advert_key::ChosenLeader, TileOfLeader(leader));
-    general_.selectedRace = &leader;
+    ActivateRace(leader);
     if (LeaderNeedsVideo(stage_, leader)) OfferLeader(menus_);
+}
+
+void LeaderScreen::ActivateRace(const Race& leader) {
+    general_.selectedRace = &leader;
 }
 
 void LeaderScreen::NewGameGameMode() {

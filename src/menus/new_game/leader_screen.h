@@ -17,6 +17,8 @@ private:
     Button LeaderTile(const Race& leader);
     Panel ShownLeader();
     void SelectRaceOption(const Race& leader);
+    // Shown whether locked or not; the onward button waits for an unlocked one.
+    void ActivateRace(const Race& leader);
     void NewGameGameMode();
 };
 

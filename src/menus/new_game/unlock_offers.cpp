@@ -59,6 +59,14 @@ void ADLoadULockComplete(MainMenuButtons& menus) {
     if (menus.screens->leaders.IsShown()) menus.screens->leaders.NewGameRaces();
 }
 
+void ADlockAis2Complete(Stage& stage) {
+    OpenForGood(stage, advert_key::TwoRivals);
+}
+
+void ADlockAis3Complete(Stage& stage) {
+    OpenForGood(stage, advert_key::ThreeRivals);
+}
+
 std::string Terms(const Stage& stage, std::string_view prize, std::string_view phrase) {
     return fmt::format("<b><color=#FFD766>{}</color></b>\n{}", prize, stage.Phrase(phrase));
 }
@@ -104,11 +112,13 @@ void OfferMode(MainMenuButtons& menus) {
 void OfferPlayerCount(MainMenuButtons& menus) {
     Stage& stage = menus.stage;
     const int players = stage.general.activePlayersNr;
-    const std::string_view key = *KeyOfPlayerCount(players);
     ShowOffer(menus,
-              {.name = std::string(key),
+              {.name = std::string(*KeyOfPlayerCount(players)),
                .text = Terms(stage, fmt::format("{}: {}", stage.Phrase("menus_players"), players), "offer_players"),
-               .reward = [&stage, key] { OpenForGood(stage, key); }});
+               .reward = [&stage, players] {
+                   if (players == 3) ADlockAis2Complete(stage);
+                   if (players == 4) ADlockAis3Complete(stage);
+               }});
 }
 
 }  // namespace tl

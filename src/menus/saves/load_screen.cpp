@@ -18,11 +18,17 @@ LoadScreen::LoadScreen(MainMenuButtons& menus) : MenuScreen(menus, "LoadGameMenu
 }
 
 void LoadScreen::LoadGameFromMainOrIngameMenu() {
-    if (PassGate(menus_, isLoadAdvertisingMenu_, "LoadAdvertisingMenu", "offer_load_from_start_menu")) Open();
+    if (PassGate(menus_, ISLoadAdvertisingMenu_, "LoadAdvertisingMenu", "offer_load_from_start_menu",
+                 [this] { ADLoadAdvertisingMenuComplete(); })) {
+        Open();
+    }
 }
 
 void LoadScreen::LoadGameIngameMenu() {
-    if (PassGate(menus_, isLoadAdvertising_, "LoadAdvertising", "offer_load_in_match")) Open();
+    if (PassGate(menus_, ISLoadAdvertising_, "LoadAdvertising", "offer_load_in_match",
+                 [this] { ADLoadAdvertisingComplete(); })) {
+        Open();
+    }
 }
 
 void LoadScreen::LoadReplayFromMainMenu() {

@@ -18,14 +18,16 @@ public:
     void LoadReplayFromMainMenu();
 
 private:
+    void ADLoadAdvertisingMenuComplete() { ISLoadAdvertisingMenu_ = true; }
+    void ADLoadAdvertisingComplete() { ISLoadAdvertising_ = true; }
     void Open();
     void AddRow(const std::string& fname);
     void LoadGame(const std::string& path);
     void DeleteThisSaveGame(const std::string& path, Widget& row);
 
     ScrollList* rows_ = nullptr;
-    bool isLoadAdvertisingMenu_ = false;  // the start menu's video has been watched in this run
-    bool isLoadAdvertising_ = false;      // and the pause menu's
+    bool ISLoadAdvertisingMenu_ = false;  // the start menu's video has been watched in this run
+    bool ISLoadAdvertising_ = false;      // and the pause menu's
 };
 
 }  // namespace tl

@@ -32,7 +32,10 @@ SaveScreen::SaveScreen(MainMenuButtons& menus) : MenuScreen(menus, "SaveGameMenu
 }
 
 void SaveScreen::SaveGame() {
-    if (!PassGate(menus_, isSaveAdvertising_, "SaveAdvertising", "offer_save")) return;
+    if (!PassGate(menus_, ISSaveAdvertising_, "SaveAdvertising", "offer_save",
+                  [this] { ADSaveAdvertisingComplete(); })) {
+        return;
+    }
     rows_->RemoveChildren();
     rows_->ScrollToTop();
     saveFileNameInput_->value = ProposedName();

@@ -25,11 +25,12 @@ private:
     std::string ProposedName() const;
     void SaveUnderTypedName();
     void SaveGameTry(std::string fname);
+    void ADSaveAdvertisingComplete() { ISSaveAdvertising_ = true; }
 
     ScrollList* rows_ = nullptr;
     InputField* saveFileNameInput_ = nullptr;
     std::string fNameToSave_;
-    bool isSaveAdvertising_ = false;  // its video has been watched in this run
+    bool ISSaveAdvertising_ = false;  // its video has been watched in this run
 };
 
 // Asks before a saved game is replaced.

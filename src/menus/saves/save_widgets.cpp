@@ -31,12 +31,13 @@ Button FileButton(Stage& stage, std::string_view fname, Widget::Handler action) 
         .With(Label(ListedName(fname)).NoMarkup().FontSize(28).ShrinkToFit().Fill().Align(anchor::kLeft));
 }
 
-bool PassGate(MainMenuButtons& menus, bool& isOpen, std::string offerName, std::string_view phrase) {
+bool PassGate(MainMenuButtons& menus, bool isOpen, std::string offerName, std::string_view phrase,
+              std::function<void()> complete) {
     if (isOpen) return true;
     ShowOffer(menus, {.name = std::move(offerName),
                       .text = Text::Phrase(phrase),
                       .staysUntilWatched = true,
-                      .reward = [&isOpen] { isOpen = true; }});
+                      .reward = std::move(complete)});
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@ inline constexpr float kSaveWindowWidth = 760;
 Panel FileList(Stage& stage, std::string name, ScrollList*& rows);
 Button FileButton(Stage& stage, std::string_view fname, Widget::Handler action);
 
-// Whether an entry is open in this run of the game. While it is not, this offers the video that opens it.
-bool PassGate(MainMenuButtons& menus, bool& isOpen, std::string offerName, std::string_view phrase);
+// Whether an entry is open in this run of the game. While it is not, this offers the video whose completion opens it.
+bool PassGate(MainMenuButtons& menus, bool isOpen, std::string offerName, std::string_view phrase,
+              std::function<void()> complete);
 
 // A dialog named "Failure", over a screen that stays as it was.
 void ShowFailure(MainMenuButtons& menus, std::string_view phrase);

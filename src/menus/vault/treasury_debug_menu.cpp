@@ -14,12 +14,22 @@ namespace {
 constexpr float kFastestSpawn = 500;
 constexpr float kHighestCap = 500000;
 
-Panel TreasureSlider(Stage& stage, const char* name, std::string_view phrase, float& setting, float most) {
+void ChangeSpeed(Treasury& treasury, float value) {
+    treasury.spawnSpeed = value;
+}
+
+void ChangeCap(Treasury& treasury, float value) {
+    treasury.treasureCap = value;
+}
+
+// The label follows the setting by itself.
+Panel TreasureSlider(Stage& stage, Treasury& treasury, const char* name, std::string_view phrase, const float& setting,
+                     float most, void (*change)(Treasury&, float)) {
     return Column().With(
         Label([&stage, phrase, &setting] { return fmt::format("{}: {:.0f}", stage.Phrase(phrase), setting); }),
         Slider(0, most)
             .Named(name)
-            .OnChange([&setting](float value) { setting = value; })
+            .OnChange([&treasury, change](float value) { change(treasury, value); })
             .EachFrame([&setting, most](Slider& slider) { slider.value = std::min(setting, most); }));
 }
 
@@ -46,8 +56,10 @@ Panel Controls(Stage& stage, Treasury& treasury) {
         .Width(440)
         .Padding(20)
         .Gap(8)
-        .With(TreasureSlider(stage, "SpeedSlider", "vault_debug_speed", treasury.spawnSpeed, kFastestSpawn),
-              TreasureSlider(stage, "CapSlider", "vault_debug_cap", treasury.treasureCap, kHighestCap),
+        .With(TreasureSlider(stage, treasury, "SpeedSlider", "vault_debug_speed", treasury.spawnSpeed, kFastestSpawn,
+                             ChangeSpeed),
+              TreasureSlider(stage, treasury, "CapSlider", "vault_debug_cap", treasury.treasureCap, kHighestCap,
+                             ChangeCap),
               Cheat("ResetTreasury", "vault_debug_reset", [&treasury] { treasury.ClearTreasurePieces(); }),
               Cheat("AddNonAIVictoriesNonSaving", "vault_debug_victories",
                     [&content] { AddVictories(content.difficultyLevels); }),
