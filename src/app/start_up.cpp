@@ -62,7 +62,7 @@ bool StartUp::Step() {
 void StartUp::ApplyStoredSettings() {
     const Platform& platform = stage_.engine.platform;
     General& general = stage_.general;
-    general.settings.allowedResolutions = OfferedResolutions(platform.screen);
+    general.settings.resolutionsV2 = OfferedResolutions(platform.screen);
     if (platform.system.Locale() != "zh") stage_.content.localizationManager.defaultLanguageName = "English";
     general.GetSettings(platform.screen.DisplayResolution());
     general.ResetSettingsWithIsNetworkGame(stage_.DrawSeed());

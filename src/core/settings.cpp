@@ -88,8 +88,8 @@ void Settings::SetFullScreen(bool on, Persist persist) {
 }
 
 void Settings::SetResolutionTo(Resolution wanted, Persist persist) {
-    if (allowedResolutions.empty()) log_.Info("List of allowed screen resolutions is undefined");
-    if (resolution == wanted || std::ranges::count(allowedResolutions, wanted) == 0) return;
+    if (resolutionsV2.empty()) log_.Info("List of allowed screen resolutions is undefined");
+    if (resolution == wanted || std::ranges::count(resolutionsV2, wanted) == 0) return;
 
     resolution = wanted;
     if (persist == Persist::Yes) {

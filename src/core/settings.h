@@ -43,7 +43,7 @@ public:
     void SetUIScale(float scale, Persist persist);
     void SetLocalization(std::string_view fileName);
 
-    std::vector<Resolution> allowedResolutions;  // the machine's, to be filled in before Load
+    std::vector<Resolution> resolutionsV2;  // the machine's, to be filled in before Load
 
     int soundSetting = kDefaultVolume;
     int musicSetting = kDefaultVolume;

@@ -135,7 +135,7 @@ Panel SettingsScreen::UIScaleOptions() {
 }
 
 void SettingsScreen::UpdateResolutionDropdownOptions() {
-    const std::vector<Resolution>& offered = general_.settings.allowedResolutions;
+    const std::vector<Resolution>& offered = general_.settings.resolutionsV2;
     const Vec2 window = stage_.engine.platform.screen.Size();
     const Resolution current =
         general_.settings.resolution.value_or(Resolution{static_cast<int>(window.x), static_cast<int>(window.y)});
@@ -182,7 +182,7 @@ void SettingsScreen::ToggleQualitySetting(bool on) {
 }
 
 void SettingsScreen::SetResolutionToCurrentOption(int optionId) {
-    general_.settings.SetResolutionTo(general_.settings.allowedResolutions[optionId], Persist::Yes);
+    general_.settings.SetResolutionTo(general_.settings.resolutionsV2[optionId], Persist::Yes);
 }
 
 void SettingsScreen::ToggleUIScale(float scale) {

@@ -22,10 +22,10 @@ void ManageSound::Update() {
         return;
 
     countDownToPlayNextMusic_ = std::max(0, countDownToPlayNextMusic_ - general_.dTime);
-    if (MusicVolume() <= 0 || countDownToPlayNextMusic_ > 0 || audio_.IsPlaying(musicVoice_)) return;
+    if (MusicVolume() <= 0 || countDownToPlayNextMusic_ > 0 || audio_.IsPlaying(musicAudioSource_)) return;
 
     const SoundList& tracks = general_.levelDuration < kOpeningTime ? musicFirstSongOptions : music;
-    if (!tracks.empty()) musicVoice_ = PlayMusic(engine_.random.Pick(tracks), Loop::No);
+    if (!tracks.empty()) musicAudioSource_ = PlayMusic(engine_.random.Pick(tracks), Loop::No);
     countDownToPlayNextMusic_ = kShortestTrack;
 }
 
@@ -86,11 +86,12 @@ const SoundList& ManageSound::GetSoundListFromAmbientSoundType(AmbientSound type
 }
 
 void ManageSound::PlayMainThemeIfNotPlaying() {
-    if (MusicVolume() > 0 && mainThemeVoice_ == VoiceId::None) mainThemeVoice_ = PlayMusic(mainTheme, Loop::Yes);
+    if (MusicVolume() > 0 && mainThemeAudioSource_ == VoiceId::None)
+        mainThemeAudioSource_ = PlayMusic(mainTheme, Loop::Yes);
 }
 
 void ManageSound::StopInGameMusic() {
-    Stop(musicVoice_);
+    Stop(musicAudioSource_);
     countDownToPlayNextMusic_ = 2000;
 }
 
@@ -105,7 +106,7 @@ void ManageSound::Stop(VoiceId& voice) {
 }
 
 void ManageSound::OnMatchStarting() {
-    Stop(mainThemeVoice_);
+    Stop(mainThemeAudioSource_);
 }
 
 void ManageSound::OnMatchClearing() {
@@ -116,8 +117,8 @@ void ManageSound::OnMatchClearing() {
 void ManageSound::DestroyAllAudioSources() {
     for (VoiceId& voice : voices_) Stop(voice);
     voices_.clear();
-    Stop(mainThemeVoice_);
-    Stop(musicVoice_);
+    Stop(mainThemeAudioSource_);
+    Stop(musicAudioSource_);
 }
 
 void ManageSound::OnVictoryCertain() {
@@ -141,9 +142,9 @@ void ManageSound::OnSettingChanged(Setting setting) {
 
 void ManageSound::ApplyMusicSetting() {
     if (MusicVolume() > 0) {
-        audio_.Adjust(general_.isInMainMenu ? mainThemeVoice_ : musicVoice_, MusicVolume(), 0);
+        audio_.Adjust(general_.isInMainMenu ? mainThemeAudioSource_ : musicAudioSource_, MusicVolume(), 0);
     } else if (general_.isInMainMenu) {
-        Stop(mainThemeVoice_);
+        Stop(mainThemeAudioSource_);
     } else {
         StopInGameMusic();
     }

@@ -61,8 +61,8 @@ private:
     std::map<const AudioClip*, int> disableUntil_;
     std::vector<VoiceId> voices_;  // those that end with the match
     VoiceId interfaceChannel_ = VoiceId::None;
-    VoiceId mainThemeVoice_ = VoiceId::None;
-    VoiceId musicVoice_ = VoiceId::None;
+    VoiceId mainThemeAudioSource_ = VoiceId::None;
+    VoiceId musicAudioSource_ = VoiceId::None;
     int countDownToPlayNextMusic_ = 100;
 };
 

@@ -12,7 +12,7 @@ struct NextRun {
           general(content, store, device.log) {
         content.CreateBasicContent();
         content.UpdateLocalization();
-        general.settings.allowedResolutions = {{1280, 720}, {1920, 1080}};
+        general.settings.resolutionsV2 = {{1280, 720}, {1920, 1080}};
         general.GetSettings(screen);
     }
 

@@ -105,8 +105,8 @@ const TreasureType* Treasury::GetTreasureTypeOfDifficultyLevel(int level) const 
 void Treasury::MoveDoors(float seconds) {
     constexpr float kLongestFrame = 0.05F;
     constexpr float kSharePerSecond = 3;
-    framesToWaitBeforeOpeningDoors_ = std::max(0, framesToWaitBeforeOpeningDoors_ - 1);
-    if (framesToWaitBeforeOpeningDoors_ > 0) return;
+    framesTowaitBeforeOpeningDoors_ = std::max(0, framesTowaitBeforeOpeningDoors_ - 1);
+    if (framesTowaitBeforeOpeningDoors_ > 0) return;
     doorOpening += std::min(seconds, kLongestFrame) * (vault_room::kDoorTravel - doorOpening) * kSharePerSecond;
 }
 
@@ -154,8 +154,8 @@ void Treasury::GrowHalo() {
     constexpr float kPiecesForItsOwnSize = 70;
     constexpr float kLargest = 3;
     const auto settled = static_cast<float>(std::ranges::count_if(treasurePieces, &TreasurePiece::IsSettled));
-    const float target = std::min(settled / kPiecesForItsOwnSize, kLargest);
-    haloScale = settled <= kPiecesWithoutHalo ? kNoHalo : haloScale + (target - haloScale) / 10;
+    const float targetS = std::min(settled / kPiecesForItsOwnSize, kLargest);
+    haloScale = settled <= kPiecesWithoutHalo ? kNoHalo : haloScale + (targetS - haloScale) / 10;
 }
 
 }  // namespace tl

@@ -59,7 +59,7 @@ private:
     std::optional<HeapPhysics> physics_;
     std::vector<int> spawnedVictoryCounts_;
     std::vector<int> spawnedAiVictoryCounts_;
-    int framesToWaitBeforeOpeningDoors_ = 0;
+    int framesTowaitBeforeOpeningDoors_ = 0;
 };
 
 }  // namespace tl

@@ -70,7 +70,7 @@ void Treasury::LoadTreasury() {
     ReadCounts(store, kVictoriesKey, spawnedVictoryCounts_);
     ReadCounts(store, kAiVictoriesKey, spawnedAiVictoryCounts_);
     RestorePieces(content);
-    framesToWaitBeforeOpeningDoors_ = 10;
+    framesTowaitBeforeOpeningDoors_ = 10;
 }
 
 void Treasury::RestorePieces(std::string_view content) {
