@@ -112,13 +112,12 @@ void OfferMode(MainMenuButtons& menus) {
 void OfferPlayerCount(MainMenuButtons& menus) {
     Stage& stage = menus.stage;
     const int players = stage.general.activePlayersNr;
+    const std::string_view key = *KeyOfPlayerCount(players);
+    void (*const complete)(Stage&) = key == advert_key::TwoRivals ? ADlockAis2Complete : ADlockAis3Complete;
     ShowOffer(menus,
-              {.name = std::string(*KeyOfPlayerCount(players)),
+              {.name = std::string(key),
                .text = Terms(stage, fmt::format("{}: {}", stage.Phrase("menus_players"), players), "offer_players"),
-               .reward = [&stage, players] {
-                   if (players == 3) ADlockAis2Complete(stage);
-                   if (players == 4) ADlockAis3Complete(stage);
-               }});
+               .reward = [&stage, complete] { complete(stage); }});
 }
 
 }  // namespace tl
