@@ -64,8 +64,8 @@ void Progress::Load() {
 void Progress::RecordVictory(const Victory& victory) {
     const std::vector<UnlockedItemData> before = recentlyUnlockedItems;
     UnlockLeaders(victory);
-    Unlock(Unlockable::MapSize, map_size::XS);
-    if (victory.mapSize >= content_.mapSizes[map_size::L].size) Unlock(Unlockable::MapSize, map_size::XL);
+    UnlockMapSize(map_size::XS);
+    if (victory.mapSize >= content_.mapSizes[map_size::L].size) UnlockMapSize(map_size::XL);
     if (victory.gameModeId == mode::ImperialConflict) {
         AdvanceAiStrength(victory.aiStrength);
     } else {
@@ -94,17 +94,17 @@ void Progress::UnlockLeaders(const Victory& victory) {
 void Progress::AdvanceDifficulty(int difficulty) {
     auto& levels = content_.difficultyLevels;
     if (const auto id = DifficultyLevelIdFromMultiplier(content_, difficulty)) ++levels[*id].victories;
-    Unlock(Unlockable::DifficultyLevel, difficulty_level::Extreme);
+    UnlockDifficultyLevel(difficulty_level::Extreme);
     for (int id : {difficulty_level::Nightmare, difficulty_level::Impossible}) {
-        if (difficulty >= levels[id - 1].multiplier) Unlock(Unlockable::DifficultyLevel, id);
+        if (difficulty >= levels[id - 1].multiplier) UnlockDifficultyLevel(id);
     }
 }
 
 void Progress::AdvanceAiStrength(int aiStrength) {
     auto& levels = content_.aiDifficultyLevels;
     if (const auto id = AiDifficultyLevelIdFromMultiplier(content_, aiStrength)) ++levels[*id].victories;
-    Unlock(Unlockable::AiDifficultyLevel, ai_level::Brutal);
-    if (aiStrength >= levels[ai_level::Brutal].multiplier) Unlock(Unlockable::AiDifficultyLevel, ai_level::Insane);
+    UnlockAiDifficultyLevel(ai_level::Brutal);
+    if (aiStrength >= levels[ai_level::Brutal].multiplier) UnlockAiDifficultyLevel(ai_level::Insane);
 }
 
 void Progress::AdvanceHunt(const MonsterHuntType& hunt) {
@@ -139,6 +139,18 @@ bool& Progress::LockOf(Unlockable kind, int id) {
     return content_.races[id].locked;
 }
 
+void Progress::UnlockMapSize(int id) {
+    Unlock(Unlockable::MapSize, id);
+}
+
+void Progress::UnlockDifficultyLevel(int id) {
+    Unlock(Unlockable::DifficultyLevel, id);
+}
+
+void Progress::UnlockAiDifficultyLevel(int id) {
+    Unlock(Unlockable::AiDifficultyLevel, id);
+}
+
 void Progress::Unlock(Unlockable kind, int id) {
     if (!std::exchange(LockOf(kind, id), false)) return;
     const UnlockedItemData item{kind, id};
@@ -146,14 +158,11 @@ void Progress::Unlock(Unlockable kind, int id) {
 }
 
 void Progress::UnLockLockables() {
-    const auto unlockAll = [this](Unlockable kind, const auto& records, int first = 0) {
-        for (int id = first; id < std::ssize(records); ++id) Unlock(kind, id);
-    };
-    unlockAll(Unlockable::Race, content_.races, race::King);
-    unlockAll(Unlockable::MonsterHunt, content_.monsterHuntTypes);
-    unlockAll(Unlockable::MapSize, content_.mapSizes);
-    unlockAll(Unlockable::DifficultyLevel, content_.difficultyLevels);
-    unlockAll(Unlockable::AiDifficultyLevel, content_.aiDifficultyLevels);
+    for (int id = race::King; id < std::ssize(content_.races); ++id) Unlock(Unlockable::Race, id);
+    for (const MonsterHuntType& hunt : content_.monsterHuntTypes) Unlock(Unlockable::MonsterHunt, hunt.id);
+    for (const MapSize& size : content_.mapSizes) UnlockMapSize(size.id);
+    for (const DifficultyLevel& level : content_.difficultyLevels) UnlockDifficultyLevel(level.id);
+    for (const AiDifficultyLevel& level : content_.aiDifficultyLevels) UnlockAiDifficultyLevel(level.id);
     SaveUnlockedStatuses();
 }
 

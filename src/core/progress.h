@@ -42,8 +42,10 @@ public:
     // True only the first time that this device starts a match.
     bool RecordMatchStart();
 
-    // Opens a locked item and notes it once. Saving is left to the caller.
-    void Unlock(Unlockable kind, int id);
+    // Each opens a locked item and notes it once. Saving is left to the caller.
+    void UnlockMapSize(int id);
+    void UnlockDifficultyLevel(int id);
+    void UnlockAiDifficultyLevel(int id);
     // The developers' shortcut. The hunts that it opens are not stored.
     void UnLockLockables();
     // Its opposite, which spares only the first hunt.
@@ -64,6 +66,7 @@ public:
 
 private:
     bool& LockOf(Unlockable kind, int id);
+    void Unlock(Unlockable kind, int id);
     void UnlockHuntsUpTo(int index);
     void UnlockLeaders(const Victory& victory);
     void AdvanceDifficulty(int difficulty);
