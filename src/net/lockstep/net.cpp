@@ -31,7 +31,7 @@ void Net::EnterLobby(int seedDraw) {
     // A turn length that suits one kind of play cripples the other.
     general_.gameStepsPerLockstep.reset();
     ResetNetGame();
-    netLog.isShown = true;
+    ShowLogScrollView();
 }
 
 void Net::Host(std::uint16_t port) {
@@ -57,7 +57,7 @@ void Net::LeaveNetworkGame() {
     ResetNetGame();
     general_.isNetworkGame = false;
     general_.gameStepsPerLockstep.reset();
-    netLog.isShown = false;
+    HideLogScrollView();
 }
 
 void Net::BeforeStep(float frameSeconds) {

@@ -87,6 +87,9 @@ private:
     static int NetidToPlayerId(int netId) { return netId - 1; }
     static int SlotOf(int netId);
     PlayerNet& PlayerWith(int netId) { return session_.playerNets[NetidToPlayerId(netId)]; }
+    const PlayerNet& PlayerWith(int netId) const { return session_.playerNets[NetidToPlayerId(netId)]; }
+    void ShowLogScrollView() { netLog.isShown = true; }
+    void HideLogScrollView() { netLog.isShown = false; }
     void SendAsMyself(Call call, Message::Arguments arguments);
     void Confirm(Call call, int netId);
     void Relay(Call broadcast, Message command);
@@ -106,6 +109,9 @@ private:
     void ReceiveNewSettings(const Message& message);
     void TakeOver(const NewSettings& news);
     void ReceiveSettingsConfirmation(const Message& message);
+    bool IsPlayerReadyToStart(int netId) const;
+    bool IsPlayerSettingsSynced(int netId) const;
+    void SetEveryoneBesidesHostNotSettingsSynced();
     void GameStartUpdate(float frameSeconds);
     void SetMeReady();
     void ReceiveReadyToStart(const Message& message);
@@ -120,7 +126,11 @@ private:
     bool EveryoneIsConfirmed() const override;
     void SendLocalPlayersOrders() override;
     void ConfirmPlayer(int netId, int stepId);
+    bool IsPlayerConfirmed(int netId) const;
     void UnConfirmEveryone();
+    // The real time between two turns' messages, which the other peer is told.
+    void StartTimer();
+    int GetPriorTime() const;
     void SendOurOrdersForThisTurn();
     Order NextOrder();
     std::vector<SentCheckSum> CheckSumsForTurn(int stepId) const;

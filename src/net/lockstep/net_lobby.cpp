@@ -39,7 +39,7 @@ void Net::SendNewSettingsToEveryone() {
 void Net::SendNewSettingsThrough(int netId) {
     session_.agreedSettings = SettingsOf(general_);
     session_.nrOfNetPlayers = general_.activePlayersNr;
-    PlayerWith(kClientNetId).settingsSynced = false;
+    SetEveryoneBesidesHostNotSettingsSynced();
     SetPlayerSettingsSynced(netId);
 
     Note("PlayerNet {} sending settings update", netId);
@@ -86,7 +86,20 @@ void Net::ReceiveSettingsConfirmation(const Message& message) {
         "C: Server {0}: received confirmation from playerNet {0} = {1} that he received update of playerNet {2} of "
         "new settings synced",
         message.objectId, std::get<Confirmation>(message.arguments).confirmer, message.netId);
-    if (!PlayerWith(kClientNetId).settingsSynced) SetPlayerSettingsSynced(kClientNetId);
+    if (!IsPlayerSettingsSynced(kClientNetId)) SetPlayerSettingsSynced(kClientNetId);
+}
+
+bool Net::IsPlayerReadyToStart(int netId) const {
+    return PlayerWith(netId).isReadyToStart;
+}
+
+bool Net::IsPlayerSettingsSynced(int netId) const {
+    return PlayerWith(netId).settingsSynced;
+}
+
+void Net::SetEveryoneBesidesHostNotSettingsSynced() {
+    for (PlayerNet& player : session_.playerNets) player.settingsSynced = false;
+    PlayerWith(kHostNetId).settingsSynced = true;
 }
 
 void Net::SetPlayerSettingsSynced(int netId) {
@@ -107,7 +120,7 @@ void Net::GameStartUpdate(float frameSeconds) {
 }
 
 void Net::SetMeReady() {
-    if (PlayerWith(LocalNetId()).isReadyToStart) return;
+    if (IsPlayerReadyToStart(LocalNetId())) return;
     SendAsMyself(Call::CmdSetPlayerReadyToStart, ReadyToStart{general_.selectedRace->id});
 }
 
@@ -127,10 +140,9 @@ void Net::ReceiveReadyToStart(const Message& message) {
 
 // The host's word starts the client, so it is given only when it will start the host too.
 void Net::CheckToStartGameAsServer(float frameSeconds) {
-    const PlayerNet& client = PlayerWith(kClientNetId);
-    if (!client.isReadyToStart) return;
+    if (!IsPlayerReadyToStart(kClientNetId)) return;
     session_.autoStartTimer += frameSeconds;
-    if (session_.autoStartTimer > kAutoStartSeconds && client.settingsSynced) SetMeReady();
+    if (session_.autoStartTimer > kAutoStartSeconds && IsPlayerSettingsSynced(kClientNetId)) SetMeReady();
 }
 
 void Net::CheckToStartGame() {
@@ -141,10 +153,10 @@ void Net::CheckToStartGame() {
         return StartNetGame();
     }
     for (const int netId : {kHostNetId, kClientNetId}) {
-        if (!PlayerWith(netId).isReadyToStart) {
+        if (!IsPlayerReadyToStart(netId)) {
             return Note("Net: NOT Everyone is ready to start game. At least netplayer: {}", netId);
         }
-        if (!PlayerWith(netId).settingsSynced) {
+        if (!IsPlayerSettingsSynced(netId)) {
             return Note("Net: NOT Everyone is setting synced. At least netplayer: {}", netId);
         }
     }
@@ -153,7 +165,7 @@ void Net::CheckToStartGame() {
 
 void Net::StartNetGame() {
     session_.netGameHasStarted = true;
-    netLog.isShown = false;
+    HideLogScrollView();
     Adopt(general_, session_.agreedSettings);
     AdoptTheUnsentSettings(general_);
     general_.activePlayersNr = session_.nrOfNetPlayers;

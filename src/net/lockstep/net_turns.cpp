@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include "core/general.h"
@@ -31,7 +30,10 @@ int LastCheckedStep(const General& general, int stepId) {
 }  // namespace
 
 bool Net::EveryoneIsConfirmed() const {
-    return std::ranges::all_of(std::span(session_.playerNets).first(session_.nrOfNetPlayers), &PlayerNet::isConfirmed);
+    for (int netId = kHostNetId; netId < kHostNetId + session_.nrOfNetPlayers; ++netId) {
+        if (!IsPlayerConfirmed(netId)) return false;
+    }
+    return true;
 }
 
 void Net::SendLocalPlayersOrders() {
@@ -44,23 +46,33 @@ void Net::ConfirmPlayer(int netId, int stepId) {
     PlayerWith(netId).lastTurnReceived = stepId;
 }
 
+bool Net::IsPlayerConfirmed(int netId) const {
+    return PlayerWith(netId).isConfirmed;
+}
+
 void Net::UnConfirmEveryone() {
     for (PlayerNet& player : session_.playerNets) player.isConfirmed = false;
 }
 
 void Net::SendOurOrdersForThisTurn() {
     const int stepId = general_.currentLockStepId;
-    const std::int64_t now = clock_.Microseconds();
-    const auto priorTurnLength = static_cast<int>((now - std::exchange(session_.lastTurnSentAt, now)) / 1000);
-
     Order order = NextOrder();
     order.stepId = stepId;
     order.playerNetId = LocalNetId();
-    order.networkAverage = stepId > 1 ? priorTurnLength : kInitialLockStepTurnLength;
+    order.networkAverage = stepId > 1 ? GetPriorTime() : kInitialLockStepTurnLength;
     order.runtimeAverage = std::exchange(session_.currentGameFrameRuntime, 0);
+    StartTimer();
 
     session_.turnUnderway = {.stepId = stepId, .order = std::move(order), .checkSums = CheckSumsForTurn(stepId)};
     SendAsMyself(Call::CmdSetPlayerReady, *session_.turnUnderway);
+}
+
+void Net::StartTimer() {
+    session_.lastTurnSentAt = clock_.Microseconds();
+}
+
+int Net::GetPriorTime() const {
+    return static_cast<int>((clock_.Microseconds() - session_.lastTurnSentAt) / 1000);
 }
 
 // One order leaves in a turn; the others wait.
@@ -131,7 +143,7 @@ void Net::StopAtMismatch() {
     ++general_.checkSumMissMatches;
     general_.Pause();
     general_.localLog.SaveLocalLog(dataFolder_, dataFolder_.Location(), sessionRandomNumber_);
-    netLog.isShown = true;
+    ShowLogScrollView();
     if (listener) listener->OnCheckSumMismatch();
 }
 
