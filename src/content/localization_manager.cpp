@@ -100,9 +100,13 @@ void LocalizationManager::PopulateLocalizationFromHardCodedPart2() {
         AddPhrase(fmt::format("{}_localization_comment", family.word), family.noteForTranslators);
         for (const CatalogueText& entry : family.texts) AddPhrase(entry.key, *entry.text, entry.charLimit);
     }
-    AddPhrases(ScenePhrases());
+    AddLocalizedTextObjectsToDictionary();
     AddPhrases(InterfacePhrases());
     ++revision_;
+}
+
+void LocalizationManager::AddLocalizedTextObjectsToDictionary() {
+    AddPhrases(ScenePhrases());
 }
 
 std::vector<LocalizationOption> LocalizationManager::FindLocalizationOptions() const {

@@ -78,6 +78,8 @@ private:
     };
 
     void AddPhrases(std::span<const BuiltInPhrase> phrases);
+    // The captions that the screens show by their keys.
+    void AddLocalizedTextObjectsToDictionary();
     void Import(std::string_view fname);
     void ApplyCurrentLocalization();
     void Translate(std::string_view key, Phrase& phrase) const;
