@@ -40,15 +40,19 @@ PropType CreatePropType(int id, const PropLook& look, int category, std::span<co
     return prop;
 }
 
+// A look is named after the first terrain that has it, and all the terrains of that name share its six props.
+void CreatePropTypesForPrimaryTerrainType(const PropLook& look, std::span<const TerrainType> terrainTypes,
+                                          std::vector<PropType>& props) {
+    for (int category = 0; category < kPropCategoryCount; ++category) {
+        props.push_back(CreatePropType(static_cast<int>(props.size()), look, category, terrainTypes));
+    }
+}
+
 }  // namespace
 
 std::vector<PropType> CreatePropTypes(std::span<const TerrainType> terrainTypes) {
     std::vector<PropType> props;
-    for (const PropLook& look : PropLooks()) {
-        for (int category = 0; category < kPropCategoryCount; ++category) {
-            props.push_back(CreatePropType(static_cast<int>(props.size()), look, category, terrainTypes));
-        }
-    }
+    for (const PropLook& look : PropLooks()) CreatePropTypesForPrimaryTerrainType(look, terrainTypes, props);
     return props;
 }
 
