@@ -11,7 +11,7 @@ struct Spawn {
     int thingTypeId = 0;
     int countMin = 0;
     int countMax = 0;
-    int rarity = 1000;
+    int rarityOfThisSet = 1000;
 };
 
 // Collects the terrains in the order of their ids.
@@ -29,7 +29,7 @@ struct TerrainCatalogue {
                      terrain.id);
             return;
         }
-        terrain.spawnSets.push_back({&type, spawn.countMin, spawn.countMax, spawn.rarity});
+        terrain.spawnSets.push_back({&type, spawn.countMin, spawn.countMax, spawn.rarityOfThisSet});
     }
 
     std::span<const ThingType> thingTypes;

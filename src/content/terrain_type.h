@@ -52,12 +52,12 @@ inline constexpr int ElvenAutumn = 38;
 
 enum class AmbientSound { Forest, Desert, Lake, Snow };
 
-// Some of what lives or grows on a terrain. The set is used when a draw from 0 to `rarity` is at most 1000.
+// Some of what lives or grows on a terrain. The set is used when a draw from 0 to `rarityOfThisSet` is at most 1000.
 struct SpawnSet {
     const ThingType* thingType = nullptr;
     int countMin = 0;
     int countMax = 0;
-    int rarity = 1000;
+    int rarityOfThisSet = 1000;
 };
 
 // A kind of landscape: how it looks, how it slows those who cross it, and what is found on it.

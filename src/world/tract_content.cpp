@@ -61,7 +61,7 @@ int Tract::CreateSpawnSets() {
     int richnessLeft = richness;
     for (const SpawnSet& set : terrainType->spawnSets) {
         const ThingType& type = *set.thingType;
-        if (general_.rnd.Range(0, set.rarity + 1) > 1000) continue;
+        if (general_.rnd.Range(0, set.rarityOfThisSet + 1) > 1000) continue;
         if (difficultyLeft < type.aiValue || richnessLeft < type.richnessValue) continue;
         if (!type.canSpawnInPlayerStartTract && IsCanDiscoverPlayersStartTract()) continue;
 
