@@ -12,7 +12,7 @@
 namespace tl {
 namespace {
 
-constexpr std::string_view kFolder = "Localization";
+constexpr std::string_view kLocalizationDirectory = "Localization";
 constexpr std::string_view kExtension = ".csv";
 constexpr std::string_view kDefaultSheetTitle = "简体中文 (Simplified Chinese )";
 
@@ -47,7 +47,7 @@ constexpr std::pair<std::string_view, std::string_view> kLanguagesByCode[] = {
 };
 
 std::string PathOf(std::string_view fname) {
-    return fmt::format("{}/{}", kFolder, fname);
+    return fmt::format("{}/{}", kLocalizationDirectory, fname);
 }
 
 std::string_view WithoutExtension(std::string_view fname) {
@@ -111,7 +111,7 @@ void LocalizationManager::AddLocalizedTextObjectsToDictionary() {
 
 std::vector<LocalizationOption> LocalizationManager::FindLocalizationOptions() const {
     std::vector<LocalizationOption> options;
-    for (const FileEntry& file : assets_.List(kFolder)) {
+    for (const FileEntry& file : assets_.List(kLocalizationDirectory)) {
         if (!file.name.ends_with(kExtension)) continue;
         const std::string sheet = assets_.Read(PathOf(file.name)).value_or("");
         const std::string_view language = csv::LanguageName(sheet);
