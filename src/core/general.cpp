@@ -96,7 +96,7 @@ void General::SetSeed(std::uint32_t newSeed) {
 void General::ResetSettingsWithIsNetworkGame(int seedDraw) {
     multiplayerSeedIsFixed = false;
     activePlayersNr = kDefaultActivePlayersNr;
-    dTime = kGameFrameTurnLength;
+    UpdateDtimeInNetworkGame();
     multiplayerSeed = SeedFromDraw(seedDraw);
 }
 
@@ -109,7 +109,8 @@ void General::RestartLevel(int seedDraw) {
 void General::StartGame() {
     // Each new attempt draws on from the same generator, so the peers reject the same maps.
     SetUpMatch();
-    for (int rejected = 0; rejected < kMaxRejectedMaps && !generateMap.ValidatePathing(); ++rejected) {
+    for (int failedGenerationAttempts = 0;
+         failedGenerationAttempts < kMaxRejectedMaps && !generateMap.ValidatePathing(); ++failedGenerationAttempts) {
         log.Warning("Map generation failed due to invalid pathing");
         SetUpMatch();
     }
@@ -132,6 +133,7 @@ void General::SetUpMatch() {
     ResetMatchState();
     CreatePlayers();
     GiveAIBonusResources();
+    AssignRandomRacesToActiveAIPlayers();
     AssignRaces();
     generateMap.GenerationProcess();
 }
@@ -142,8 +144,7 @@ void General::CleanLastGameStuff() {
     tractsGrid = {};
     bossTract = nullptr;
     locallyControlledPlayer = nullptr;
-    players.Clear();
-    startPositions.clear();
+    RemovePlayers();
     orders = {};
     createThingRequests.clear();
     destroyThings.clear();
@@ -169,8 +170,13 @@ void General::ResetMatchState() {
     splitters = {};
     if (isNetworkGame) {
         slowTimer = 0;
-        dTime = kGameFrameTurnLength;
+        UpdateDtimeInNetworkGame();
     }
+}
+
+void General::RemovePlayers() {
+    players.Clear();
+    startPositions.clear();
 }
 
 void General::CreatePlayers() {
@@ -200,11 +206,16 @@ void General::GiveAIBonusResources() {
     }
 }
 
-void General::AssignRaces() {
+// The draws are made even where the lobby's choice replaces them.
+void General::AssignRandomRacesToActiveAIPlayers() {
     const std::vector<const Race*>& recommended = content.racesRecommendedForAI;
     for (Player* player : players) {
-        // The draw is made even where the lobby's choice replaces it.
         if (IsComputerFaction(*player)) player->race = recommended[rnd.Range(0, static_cast<int>(recommended.size()))];
+    }
+}
+
+void General::AssignRaces() {
+    for (Player* player : players) {
         if (player == locallyControlledPlayer) player->race = selectedRace;
         if (isNetworkGame) player->race = &content.races[otherPlayerSelectedRaceIds[player->id]];
 

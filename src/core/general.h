@@ -259,6 +259,8 @@ private:
     void ResetMatchState();
     void CreatePlayers();
     void GiveAIBonusResources();
+    void RemovePlayers();
+    void AssignRandomRacesToActiveAIPlayers();
     void AssignRaces();
     void PayStartRewards();
 
@@ -271,8 +273,11 @@ private:
     void AdvanceMatchClock();
     void UpdateArrowsAndThings();
     void SweepTheGone();
-    void RecordCheckSum();
-    void UpdatePlayerScripts();
+    void DeleteOldCheckSums();
+    void UpdatePlayerScrips();
+    void PlayerScriptUpdate(Player& player);
+    std::vector<Player*> ListPlayersShuffledPlayerScript(std::vector<Player*> list);
+    void UpdateDtimeInNetworkGame() { dTime = kGameFrameTurnLength; }
 
     bool AddOrder(Order order, const Player& player, std::string_view kind);
     void EndMatch(MatchResult result);

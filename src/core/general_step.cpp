@@ -90,12 +90,13 @@ void General::CountDownFrameTimers() {
 }
 
 void General::CustomUpdate() {
-    UpdatePlayerScripts();
+    UpdatePlayerScrips();
     if (gameStepId % gameStepsPerLockstep.value_or(1) == 0 && !LockStepTurn()) return;
     RefreshWorld();
     ++gameStepId;
     localLog.UpdateLocalLog();
-    RecordCheckSum();
+    DeleteOldCheckSums();
+    locallyControlledPlayer->checkSums.emplace_back(CheckSumOfGame(*this));
 }
 
 bool General::LockStepTurn() {
@@ -180,28 +181,31 @@ void General::SweepTheGone() {
     std::erase_if(upgradeThings, [](const ThingHandle& thing) { return !thing; });
 }
 
-void General::RecordCheckSum() {
+void General::DeleteOldCheckSums() {
     // A peer's message can ask for the steps of two whole turns ago.
     const int kept = std::max(kMinKeptCheckSums, 2 * gameStepsPerLockstep.value_or(1) + kCheckSumHistoryLength + 1);
     auto& checkSums = locallyControlledPlayer->checkSums;
     const auto oldest = std::ssize(checkSums) - kept;
     if (oldest >= kCheckSumHistoryLength) checkSums[oldest].reset();
-    checkSums.emplace_back(CheckSumOfGame(*this));
 }
 
 // For developers: plays the local player's opening, with far too many workers.
-void General::UpdatePlayerScripts() {
+void General::UpdatePlayerScrips() {
     if (!developer.runPlayerScripts) return;
+    for (Player* player : ListPlayersShuffledPlayerScript(players.All())) PlayerScriptUpdate(*player);
+}
 
-    std::vector<Player*> shuffled = players.All();
-    ShuffleDeterministic(shuffled, playerScriptRnd);
-    for (Player* player : shuffled) {
-        if (player != locallyControlledPlayer || player->playerScriptIgnoreOrdersUntilGameStep > gameStepId) continue;
-        player->playerScriptIgnoreOrdersUntilGameStep = gameStepId + 1;
-        if (gameStepId != kScriptBuyingStep) continue;
-        BuyIfPossible(*player, *player->startTract, kind::Storehouse);
-        for (int i = 0; i < kScriptWorkerCount; ++i) BuyIfPossible(*player, *player->startTract, kind::Worker);
-    }
+std::vector<Player*> General::ListPlayersShuffledPlayerScript(std::vector<Player*> list) {
+    ShuffleDeterministic(list, playerScriptRnd);
+    return list;
+}
+
+void General::PlayerScriptUpdate(Player& player) {
+    if (&player != locallyControlledPlayer || player.playerScriptIgnoreOrdersUntilGameStep > gameStepId) return;
+    player.playerScriptIgnoreOrdersUntilGameStep = gameStepId + 1;
+    if (gameStepId != kScriptBuyingStep) return;
+    BuyIfPossible(player, *player.startTract, kind::Storehouse);
+    for (int i = 0; i < kScriptWorkerCount; ++i) BuyIfPossible(player, *player.startTract, kind::Worker);
 }
 
 }  // namespace tl
