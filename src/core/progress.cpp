@@ -73,7 +73,7 @@ void Progress::RecordVictory(const Victory& victory) {
     }
     if (recentlyUnlockedItems != before) SaveUnlockedStatuses();
     SaveVictoryCounts();
-    if (victory.gameModeId == mode::MonsterHunt && victory.hunt) AdvanceHunt(*victory.hunt);
+    if (victory.gameModeId == mode::MonsterHunt && victory.hunt) UnlockNextMonsterHunt(*victory.hunt);
 }
 
 void Progress::UnlockLeaders(const Victory& victory) {
@@ -86,7 +86,7 @@ void Progress::UnlockLeaders(const Victory& victory) {
         if (asksNothing) log_.Warning("Unlocking a locked leader because all criterias are unset");
         if (asksNothing || (race.unlockDifficultyId && level >= race.unlockDifficultyId) ||
             (race.unlockMapSizeId && race.unlockMapSizeId == mapSizeId) || race.unlockWinWithRaceId == victory.raceId) {
-            Unlock(Unlockable::Race, race.id);
+            UnlockRace(race);
         }
     }
 }
@@ -107,7 +107,7 @@ void Progress::AdvanceAiStrength(int aiStrength) {
     if (aiStrength >= levels[ai_level::Brutal].multiplier) UnlockAiDifficultyLevel(ai_level::Insane);
 }
 
-void Progress::AdvanceHunt(const MonsterHuntType& hunt) {
+void Progress::UnlockNextMonsterHunt(const MonsterHuntType& hunt) {
     const int next = hunt.id + 1;
     if (next < std::ssize(content_.monsterHuntTypes) && content_.monsterHuntTypes[next].locked) {
         SetLastUnlockedMonsterHunt(next);
@@ -157,6 +157,14 @@ void Progress::Unlock(Unlockable kind, int id) {
     if (std::ranges::count(recentlyUnlockedItems, item) == 0) recentlyUnlockedItems.push_back(item);
 }
 
+void Progress::UnlockRace(const Race& race) {
+    Unlock(Unlockable::Race, race.id);
+}
+
+void Progress::UnlockMonsterHuntType(const MonsterHuntType& hunt) {
+    Unlock(Unlockable::MonsterHunt, hunt.id);
+}
+
 void Progress::UnLockLockables() {
     for (int id = race::King; id < std::ssize(content_.races); ++id) Unlock(Unlockable::Race, id);
     for (const MonsterHuntType& hunt : content_.monsterHuntTypes) Unlock(Unlockable::MonsterHunt, hunt.id);
@@ -180,7 +188,7 @@ void Progress::LockLockables() {
 
 void Progress::UnlockHuntsUpTo(int index) {
     for (const MonsterHuntType& hunt : content_.monsterHuntTypes) {
-        if (hunt.id <= index) Unlock(Unlockable::MonsterHunt, hunt.id);
+        if (hunt.id <= index) UnlockMonsterHuntType(hunt);
     }
 }
 

@@ -8,6 +8,7 @@ class Log;
 class ManageContent;
 class SettingsStore;
 struct MonsterHuntType;
+struct Race;
 
 enum class Unlockable { MapSize, DifficultyLevel, AiDifficultyLevel, MonsterHunt, Race };
 
@@ -43,6 +44,8 @@ public:
     bool RecordMatchStart();
 
     // Each opens a locked item and notes it once. Saving is left to the caller.
+    void UnlockRace(const Race& race);
+    void UnlockMonsterHuntType(const MonsterHuntType& hunt);
     void UnlockMapSize(int id);
     void UnlockDifficultyLevel(int id);
     void UnlockAiDifficultyLevel(int id);
@@ -71,7 +74,7 @@ private:
     void UnlockLeaders(const Victory& victory);
     void AdvanceDifficulty(int difficulty);
     void AdvanceAiStrength(int aiStrength);
-    void AdvanceHunt(const MonsterHuntType& hunt);
+    void UnlockNextMonsterHunt(const MonsterHuntType& hunt);
 
     SettingsStore& store_;
     ManageContent& content_;
