@@ -9,7 +9,7 @@
 namespace tl {
 namespace {
 
-constexpr int kFirstAttackTimer = 5000;
+constexpr int kTimeBeforeFirstAttack = 5000;
 
 bool IsGentle(const General& general) {
     return general.difficulty <= general.content.difficultyLevels[difficulty_level::Normal].multiplier;
@@ -54,7 +54,7 @@ void AI::StartAIs(bool isLoadingASaveGame) {
         if (!isLoadingASaveGame) {
             // The players think at different moments of the second.
             aiUpdateTimers.push_back(general_.rnd.Range(1, kUpdateTimerMax * 10) / 10);
-            aiAttackTimers.push_back(kFirstAttackTimer);
+            aiAttackTimers.push_back(kTimeBeforeFirstAttack);
             aiSlowActionTimers.push_back(0);
         }
         Awake(*player);
@@ -62,24 +62,43 @@ void AI::StartAIs(bool isLoadingASaveGame) {
 }
 
 void AI::Awake(Player& player) {
-    int& raidPeriod = aiAttackTimerMaxs.emplace_back(kNever);
-    int& slowActionPeriod = aiSlowActionTimerMaxs.emplace_back(kNever);
+    aiAttackTimerMaxs.push_back(kNever);
+    aiSlowActionTimerMaxs.push_back(kNever);
     targetTracts.emplace_back();
     mainGatherTracts.push_back(nullptr);
     mainSafeTracts.push_back(nullptr);
     buildLists.emplace_back(*player.race);
 
     switch (player.strategyId) {
-        case Strategy::Passive: break;
-        case Strategy::Barbarian: raidPeriod = RaidPeriod(general_, 36000, 24); break;
-        case Strategy::Guardian: raidPeriod = RaidPeriod(general_, 67500, 45); break;
-        case Strategy::Faction:
-            slowActionPeriod = SlowActionPeriod(general_.activeAIStrength);
-            RefreshTargetableTracts(player);
-            SelectMainGatherTract(player);
-            SelectMainSafeTract(player);
-            break;
+        case Strategy::Passive: BasicPassiveAwake(player); break;
+        case Strategy::Barbarian: BasicAgressiveAwake(player); break;
+        case Strategy::Guardian: BasicStandardAwake(player); break;
+        case Strategy::Faction: FairExpandingAwake(player); break;
     }
+}
+
+void AI::BasicPassiveAwake(const Player& player) {
+    aiAttackTimerMaxs[player.id] = kNever;
+    aiSlowActionTimerMaxs[player.id] = kNever;
+}
+
+void AI::BasicAgressiveAwake(const Player& player) {
+    aiAttackTimerMaxs[player.id] = RaidPeriod(general_, 36000, 24);
+    aiSlowActionTimerMaxs[player.id] = kNever;
+}
+
+void AI::BasicStandardAwake(const Player& player) {
+    aiAttackTimerMaxs[player.id] = RaidPeriod(general_, 67500, 45);
+    aiSlowActionTimerMaxs[player.id] = kNever;
+}
+
+// Its first think finds its plans made.
+void AI::FairExpandingAwake(const Player& player) {
+    aiAttackTimerMaxs[player.id] = kNever;
+    aiSlowActionTimerMaxs[player.id] = SlowActionPeriod(general_.activeAIStrength);
+    RefreshTargetableTracts(player);
+    SelectMainGatherTract(player);
+    SelectMainSafeTract(player);
 }
 
 void AI::CustomUpdate() {

@@ -52,6 +52,10 @@ public:
 
 private:
     void Awake(Player& player);
+    void BasicPassiveAwake(const Player& player);
+    void BasicAgressiveAwake(const Player& player);
+    void BasicStandardAwake(const Player& player);
+    void FairExpandingAwake(const Player& player);
     bool TakeSlowAction(const Player& player);
 
     // Raids
