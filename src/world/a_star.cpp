@@ -133,8 +133,13 @@ std::span<const Waypoint> AStar::Search(V2Int start, V2Int target, const Player&
         aPoints_[link.to].links.push_back({TargetNode(), link.distanceTheirSide, link.distanceOurSide});
     }
     if (ReachTarget(player)) WalkBack();
-    for (const Link& link : targetLinks) aPoints_[link.to].links.pop_back();
+    CleanStartAndTargetPoints();
     return path_;
+}
+
+// The graph's own nodes lose their links to the target, so that the next search finds the graph as it was built.
+void AStar::CleanStartAndTargetPoints() {
+    for (const Link& link : aPoints_[TargetNode()].links) aPoints_[link.to].links.pop_back();
 }
 
 bool AStar::ReachTarget(const Player& player) {
@@ -144,7 +149,7 @@ bool AStar::ReachTarget(const Player& player) {
     int roundsLeft = 2 * aPointCount_;
     while (roundsLeft > 0) {
         --roundsLeft;
-        const int best = TakeBestOpenListPoint();
+        const int best = BestOpenListPoint();
         if (best == TargetNode()) return true;
         Expand(best, player);
         if (openList_.empty()) {
@@ -157,7 +162,7 @@ bool AStar::ReachTarget(const Player& player) {
 }
 
 // Of equally good nodes, the one that was opened first.
-int AStar::TakeBestOpenListPoint() {
+int AStar::BestOpenListPoint() {
     const auto best = std::ranges::min_element(openList_, {}, [this](int node) { return aPoints_[node].aStarF; });
     const int node = *best;
     openList_.erase(best);

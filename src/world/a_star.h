@@ -68,11 +68,12 @@ private:
     void PlaceEndPoint(int node, V2Int pos, Tract& tract);
 
     bool ReachTarget(const Player& player);
-    int TakeBestOpenListPoint();
+    int BestOpenListPoint();
     void Expand(int node, const Player& player);
     float Heuristic(const APoint& point, const Player& player) const;
     float CostBetweenPoints(const APoint& from, const Link& link, const Player& player) const;
     void WalkBack();
+    void CleanStartAndTargetPoints();
 
     General& general_;
     std::vector<APoint> aPoints_;

@@ -11,7 +11,7 @@ class Tract;
 struct Connection {
     Connection(Tract& first, Tract& second);
 
-    bool HasTract(const Tract& tract) const { return tract1 == &tract || tract2 == &tract; }
+    bool ConnectionHasTract(const Tract& tract) const { return tract1 == &tract || tract2 == &tract; }
 
     Tract* tract1;
     Tract* tract2;

@@ -179,13 +179,18 @@ void GenerateMap::CreateConnections(Tract& tract) {
     std::vector<Tract*> candidates = general_.tracts.All();
     std::erase_if(candidates, [&](const Tract* other) { return !AreNeighbours(tract, *other); });
     for (int tries = 0; tries < kCorridorTries && !candidates.empty(); ++tries) {
-        const int corridors = static_cast<int>(tract.connections.size());
+        const int corridors = ConnectionsWithTract(tract);
         if (general_.rnd.Range(0, 2 * corridors) >= 3 && !general_.IsAPlayersStartTract(tract)) return;
         Tract* neighbour = PickDeterministic(candidates, general_.rnd);
         if (!ValidForNewConnection(tract, *neighbour)) continue;
         CreateConnection(tract, *neighbour);
         std::erase(candidates, neighbour);
     }
+}
+
+int GenerateMap::ConnectionsWithTract(const Tract& tract) const {
+    return static_cast<int>(std::ranges::count_if(
+        general_.connections, [&](const Connection* corridor) { return corridor->ConnectionHasTract(tract); }));
 }
 
 Connection& GenerateMap::CreateConnection(Tract& tract1, Tract& tract2) {

@@ -39,6 +39,7 @@ private:
     Tract& DrawBossTract();
     void ShapeWildTracts();
     void CreateConnections(Tract& tract);
+    int ConnectionsWithTract(const Tract& tract) const;
     void CreateActivePlayersStartingThings(Player& player);
 
     General& general_;

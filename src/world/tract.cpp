@@ -69,7 +69,7 @@ Tract::Tract(General& general, int tractId, V2Int centre, const TerrainType& ter
 
 void Tract::AddThing(Thing& thing) {
     things.push_back(&thing);
-    if (HasAura(thing)) RefreshTractBonuses(*thing.player);
+    AddToTractBonuses(thing);
     RefreshAIValue();
     // During a load, the owner's things may only be yet to come.
     if (thing.player != owner && ownerCombinedAIValueWithoutCapturables <= 0 && !general_.loadingIsInProgress) {
@@ -91,7 +91,7 @@ void Tract::AddThing(Thing& thing) {
 
 void Tract::RemoveThing(Thing& thing) {
     Unlist(things, thing);
-    if (HasAura(thing)) RefreshTractBonuses(*thing.player);
+    RemoveFromTractBonuses(thing);
     RefreshAIValue();
     for (const Player* player : general_.players) {
         TractPlayerList& view = tractPlayerLists[player->id];
@@ -135,6 +135,14 @@ void Tract::HandOver(Thing& thing, Player& newPlayer) {
     if (!HasAura(thing)) return;
     RefreshTractBonuses(oldPlayer);
     RefreshTractBonuses(newPlayer);
+}
+
+void Tract::AddToTractBonuses(const Thing& thing) {
+    if (HasAura(thing)) RefreshTractBonuses(*thing.player);
+}
+
+void Tract::RemoveFromTractBonuses(const Thing& thing) {
+    if (HasAura(thing)) RefreshTractBonuses(*thing.player);
 }
 
 void Tract::RefreshTractBonuses(const Player& player) {

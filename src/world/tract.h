@@ -166,6 +166,9 @@ private:
     static constexpr int kOpeningDuration = 1000;
 
     void ShuffleEveryThirdSize(std::vector<Thing*>& fightableThings);
+    // A thing that lends its player's things here an aura changes the bonuses by coming and going.
+    void AddToTractBonuses(const Thing& thing);
+    void RemoveFromTractBonuses(const Thing& thing);
     Tract* RandomDiscoveredNeighbour(bool withSameOwner);
     void WarnOfPointOutside(V2Int point) const;
 

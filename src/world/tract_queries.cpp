@@ -24,7 +24,7 @@ Tract* DiscoveredNeighbour(const Tract& tract, bool withSameOwner) {
 }
 
 Connection* CorridorTo(const Tract& tract, const Tract& other) {
-    return FirstThat(tract.connections, [&](const Connection& corridor) { return corridor.HasTract(other); });
+    return FirstThat(tract.connections, [&](const Connection& corridor) { return corridor.ConnectionHasTract(other); });
 }
 
 bool IsCorridorHalf(int tractArea) {
