@@ -18,6 +18,7 @@
 #include "core/progress.h"
 #include "core/random_mt.h"
 #include "core/settings.h"
+#include "core/shuffle.h"
 #include "geometry/v2int.h"
 #include "things/handle.h"
 
@@ -168,6 +169,12 @@ public:
     int DistanceToClosestHumanPlayerStartTract(V2Int point) const;
     Player* PlayerWithNetId(int netId);
     void DiscoverAll();
+
+    // The match's reorderings, each in place and with one draw from `rnd` an entry.
+    void ListThingShuffledDeterministic(std::vector<Thing*>& list) { ShuffleDeterministic(list, rnd); }
+    void ListThingTypeShuffledDeterministic(std::vector<const ThingType*>& list) { ShuffleDeterministic(list, rnd); }
+    void ListTractShuffledDeterministic(std::vector<Tract*>& list) { ShuffleDeterministic(list, rnd); }
+    void ListIntShuffledDeterministic(std::vector<int>& list) { ShuffleDeterministic(list, rnd); }
 
     ManageContent& content;
     Log& log;

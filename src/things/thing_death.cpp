@@ -7,7 +7,6 @@
 #include "content/thing_ids.h"
 #include "core/general.h"
 #include "core/player.h"
-#include "core/shuffle.h"
 #include "things/create_thing_request.h"
 #include "things/object_factory.h"
 #include "things/unlist.h"
@@ -86,7 +85,7 @@ const ThingType& DrawMysteryKind(General& general) {
     constexpr int kAlwaysAccepted = 1000;
     ThingType::List kinds;
     for (const ThingType& type : general.content.thingTypes) kinds.push_back(&type);
-    ShuffleDeterministic(kinds, general.rnd);
+    general.ListThingTypeShuffledDeterministic(kinds);
     for (const ThingType* type : kinds) {
         if (type->mysteryBoxRarity && general.rnd.Range(0, *type->mysteryBoxRarity) <= kAlwaysAccepted) return *type;
     }

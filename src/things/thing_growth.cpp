@@ -9,7 +9,6 @@
 #include "core/action_rules.h"
 #include "core/general.h"
 #include "core/player.h"
-#include "core/shuffle.h"
 #include "things/create_thing_request.h"
 #include "world/tract.h"
 
@@ -111,13 +110,14 @@ void Thing::ActualUpgrade() {
 
 void Thing::SetTraitsToRandom() {
     if (!CanHaveTraits(*thingType)) return;
-    std::vector<const TraitOffer*> offers;
-    for (const TraitOffer& offer : kTraitOffers) {
-        if (offer.suits(*thingType)) offers.push_back(&offer);
+    std::vector<int> offers;  // by place in the table
+    for (int trait = 0; trait < std::ssize(kTraitOffers); ++trait) {
+        if (kTraitOffers[trait].suits(*thingType)) offers.push_back(trait);
     }
     if (offers.empty()) return;
-    ShuffleDeterministic(offers, general_.rnd);
-    traits.*offers.front()->factor = offers.front()->value;
+    general_.ListIntShuffledDeterministic(offers);
+    const TraitOffer& offer = kTraitOffers[offers.front()];
+    traits.*offer.factor = offer.value;
     ApplyTraitEffects();
 }
 

@@ -7,7 +7,6 @@
 #include "content/thing_type.h"
 #include "core/general.h"
 #include "core/player.h"
-#include "core/shuffle.h"
 #include "platform/log.h"
 #include "things/countdown.h"
 #include "things/nearness.h"
@@ -125,7 +124,7 @@ void ApproachFirstInTract(Thing& seeker, Wanted isWanted) {
 
 void SeekHealTarget(General& general, Thing& healer) {
     if (healer.thingType->healAmount <= 0) return;
-    ShuffleDeterministic(healer.tract->things, general.rnd);
+    general.ListThingShuffledDeterministic(healer.tract->things);
     ApproachFirstInTract(healer, [&](const Thing* thing) {
         return thing->player == healer.player && thing->thingType->canBeAttacked && thing->thingType->canBeHealed &&
                (thing->hp < thing->hpMax || thing->poison.duration > 1);
@@ -228,7 +227,7 @@ ThingHandle Thing::SeekFightTargetInTractOrConnectedTracts(Tract& first) const {
 
 void Thing::SeekStealTarget() {
     if (!thingType->isTransporter || transportingThing || player->isHumanPlayer) return;
-    ShuffleDeterministic(tract->things, general_.rnd);
+    general_.ListThingShuffledDeterministic(tract->things);
     const auto booty = std::ranges::find_if(tract->things, [this](const Thing* thing) {
         return thing->player != player && CanLift(*thing) && !thing->transportedBy;
     });

@@ -100,7 +100,7 @@ void GenerateMap::ChooseStartTracts() {
     for (int corner = 0; corner < kCornerCount; ++corner) {
         if (corner != firstCorner) otherCorners.push_back(&CornerTract(corner, 0));
     }
-    ShuffleDeterministic(otherCorners, general_.rnd);
+    general_.ListTractShuffledDeterministic(otherCorners);
 
     // There are never more factions than corners.
     static_assert(kMaxPlayers - kPassivePlayersNr <= kCornerCount);

@@ -5,7 +5,6 @@
 
 #include "content/manage_content.h"
 #include "core/general.h"
-#include "core/shuffle.h"
 #include "things/thing.h"
 #include "things/unlist.h"
 
@@ -111,7 +110,7 @@ void Tract::RemoveThing(Thing& thing) {
 
 // Attackers take the first of equally good targets, so stirring the list now and then spreads their blows.
 void Tract::ShuffleEveryThirdSize(std::vector<Thing*>& fightableThings) {
-    if (fightableThings.size() % 3 == 0) ShuffleDeterministic(fightableThings, general_.rnd);
+    if (fightableThings.size() % 3 == 0) general_.ListThingShuffledDeterministic(fightableThings);
 }
 
 void Tract::HandOver(Thing& thing, Player& newPlayer) {
@@ -244,7 +243,7 @@ Tract* Tract::RandomDiscoveredNeighbour(bool withSameOwner) {
 
 std::vector<Tract*> Tract::ShuffledConnectedTracts() {
     std::vector<Tract*> neighbours = connectedTracts;
-    ShuffleDeterministic(neighbours, general_.rnd);
+    general_.ListTractShuffledDeterministic(neighbours);
     return neighbours;
 }
 
