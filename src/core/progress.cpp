@@ -139,18 +139,6 @@ bool& Progress::LockOf(Unlockable kind, int id) {
     return content_.races[id].locked;
 }
 
-void Progress::UnlockMapSize(int id) {
-    Unlock(Unlockable::MapSize, id);
-}
-
-void Progress::UnlockDifficultyLevel(int id) {
-    Unlock(Unlockable::DifficultyLevel, id);
-}
-
-void Progress::UnlockAiDifficultyLevel(int id) {
-    Unlock(Unlockable::AiDifficultyLevel, id);
-}
-
 void Progress::Unlock(Unlockable kind, int id) {
     if (!std::exchange(LockOf(kind, id), false)) return;
     const UnlockedItemData item{kind, id};
@@ -165,9 +153,21 @@ void Progress::UnlockMonsterHuntType(const MonsterHuntType& hunt) {
     Unlock(Unlockable::MonsterHunt, hunt.id);
 }
 
+void Progress::UnlockMapSize(int id) {
+    Unlock(Unlockable::MapSize, id);
+}
+
+void Progress::UnlockDifficultyLevel(int id) {
+    Unlock(Unlockable::DifficultyLevel, id);
+}
+
+void Progress::UnlockAiDifficultyLevel(int id) {
+    Unlock(Unlockable::AiDifficultyLevel, id);
+}
+
 void Progress::UnLockLockables() {
-    for (int id = race::King; id < std::ssize(content_.races); ++id) Unlock(Unlockable::Race, id);
-    for (const MonsterHuntType& hunt : content_.monsterHuntTypes) Unlock(Unlockable::MonsterHunt, hunt.id);
+    for (int id = race::King; id < std::ssize(content_.races); ++id) UnlockRace(content_.races[id]);
+    for (const MonsterHuntType& hunt : content_.monsterHuntTypes) UnlockMonsterHuntType(hunt);
     for (const MapSize& size : content_.mapSizes) UnlockMapSize(size.id);
     for (const DifficultyLevel& level : content_.difficultyLevels) UnlockDifficultyLevel(level.id);
     for (const AiDifficultyLevel& level : content_.aiDifficultyLevels) UnlockAiDifficultyLevel(level.id);
