@@ -127,8 +127,8 @@ TEST_F(ComputerFaction, WorkersFleeFromAnIntruder) {
 
 TEST_F(ComputerFaction, AttacksOnlyWithStrengthToSpare) {
     for (Tract* next : Base().connectedTracts) next->terrainType = &content.terrainTypes[terrain::SunnyForest];
-    std::vector<Thing*> army;
-    for (int i = 0; i < 5; ++i) army.push_back(&Enlist(kind::Knight));
+    std::vector<Thing*> army(5);
+    for (Thing*& knight : army) knight = &Enlist(kind::Knight);
     const int strongestBeatable = (5 * content.thingTypes[kind::Knight].aiValue - 21) * 10 / 17;
     const auto thinkAgainst = [&](int guard) {
         for (Tract* next : Base().connectedTracts) next->ownerCombinedAIValue = guard;

@@ -54,6 +54,7 @@ std::vector<std::string> BakedIn(const std::string& folder) {
 
 std::vector<std::string> FramesOf(const std::string& name, int count) {
     std::vector<std::string> frames;
+    frames.reserve(count);
     for (int i = 0; i < count; ++i) frames.push_back(name + "_0000" + std::to_string(i));
     return frames;
 }

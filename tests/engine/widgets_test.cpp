@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 class Widgets : public testing::Test {
 protected:
-    Widget::Handler Note(std::string event) {
+    Widget::Handler Note(const std::string& event) {
         return [this, event] { events.push_back(event); };
     }
 

@@ -129,7 +129,7 @@ TEST_F(Dying, AltarsGiveAtMostTwentyEvenForTheGreatestSacrifice) {
     }
     for (const int gifts : {you.resources[resource::Gold], learner.xp}) {
         EXPECT_EQ(gifts % 20, 0);
-        EXPECT_NEAR(gifts / 20, kSacrifices / 5, 15);
+        EXPECT_NEAR(gifts / 20.0, kSacrifices / 5.0, 15);
     }
 }
 

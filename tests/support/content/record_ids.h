@@ -8,6 +8,7 @@ namespace tl {
 template <typename Record>
 std::vector<int> Ids(const std::vector<const Record*>& records) {
     std::vector<int> ids;
+    ids.reserve(records.size());
     for (const Record* record : records) ids.push_back(record->id);
     return ids;
 }

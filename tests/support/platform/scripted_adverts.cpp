@@ -52,6 +52,7 @@ Fallible<std::optional<JavaClass>> ScriptedJavaBridge::FindClass(std::string_vie
 Fallible<bool> ScriptedJavaBridge::CallStatic(const JavaClass& type, std::string_view method,
                                               const std::vector<JavaArgument>& arguments) {
     std::vector<std::string> spelled;
+    spelled.reserve(arguments.size());
     for (const JavaArgument& argument : arguments) spelled.push_back(std::visit(Spelling{}, argument));
     calls_.push_back(fmt::format("{}({})", method, fmt::join(spelled, ", ")));
     lastClassCalled = type.name;
