@@ -77,18 +77,20 @@ Panel InfoPanel::Stats() {
 
 void InfoPanel::Refresh(Widget& panel) {
     panel.scale = BulkScale(stage_);
-    if (selection_.IsEmpty()) return HideThingStatsAndCommands(panel);
+    const ThingHandle first = selection_.IsEmpty() ? ThingHandle{} : selection_.Things().front();
+    if (!first) {
+        // Forgotten, so that the same thing selected anew gets its panel built anew.
+        lastThingToShowStatsFor_ = {};
+        return HideThingStatsAndCommands(panel);
+    }
     panel.visible = true;
-    const ThingHandle& first = selection_.Things().front();
     if (first == lastThingToShowStatsFor_) return;
     lastThingToShowStatsFor_ = first;
     ShowThingStatsAndCommands(*first);
 }
 
-// The same thing selected anew gets its panel built anew.
 void InfoPanel::HideThingStatsAndCommands(Widget& panel) {
     panel.visible = false;
-    lastThingToShowStatsFor_ = {};
 }
 
 // Rows may end, but none begins later: the panel does not grow under the pointer.
