@@ -56,12 +56,15 @@ void Net::UnConfirmEveryone() {
 
 void Net::SendOurOrdersForThisTurn() {
     const int stepId = general_.currentLockStepId;
+    // The timer starts again at once, so that no time between two sends goes uncounted.
+    const int priorTime = GetPriorTime();
+    StartTimer();
+
     Order order = NextOrder();
     order.stepId = stepId;
     order.playerNetId = LocalNetId();
-    order.networkAverage = stepId > 1 ? GetPriorTime() : kInitialLockStepTurnLength;
+    order.networkAverage = stepId > 1 ? priorTime : kInitialLockStepTurnLength;
     order.runtimeAverage = std::exchange(session_.currentGameFrameRuntime, 0);
-    StartTimer();
 
     session_.turnUnderway = {.stepId = stepId, .order = std::move(order), .checkSums = CheckSumsForTurn(stepId)};
     SendAsMyself(Call::CmdSetPlayerReady, *session_.turnUnderway);
