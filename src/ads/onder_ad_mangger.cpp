@@ -84,11 +84,11 @@ Fallible<> OnderADMangger::Bind() {
 void OnderADMangger::PlayVideoAds(ADType kind) {
     switch (kind) {
         case ADType::FullAD:
-            if (StartCoolDown(IsStartQuanPing, kFullScreenCoolDown)) Request("PlayVideoAds", FullAppPos);
+            if (StartCoolDown(IsStartQuanPing_, kFullScreenCoolDown)) Request("PlayVideoAds", FullAppPos);
             break;
         case ADType::StimulateAD: Request("PlayVideoAds", StimulateAppPos); break;
         case ADType::ChaPingAD:
-            if (StartCoolDown(IsStartChaPing, kInterstitialCoolDown)) Request("PlayInterstitialAds", ChaPingPos);
+            if (StartCoolDown(IsStartChaPing_, kInterstitialCoolDown)) Request("PlayInterstitialAds", ChaPingPos);
             break;
         case ADType::BBannerAD: Request("PlayerBannerAD", BBannerAppPos); break;
     }

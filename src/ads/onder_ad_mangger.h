@@ -47,10 +47,6 @@ public:
     const std::string ChaPingPos;
     const std::string BBannerAppPos;
 
-    // The cool-downs that are running: a request of that kind is dropped until they end.
-    bool IsStartChaPing = false;
-    bool IsStartQuanPing = false;
-
 private:
     Fallible<> Bind();
     // False while it is still running from an earlier request.
@@ -59,6 +55,9 @@ private:
 
     JavaBridge& java_;
     std::optional<JavaClass> plugin_;
+    // The cool-downs that are running: a request of that kind is dropped until they end.
+    bool IsStartChaPing_ = false;
+    bool IsStartQuanPing_ = false;
     Routines routines_;
 };
 

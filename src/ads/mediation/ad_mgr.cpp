@@ -17,7 +17,7 @@ ADMgr::~ADMgr() {
 }
 
 void ADMgr::ADLoad(EADSDKType sdkType) {
-    if (!mHasInitSDK) return;
+    if (!mHasInitSDK_) return;
     if (sdkType == EADSDKType::None) {
         LoadADMultiply();
     } else {
@@ -26,7 +26,7 @@ void ADMgr::ADLoad(EADSDKType sdkType) {
 }
 
 void ADMgr::LoadADMultiply() {
-    for (const EADSDKType sdkType : mAllADType) {
+    for (const EADSDKType sdkType : mAllADType_) {
         if (!LoadADBySDKType(sdkType)) return;
     }
 }
@@ -46,11 +46,11 @@ bool ADMgr::LoadAD(EADSDKType sdkType) {
 
 void ADMgr::LoadADAutoAll() {
     // One network's trouble must not keep the others from loading.
-    for (const ADMgrInfo& entry : mAdMgrDic) static_cast<void>(entry.adMgr->ADLoad(NextUserId()));
+    for (const ADMgrInfo& entry : mAdMgrDic_) static_cast<void>(entry.adMgr->ADLoad(NextUserId()));
 }
 
 void ADMgr::RequestShow(EADStyle style) {
-    if (!mHasInitSDK) return;
+    if (!mHasInitSDK_) return;
     if (ADMgrListener* listener = ADMgrListener::Instance(scene_)) {
         listener->Register([this, style] { RunShowPass(style); });
     }
@@ -58,7 +58,7 @@ void ADMgr::RequestShow(EADStyle style) {
 }
 
 void ADMgr::RunShowPass(EADStyle style) {
-    for (const EADSDKType sdkType : mAllADType) {
+    for (const EADSDKType sdkType : mAllADType_) {
         const ADMgrInfo* entry = TryGetOneAD(sdkType, style);
         if (!entry) continue;
         if (!entry->adMgr->HasCached()) {
@@ -86,7 +86,7 @@ void ADMgr::ADForceClose(EADSDKType sdkType) {
 }
 
 bool ADMgr::HasCached(EADStyle style) const {
-    return mHasInitSDK && std::ranges::any_of(mAllADType, [&](EADSDKType type) { return HasCahced(type, style); });
+    return mHasInitSDK_ && std::ranges::any_of(mAllADType_, [&](EADSDKType type) { return HasCahced(type, style); });
 }
 
 bool ADMgr::HasCahced(EADSDKType sdkType, EADStyle style) const {
@@ -105,8 +105,8 @@ EADStyle ADMgr::GetADStyle(EADSDKType sdkType) const {
 }
 
 const ADMgrInfo* ADMgr::EntryOf(EADSDKType sdkType) const {
-    const auto entry = std::ranges::find(mAdMgrDic, sdkType, &ADMgrInfo::SDKType);
-    return entry == mAdMgrDic.end() ? nullptr : &*entry;
+    const auto entry = std::ranges::find(mAdMgrDic_, sdkType, &ADMgrInfo::SDKType);
+    return entry == mAdMgrDic_.end() ? nullptr : &*entry;
 }
 
 }  // namespace tl

@@ -35,7 +35,7 @@ public:
     bool InitSDKByJsonConfig(std::string_view jsonConfig);
     // Registers the type's manager without making it one of those that a request by style tries.
     void InitSDKByType(EADSDKType sdkType);
-    bool IsConfigAD() const { return !mAdMgrDic.empty(); }
+    bool IsConfigAD() const { return !mAdMgrDic_.empty(); }
 
     // --- Loading. These three load only what has nothing cached; None stands for every configured type. ---
 
@@ -84,14 +84,14 @@ public:
 private:
     bool InitAndRegister(IADManager& manager);
     const ADMgrInfo* EntryOf(EADSDKType sdkType) const;
-    std::string NextUserId() { return std::to_string(++id_gen); }
+    std::string NextUserId() { return std::to_string(++id_gen_); }
     void RequestShow(EADStyle style);
     void RunShowPass(EADStyle style);
 
-    std::vector<EADSDKType> mAllADType;  // in the configuration's order; a type may come twice
-    std::vector<ADMgrInfo> mAdMgrDic;    // one for each type, in the order of first registration
-    bool mHasInitSDK = false;
-    std::int64_t id_gen = 1;
+    std::vector<EADSDKType> mAllADType_;  // in the configuration's order; a type may come twice
+    std::vector<ADMgrInfo> mAdMgrDic_;    // one for each type, in the order of first registration
+    bool mHasInitSDK_ = false;
+    std::int64_t id_gen_ = 1;
 };
 
 }  // namespace tl

@@ -37,7 +37,7 @@ Fallible<> Configure(IADManager& manager, const Json& settings) {
 }  // namespace
 
 void ADMgr::InitSDK(std::string_view jsonConfig) {
-    if (!mHasInitSDK) mHasInitSDK = InitSDKByJsonConfig(jsonConfig);
+    if (!mHasInitSDK_) mHasInitSDK_ = InitSDKByJsonConfig(jsonConfig);
 }
 
 bool ADMgr::InitSDKByJsonConfig(std::string_view jsonConfig) {
@@ -52,7 +52,7 @@ bool ADMgr::InitSDKByJsonConfig(std::string_view jsonConfig) {
         if (!managerClass) continue;
         IADManager& manager = managerClass->create(scene_);
         if (!scene_.Check(Configure(manager, member.value())) || !InitAndRegister(manager)) return false;
-        mAllADType.push_back(manager.SDKType());
+        mAllADType_.push_back(manager.SDKType());
     }
     return true;
 }
@@ -69,8 +69,8 @@ void ADMgr::InitSDKByType(EADSDKType sdkType) {
 
 bool ADMgr::InitAndRegister(IADManager& manager) {
     if (!scene_.Check(manager.InitSDK())) return false;
-    const auto entry = std::ranges::find(mAdMgrDic, manager.SDKType(), &ADMgrInfo::SDKType);
-    (entry == mAdMgrDic.end() ? mAdMgrDic.emplace_back() : *entry).adMgr = &manager;
+    const auto entry = std::ranges::find(mAdMgrDic_, manager.SDKType(), &ADMgrInfo::SDKType);
+    (entry == mAdMgrDic_.end() ? mAdMgrDic_.emplace_back() : *entry).adMgr = &manager;
     return true;
 }
 

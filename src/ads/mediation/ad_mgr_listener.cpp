@@ -40,20 +40,20 @@ ADMgrListener::~ADMgrListener() {
 }
 
 void ADMgrListener::Register(std::function<void()> pass) {
-    m_ShowADCallback = std::move(pass);
-    m_ShowADTime = Now();
+    m_ShowADCallback_ = std::move(pass);
+    m_ShowADTime_ = Now();
 }
 
 void ADMgrListener::RequestReward(EADSDKType sdkType) {
     requestQueue_.push_back(sdkType);
-    if (requestQueue_.size() == 1) m_RewardTime = Now();
+    if (requestQueue_.size() == 1) m_RewardTime_ = Now();
 }
 
 void ADMgrListener::Update() {
-    if (m_ShowADCallback && Now() - m_ShowADTime > kShowRetryDelay) std::exchange(m_ShowADCallback, nullptr)();
-    if (!requestQueue_.empty() && Now() - m_RewardTime > kRewardInterval) {
+    if (m_ShowADCallback_ && Now() - m_ShowADTime_ > kShowRetryDelay) std::exchange(m_ShowADCallback_, nullptr)();
+    if (!requestQueue_.empty() && Now() - m_RewardTime_ > kRewardInterval) {
         requestQueue_.pop_front();
-        m_RewardTime = Now();
+        m_RewardTime_ = Now();
     }
 }
 

@@ -16,7 +16,7 @@ public:
 
     // In place of a pass that is still pending.
     void Register(std::function<void()> pass);
-    void Clear() { m_ShowADCallback = nullptr; }
+    void Clear() { m_ShowADCallback_ = nullptr; }
 
     void RequestReward(EADSDKType sdkType);
     const std::deque<EADSDKType>& RequestQueue() const { return requestQueue_; }
@@ -27,9 +27,9 @@ private:
     double Now() const;
 
     std::deque<EADSDKType> requestQueue_;
-    double m_RewardTime = 0;
-    double m_ShowADTime = 0;
-    std::function<void()> m_ShowADCallback;
+    double m_RewardTime_ = 0;
+    double m_ShowADTime_ = 0;
+    std::function<void()> m_ShowADCallback_;
 };
 
 }  // namespace tl

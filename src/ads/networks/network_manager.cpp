@@ -66,7 +66,7 @@ void NetworkManager::Handle(const Callback& callback, std::string_view text) {
             if (m_WhenLoadFailIsReload) trigger(&ADMgr::TriggerADLoadFail, callbacks_.loadFailureMessage);
             break;
         case CallbackKind::LoadSuccess:
-            isLoaded = true;
+            isLoaded_ = true;
             if (callbacks_.reportsLoadSuccess) trigger(&ADMgr::TriggerADLoadOk, "ADVIDEO_LOAD_SUCCESS");
             break;
         case CallbackKind::Skip: Handle(CallbackKind::Complete, text); break;

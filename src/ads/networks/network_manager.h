@@ -67,7 +67,7 @@ protected:
     void WriteLine(LogLevel level, std::string_view line, std::string_view text = {}) const;
     void WriteInfo(std::string_view line, std::string_view text = {}) const;
 
-    bool isLoaded = false;  // of use to those who have no bridge to ask
+    bool isLoaded_ = false;  // of use to those who have no bridge to ask
 
 private:
     void Handle(const Callback& callback, std::string_view text);

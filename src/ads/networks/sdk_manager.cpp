@@ -91,23 +91,23 @@ Fallible<> SdkManager::ADLoad(std::string_view userId) {
 Fallible<bool> SdkManager::ADShow() {
     if (!HasCached()) return {false};
     ad_->Show({});
-    isLoaded = false;
+    isLoaded_ = false;
     Handle(CallbackKind::Show);
     return {true};
 }
 
 void SdkManager::Hear(SdkEvent event, std::string_view text) {
-    if (event == SdkEvent::ActivityDestroyed && didClose) return;
+    if (event == SdkEvent::ActivityDestroyed && didClose_) return;
     WriteLines(event, text);
     switch (event) {
         case SdkEvent::Loaded:
-            didClose = false;
+            didClose_ = false;
             Handle(CallbackKind::LoadSuccess);
             break;
         case SdkEvent::Failed: Handle(CallbackKind::LoadFailure, text); break;
         case SdkEvent::Clicked: Handle(CallbackKind::Notice); break;
         case SdkEvent::Closed:
-            didClose = true;
+            didClose_ = true;
             DisposeOfAd();
             // The completion comes first, so that this close and not the next one asks for the reward.
             Handle(CallbackKind::Complete);
@@ -123,7 +123,7 @@ void SdkManager::WriteLines(SdkEvent event, std::string_view text) const {
 
 void SdkManager::DisposeOfAd() {
     ad_.reset();
-    isLoaded = false;
+    isLoaded_ = false;
 }
 
 Fallible<> SdkBannerManager::InitSDK() {
@@ -134,20 +134,20 @@ Fallible<> SdkBannerManager::InitSDK() {
 
 Fallible<bool> SdkBannerManager::ADShow() {
     if (!HasCached()) return {false};
-    isLoaded = false;
+    isLoaded_ = false;
     Handle(CallbackKind::Show);
     return {ad_->Show(kFirstBannerPlace)};
 }
 
 void SdkBannerManager::ScreenResized() {
-    if (!ad_ || currentScreenOrientation == ScreenOrientation()) return;
+    if (!ad_ || currentScreenOrientation_ == ScreenOrientation()) return;
     ad_->Show(kTurnedBannerPlace);
-    currentScreenOrientation = ScreenOrientation();
+    currentScreenOrientation_ = ScreenOrientation();
 }
 
 void SdkBannerManager::Hear(SdkEvent event, std::string_view text) {
     if (event == SdkEvent::Loaded) {
-        currentScreenOrientation = ScreenOrientation();
+        currentScreenOrientation_ = ScreenOrientation();
         const bool valid = ad_->IsValid();
         if (valid) Handle(CallbackKind::LoadSuccess);
         text = valid ? "valid" : "invalid";

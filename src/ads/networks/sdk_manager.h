@@ -31,7 +31,7 @@ public:
     Fallible<> InitSDK() override;
     Fallible<> ADLoad(std::string_view userId) override;
     Fallible<bool> ADShow() override;
-    bool HasCached() override { return ad_ && isLoaded; }
+    bool HasCached() override { return ad_ && isLoaded_; }
 
 protected:
     SdkManager(AdScene& scene, EADSDKType sdkType, const SdkProfile& profile);
@@ -46,7 +46,7 @@ private:
     void DisposeOfAd();
 
     const SdkProfile profile_;
-    bool didClose = false;
+    bool didClose_ = false;
 };
 
 // The banner among them, which is never closed and moves to the top edge when the screen turns.
@@ -66,7 +66,7 @@ private:
 
     Orientation ScreenOrientation() const;
 
-    std::optional<Orientation> currentScreenOrientation;
+    std::optional<Orientation> currentScreenOrientation_;
 };
 
 }  // namespace tl

@@ -9,8 +9,8 @@ class StubManager : public NetworkManager {
 public:
     Fallible<> InitSDK() override;
     Fallible<> ADLoad(std::string_view /*userId*/) override { return {}; }
-    Fallible<bool> ADShow() override { return {isLoaded}; }
-    bool HasCached() override { return isLoaded; }
+    Fallible<bool> ADShow() override { return {isLoaded_}; }
+    bool HasCached() override { return isLoaded_; }
 
 protected:
     using NetworkManager::NetworkManager;
