@@ -85,17 +85,17 @@ Vec2 CameraMoves::EdgeDirection() {
     if (!general_.settings.edgeScrollSetting || !input.HasFocus()) return {};
 
     Vec2 way;
-    const auto scroll = [&](bool isAtEdge, Vec2 outward, void (ManageCursors::*setCursor)()) {
+    const auto scroll = [this, &way](bool isAtEdge, Vec2 outward, const auto& setCursor) {
         if (!isAtEdge) return;
         way += outward;
-        if (cursors_.Type() == CursorType::Default) (cursors_.*setCursor)();
+        if (cursors_.Type() == CursorType::Default) setCursor();
     };
     const Vec2 pointer = input.Pointer();
     const Vec2 screen = engine_.platform.screen.Size();
-    scroll(pointer.x <= kEdge, {-1, 0}, &ManageCursors::SetCursorScrollLeft);
-    scroll(pointer.x >= screen.x - kEdge, {1, 0}, &ManageCursors::SetCursorScrollRight);
-    scroll(pointer.y >= screen.y - kEdge, {0, -1}, &ManageCursors::SetCursorScrollUp);
-    scroll(pointer.y <= kEdge, {0, 1}, &ManageCursors::SetCursorScrollDown);
+    scroll(pointer.x <= kEdge, {-1, 0}, [this] { cursors_.SetCursorScrollLeft(); });
+    scroll(pointer.x >= screen.x - kEdge, {1, 0}, [this] { cursors_.SetCursorScrollRight(); });
+    scroll(pointer.y >= screen.y - kEdge, {0, -1}, [this] { cursors_.SetCursorScrollUp(); });
+    scroll(pointer.y <= kEdge, {0, 1}, [this] { cursors_.SetCursorScrollDown(); });
     if (way == Vec2{} && cursors_.IsEdgeScrolling()) cursors_.SetCursorDefault();
     return way;
 }
