@@ -17,7 +17,7 @@ struct AtlasPatch {
     AtlasPatch Within(const Rect& bounds) const;
 };
 
-// Packs small pixmaps on shelves of shared textures, so that many draw in one batch.
+// Packs small pixmaps tightly into shared textures, so that many draw in one batch and few pages are needed.
 class Atlas {
 public:
     Atlas(Renderer& renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
@@ -28,19 +28,28 @@ public:
     std::size_t PageCount() const { return pages_.size(); }
 
 private:
-    struct Shelf {
-        Texture* page;
+    // A stretch of a page's columns and the height that it is filled to.
+    struct Segment {
+        int x;
         int y;
-        int height;
-        int used = 0;
+        int width;
+    };
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        std::vector<Segment> skyline;  // from left to right, across the whole page
+    };
+    struct Place {
+        std::size_t page;
+        int x;
+        int y;
     };
 
-    Shelf& ShelfFor(int width, int height);
+    Place PlaceFor(int width, int height);
+    static void RaiseSkyline(std::vector<Segment>& skyline, const Segment& roof);
 
     Renderer& renderer_;
     int pageSize_;
-    std::vector<std::unique_ptr<Texture>> pages_;
-    std::vector<Shelf> shelves_;
+    std::vector<Page> pages_;
 };
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/atlas.h"
 #include "engine/particles.h"
 #include "support/engine/ui_driver.h"
 
@@ -107,6 +108,23 @@ TEST_F(EngineTest, AnAtlasFullOfUnusedPicturesStartsAfresh) {
     player.Seconds(70);
     EXPECT_EQ(platform.renderer.picturesDecoded, 261);
     EXPECT_EQ(platform.renderer.batches.size(), 1U);
+}
+
+// A tall piece leaves room beside it, which pieces of other heights fill before a page is added.
+TEST_F(EngineTest, AnAtlasFillsTheRoomBesideATallPieceBeforeAddingAPage) {
+    Atlas atlas(platform.renderer, 64);
+    const Pixmap pixels(64, 64, {255, 255, 255, 255});
+    std::vector<AtlasPatch> patches;
+    for (const Vec2 size : {Vec2{30, 62}, Vec2{14, 30}, Vec2{14, 30}, Vec2{30, 30}}) {
+        patches.push_back(atlas.Add(pixels, Rect::At({1, 1}, size)));
+    }
+    EXPECT_EQ(atlas.PageCount(), 1U);
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(patches[i].uv.Overlap(patches[j].uv).Empty()) << i << " " << j;
+    }
+
+    atlas.Add(pixels, Rect::At({1, 1}, {14, 14}));
+    EXPECT_EQ(atlas.PageCount(), 2U);
 }
 
 TEST_F(EngineTest, TheWorldIsDrawnByLayerThenOrderThenArrivalInOneBatch) {
