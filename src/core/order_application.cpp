@@ -8,6 +8,7 @@
 
 #include "content/manage_content.h"
 #include "core/action_rules.h"
+#include "core/card_entries.h"
 #include "core/general.h"
 #include "platform/log.h"
 #include "things/object_factory.h"
@@ -62,12 +63,20 @@ private:
             case OrderType::RightClickAThing:
                 if (!IsIndexOf(general_.players, order_.i2)) return "no such player";
                 break;
-            case OrderType::ActionButton:
-                if (Action() == ActionType::Research && !IsIndexOf(general_.content.techTypes, order_.i2)) {
-                    return "no such technology";
-                }
-                break;
+            case OrderType::ActionButton: return CheckAction();
         }
+        return std::nullopt;
+    }
+
+    // Only what the player's card offers, and only while its button is enabled: a peer or a file could ask for more.
+    Objection CheckAction() const {
+        if (Action() == ActionType::Research && !IsIndexOf(general_.content.techTypes, order_.i2)) {
+            return "no such technology";
+        }
+        const Thing* owningThing = FindPlayerThing(player_, order_.i1);
+        const std::optional<CardEntry> offered = OfferedAction(Action(), order_.i2, owningThing, player_, general_);
+        if (!offered) return "the card offers no such action";
+        if (!IsActionEnabled(*offered, owningThing, player_)) return "the action is not enabled";
         return std::nullopt;
     }
 

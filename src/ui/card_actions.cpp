@@ -25,7 +25,7 @@ bool HasExtraLivesToDrop(const Thing* owner) {
 }  // namespace
 
 std::vector<CardEntry> CardActions::Entries() const {
-    std::vector<CardEntry> entries = CardEntries(selection_.activeButtonsGroup, You(), stage_.general);
+    std::vector<CardEntry> entries = CardEntries(selection_.activeButtonsGroup.id, Owner(), You(), stage_.general);
     std::erase_if(entries, [this](const CardEntry& entry) {
         const auto due = entry.tech ? researchDueTurns_.find(entry.tech->id) : researchDueTurns_.end();
         return due != researchDueTurns_.end() && stage_.general.currentLockStepId < due->second;
@@ -53,17 +53,7 @@ Sprite CardActions::Picture(const CardEntry& entry) const {
 }
 
 ResourceAmounts CardActions::Prices(const CardEntry& entry) const {
-    return entry.thingType ? entry.thingType->prices : GetPricesForActionButton(entry);
-}
-
-ResourceAmounts CardActions::GetPricesForActionButton(const CardEntry& entry) const {
-    switch (entry.action) {
-        case ActionType::DropExtraLives: return kDropExtraLivesPrice;
-        case ActionType::Repair: return Owner() ? CalculateRepairPrice(*Owner()) : ResourceAmounts{};
-        case ActionType::Upgrade: return kUpgradePrice;
-        case ActionType::Research: return ResearchPrice(*entry.tech, You());
-        default: return {};
-    }
+    return entry.thingType ? entry.thingType->prices : GetPricesForActionButton(entry, Owner(), You());
 }
 
 std::string CardActions::ToolTipText(const CardEntry& entry) const {
@@ -91,16 +81,7 @@ std::string CardActions::Description(const CardEntry& entry) const {
 }
 
 bool CardActions::IsAvailable(const CardEntry& entry) const {
-    if (entry.thingType) return HasResourcesToBuy(You(), *entry.thingType);
-    switch (entry.action) {
-        case ActionType::Unload: return FirstSelectedTransportWithThing(You()) != nullptr;
-        case ActionType::SelectCargo: return CanSelectCargo(Owner());
-        case ActionType::DropExtraLives: return CanDropExtraLives(You());
-        case ActionType::Repair: return CanRepair(Owner());
-        case ActionType::Upgrade: return CanUpgrade(Owner(), You());
-        case ActionType::Research: return CanResearch(*entry.tech, You());
-        default: return true;
-    }
+    return IsActionEnabled(entry, Owner(), You());
 }
 
 bool CardActions::IsBeingPlaced(const CardEntry& entry) const {

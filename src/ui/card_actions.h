@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/resource_type.h"
+#include "core/card_entries.h"
 #include "core/match_listener.h"
 #include "engine/sprite.h"
-#include "ui/card_entries.h"
 
 namespace tl {
 
@@ -37,7 +37,6 @@ private:
     const Thing* Owner() const;
     const Player& You() const;
     Sprite Portrait(const ThingType& type) const;
-    ResourceAmounts GetPricesForActionButton(const CardEntry& entry) const;
     std::string Description(const CardEntry& entry) const;
     void BeginPlacing(const ThingType& type);
     void Act(const CardEntry& entry);

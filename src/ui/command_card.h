@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/card_entries.h"
+#include "core/card_entries.h"
 
 namespace tl {
 

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
 
 #include "core/action_rules.h"
 #include "core/developer_aids.h"
 #include "support/simulation/test_match.h"
+#include "things/object_factory.h"
 
 namespace tl {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
@@ -34,8 +37,15 @@ protected:
         general.orders.File(order);
     }
 
+    Thing& SpawnWall(int kindId) {
+        WallPoint& wallPoint = Home().wallPoints[direction::Right];
+        return general.factory.CreateThing(wallPoint.currentPos, content.thingTypes[kindId], Home(), You(),
+                                           {&wallPoint});
+    }
+
     Thing& SpawnLoadedTransport(int slotId) {
         content.thingTypes[kind::Knight].isTransporter = true;
+        content.thingTypes[kind::Knight].ownsButtonGroup = button_group::Transporter;
         Thing& transport = Spawn(kind::Knight, slotId, Slot(slotId).startTract->currentPos);
         transport.SetTransportingThing(Spawn(kind::Archer, slotId, transport.currentPos));
         Slot(slotId).netSelectedThings = {&transport};
@@ -85,6 +95,9 @@ TEST_F(Orders, ATractsFightersReplaceTheSelection) {
 TEST_F(Orders, OneTurnsOrdersRunSlotBySlot) {
     Slot(slot::Invaders).isHumanPlayer = true;
     Slot(slot::Invaders).resources = {5000, 5000, 5000};
+    for (const int slotId : {slot::You, slot::Invaders}) {
+        Spawn(kind::Storehouse, slotId, Slot(slotId).startTract->currentPos);
+    }
     const auto research = [](int techId) {
         return Order{.orderType = OrderType::ActionButton, .i1 = -1, .i2 = techId, .b = 7};
     };
@@ -146,49 +159,147 @@ TEST_F(Orders, OneThatMakesNoSenseIsDroppedWithAWarning) {
     EXPECT_EQ(You().things.size(), 2u);
 }
 
+// The card offers repair, upgrade and deconstruction for walls, deconstruction for camps and the like, research on the
+// storehouse's page, and nothing for a thing that opens no page.
+TEST_F(Orders, AnActionThatTheCardDoesNotOfferIsDroppedAndChangesNothing) {
+    const Thing& storehouse = Spawn(kind::Storehouse, slot::You, AtHome(2000));
+    const Thing& archer = Spawn(kind::Archer, slot::You, AtHome(1000));
+    const Thing& worker = Spawn(kind::Worker, slot::You, AtHome(-1000));
+    Thing& wall = SpawnWall(kind::WoodWall);
+    Thing& damagedStorehouse = Spawn(kind::Storehouse, slot::You, AtHome(-2000));
+    damagedStorehouse.hp /= 2;
+    const Thing& theirWall = Spawn(kind::WoodWall, slot::Invaders, Slot(slot::Invaders).startTract->currentPos);
+    Slot(slot::Invaders).isHumanPlayer = true;
+    const int lockedTech = tech::MeleeDam1 + 1;
+    ASSERT_TRUE(You().techTypeIsLocked[lockedTech]);
+
+    const auto action = [](ActionType type, const Thing* owner, int furtherType = 0) {
+        return Order{.orderType = OrderType::ActionButton,
+                     .i1 = owner ? owner->permaId : Order::kNoThing,
+                     .i2 = furtherType,
+                     .b = static_cast<std::uint8_t>(type)};
+    };
+    struct Case {
+        Order order;
+        const char* objection;
+        int netId = 1;
+    };
+    const Case cases[] = {
+        {action(ActionType::Deconstruct, &storehouse), "offers no such action"},
+        {action(ActionType::Deconstruct, &archer), "offers no such action"},
+        {action(ActionType::Deconstruct, &worker), "offers no such action"},
+        {action(ActionType::Deconstruct, nullptr), "offers no such action"},
+        {action(ActionType::Deconstruct, &theirWall), "offers no such action"},
+        {action(ActionType::Upgrade, &archer), "offers no such action"},
+        {action(ActionType::Upgrade, &storehouse), "offers no such action"},
+        {action(ActionType::Repair, &damagedStorehouse), "offers no such action"},
+        {action(ActionType::Repair, &wall), "not enabled"},
+        {action(ActionType::Unload, &storehouse), "offers no such action"},
+        {action(ActionType::SelectCargo, &wall), "offers no such action"},
+        {action(ActionType::DropExtraLives, &wall), "offers no such action"},
+        {action(ActionType::Back, &wall), "offers no such action"},
+        {action(ActionType::MoreBuildOptions, nullptr), "offers no such action"},
+        {action(ActionType::Research, &wall, tech::MeleeDam1), "offers no such action"},
+        {action(ActionType::Research, &storehouse, lockedTech), "offers no such action"},
+        // A player who never had a storehouse has no page of further options to research on.
+        {action(ActionType::Research, nullptr, tech::MeleeDam1), "offers no such action", 2},
+    };
+    const ResourceAmounts stock = You().resources;
+    const std::size_t things = You().things.size();
+    for (const auto& [order, objection, netId] : cases) {
+        log.Clear();
+        Receive(order, netId);
+        Step();
+        EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr("Dropping an order"), HasSubstr(objection))))
+            << order.ToStringCustom();
+    }
+    Run(100);
+    EXPECT_EQ(You().resources, stock);
+    EXPECT_EQ(You().things.size(), things);
+    EXPECT_EQ(Slot(slot::Invaders).things.size(), 1u);
+    EXPECT_EQ(You().thingsOfType[kind::Archer], 1);
+    EXPECT_EQ(damagedStorehouse.hp, damagedStorehouse.hpMax / 2);
+    EXPECT_THAT(events.researched, testing::IsEmpty());
+}
+
+TEST_F(Orders, EachActionThatTheCardOffersStillActs) {
+    Thing& storehouse = Spawn(kind::Storehouse, slot::You, AtHome(2000));
+    Thing& wall = SpawnWall(kind::WoodWall);
+    Thing& camp = Spawn(kind::Camp, slot::You, AtHome(1000));
+    Thing& lifeControl = Spawn(kind::LifeControl, slot::You, AtHome(-1000));
+    struct Case {
+        ActionType action;
+        Thing* owner;
+        int furtherType;
+        std::function<bool()> hasActed;
+    };
+    const auto isGone = [this](int kindId) { return [this, kindId] { return You().thingsOfType[kindId] == 0; }; };
+    const auto hasResearched = [this](int techId) {
+        return [this, techId] { return You().techTypeIsResearched[techId]; };
+    };
+    const Case cases[] = {
+        {ActionType::Research, &storehouse, tech::MeleeDam1, hasResearched(tech::MeleeDam1)},
+        {ActionType::Research, nullptr, tech::RangedDam1, hasResearched(tech::RangedDam1)},
+        {ActionType::Repair, &wall, 0, [&wall] { return wall.hp == wall.hpMax; }},
+        {ActionType::Upgrade, &wall, 0, [this] { return You().thingsOfType[kind::StoneWall] == 1; }},
+        {ActionType::Deconstruct, &camp, 0, isGone(kind::Camp)},
+        {ActionType::Deconstruct, &lifeControl, 0, isGone(kind::LifeControl)},
+    };
+    wall.hp /= 2;
+    for (const Case& legal : cases) {
+        log.Clear();
+        EXPECT_FALSE(legal.hasActed());
+        Press(legal.action, legal.owner, legal.furtherType);
+        Run(100);
+        EXPECT_TRUE(legal.hasActed()) << static_cast<int>(legal.action);
+        EXPECT_THAT(log.warnings, testing::IsEmpty());
+    }
+}
+
 TEST_F(Orders, DeconstructionRefundsThirtyPercentInTensButNothingForADamagedThing) {
-    content.thingTypes[kind::Tower].prices = {100, 0, 250};
-    Thing& damaged = Spawn(kind::Tower, slot::You, AtHome(2000));
+    content.thingTypes[kind::Camp].prices = {100, 0, 250};
+    Thing& damaged = Spawn(kind::Camp, slot::You, AtHome(2000));
     damaged.hp -= 1;
     Press(ActionType::Deconstruct, &damaged);
     EXPECT_THAT(You().resources, ElementsAre(5000, 5000, 5000));
 
-    Press(ActionType::Deconstruct, &Spawn(kind::Tower, slot::You, AtHome()));
+    Press(ActionType::Deconstruct, &Spawn(kind::Camp, slot::You, AtHome()));
     EXPECT_THAT(You().resources, ElementsAre(5030, 5000, 5070));
-    EXPECT_EQ(You().thingsOfType[kind::Tower], 0);
+    EXPECT_EQ(You().thingsOfType[kind::Camp], 0);
 }
 
 TEST_F(Orders, ARepairCostsHalfThePriceOfWhatIsMissingRoundedUp) {
-    content.thingTypes[kind::Tower].prices = {100, 50, 0};
-    Thing& tower = Spawn(kind::Tower, slot::You, AtHome());
-    EXPECT_FALSE(CanRepair(&tower));
-    tower.hpMax = 100000;
-    tower.hp = 30000;
+    content.thingTypes[kind::WoodWall].prices = {100, 50, 0};
+    Thing& wall = SpawnWall(kind::WoodWall);
+    EXPECT_FALSE(CanRepair(&wall));
+    wall.hpMax = 100000;
+    wall.hp = 30000;
 
     You().resources = {35, 17, 0};
-    Press(ActionType::Repair, &tower);
-    EXPECT_EQ(tower.hp, 30000);
+    Press(ActionType::Repair, &wall);
+    EXPECT_EQ(wall.hp, 30000);
 
     You().resources = {35, 18, 0};
-    Press(ActionType::Repair, &tower);
-    EXPECT_EQ(tower.hp, 100000);
+    Press(ActionType::Repair, &wall);
+    EXPECT_EQ(wall.hp, 100000);
     EXPECT_THAT(You().resources, ElementsAre(0, 0, 0));
 }
 
 TEST_F(Orders, AnUpgradeOrderedTwiceIsPaidOnce) {
-    const Thing& barracks = Spawn(kind::Barracks, slot::You, AtHome());
-    general.AddOrderActionButton(ActionType::Upgrade, 0, &barracks, You());
-    Press(ActionType::Upgrade, &barracks);
+    const Thing& wall = SpawnWall(kind::WoodWall);
+    general.AddOrderActionButton(ActionType::Upgrade, 0, &wall, You());
+    Press(ActionType::Upgrade, &wall);
     Run(100);
-    EXPECT_EQ(You().thingsOfType[kind::BetterBarracks], 1);
+    EXPECT_EQ(You().thingsOfType[kind::StoneWall], 1);
     EXPECT_EQ(You().resources[resource::Wood], 3000);
-    EXPECT_FALSE(CanUpgrade(&Spawn(kind::UltimateBarracks, slot::You, AtHome(3000)), You()));
+    EXPECT_FALSE(CanUpgrade(&Spawn(kind::FineWall, slot::You, AtHome(3000)), You()));
 }
 
 TEST_F(Orders, ResearchIsDiscountedByTheLeaderAppliesOnceAndOpensTheNextLevel) {
     content.races[race::King].techPriceFactor = 700;
     content.techTypes[tech::MeleeDam1].prices = {150, 1, 0};
     const Thing& knight = Spawn(kind::Knight, slot::You, AtHome());
+    Spawn(kind::Storehouse, slot::You, AtHome(2000));
     const int damageBefore = knight.damage;
     const int nextLevel = tech::MeleeDam1 + 1;
 

@@ -1,14 +1,14 @@
-#include "ui/card_entries.h"
+#include "core/card_entries.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 #include "content/manage_content.h"
 #include "content/thing_ids.h"
 #include "core/action_rules.h"
 #include "core/general.h"
 #include "things/thing.h"
-#include "ui/selection.h"
 
 namespace tl {
 namespace {
@@ -65,32 +65,76 @@ private:
 
 }  // namespace
 
-std::vector<CardEntry> CardEntries(const ButtonsGroup& group, const Player& player, const General& general) {
+std::vector<CardEntry> CardEntries(int groupId, const Thing* owner, const Player& player, const General& general) {
     Page page(player, general);
-    if (group.id != button_group::Recruits) page.Actions({ActionType::Back});
-    switch (group.id) {
+    if (groupId != button_group::Recruits) page.Actions({ActionType::Back});
+    switch (groupId) {
         case button_group::Recruits: page.Recruits(); break;
         case button_group::Transporter: page.Actions({ActionType::Unload, ActionType::SelectCargo}); break;
         case button_group::MasterWorker:
-        case button_group::MasterHealer: page.Buildables(group.id); break;
+        case button_group::MasterHealer: page.Buildables(groupId); break;
         case button_group::LifeControl:
         case button_group::Camp:
-            page.Buildables(group.id);
+            page.Buildables(groupId);
             page.Actions({ActionType::Deconstruct});
             break;
         case button_group::Wall:
             page.Actions({ActionType::Repair});
-            if (group.owner && group.owner->thingType->nextLevelThingType) page.Actions({ActionType::Upgrade});
+            if (owner && owner->thingType->nextLevelThingType) page.Actions({ActionType::Upgrade});
             page.Actions({ActionType::Deconstruct});
             break;
         case button_group::Storehouse:
-            page.Buildables(group.id);
-            page.Technologies(group.id);
+            page.Buildables(groupId);
+            page.Technologies(groupId);
             page.BuildablesOfOwnedBuilders();
             break;
         default: return {};
     }
     return page.entries;
+}
+
+ResourceAmounts GetPricesForActionButton(const CardEntry& entry, const Thing* owner, const Player& player) {
+    switch (entry.action) {
+        case ActionType::DropExtraLives: return kDropExtraLivesPrice;
+        case ActionType::Repair: return owner ? CalculateRepairPrice(*owner) : ResourceAmounts{};
+        case ActionType::Upgrade: return kUpgradePrice;
+        case ActionType::Research: return ResearchPrice(*entry.tech, player);
+        default: return {};
+    }
+}
+
+bool IsActionEnabled(const CardEntry& entry, const Thing* owner, const Player& player) {
+    if (entry.thingType) return HasResourcesToBuy(player, *entry.thingType);
+    switch (entry.action) {
+        case ActionType::Unload: return FirstSelectedTransportWithThing(player) != nullptr;
+        case ActionType::SelectCargo: return CanSelectCargo(owner);
+        case ActionType::DropExtraLives: return CanDropExtraLives(player);
+        case ActionType::Repair: return CanRepair(owner);
+        case ActionType::Upgrade: return CanUpgrade(owner, player);
+        case ActionType::Research: return CanResearch(*entry.tech, player);
+        default: return true;
+    }
+}
+
+std::optional<CardEntry> OfferedAction(ActionType action, int furtherType, const Thing* owner, const Player& player,
+                                       const General& general) {
+    if (action == ActionType::Back || action == ActionType::MoreBuildOptions) return std::nullopt;
+    const auto onPage = [&](int groupId, const Thing* pageOwner) -> std::optional<CardEntry> {
+        for (const CardEntry& entry : CardEntries(groupId, pageOwner, player, general)) {
+            if (!entry.thingType && entry.action == action && (!entry.tech || entry.tech->id == furtherType)) {
+                return entry;
+            }
+        }
+        return std::nullopt;
+    };
+    if (owner) {
+        const std::optional<int> group = owner->thingType->ownsButtonGroup;
+        return group ? onPage(*group, owner) : std::nullopt;
+    }
+    // The front page only buys and turns to the page of further options, which opens for nobody.
+    const std::vector<CardEntry> front = CardEntries(button_group::Recruits, nullptr, player, general);
+    if (std::ranges::count(front, CardEntry{.action = ActionType::MoreBuildOptions}) == 0) return std::nullopt;
+    return onPage(button_group::Storehouse, nullptr);
 }
 
 }  // namespace tl
