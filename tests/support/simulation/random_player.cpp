@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "content/manage_content.h"
+#include "content/tech_type.h"
+#include "core/card_entries.h"
 #include "core/general.h"
 #include "things/thing.h"
 #include "world/tract.h"
@@ -60,7 +62,30 @@ void RandomPlayer::RightClick(const Player& player) {
     if (const Thing* thing = AnyOf(general_.allThings)) general_.AddOrderRightClickAThing(*thing, player);
 }
 
+// Like the card: an action of the page that one of the player's things opens, or of the page that opens for nobody.
+// Unlawfully also any action at all for any of its things.
 void RandomPlayer::PressActionButton(const Player& player) {
+    if (manners_ == Manners::AlsoUnlawful && Below(2) == 0) {
+        PressAnyActionButton(player);
+        return;
+    }
+    std::vector<const Thing*> owners{nullptr};
+    for (const Thing* thing : player.things) {
+        if (thing->thingType->ownsButtonGroup) owners.push_back(thing);
+    }
+    const Thing* owner = owners[Below(owners.size())];
+    const int group = owner ? *owner->thingType->ownsButtonGroup : button_group::Storehouse;
+    std::vector<CardEntry> actions = CardEntries(group, owner, player, general_);
+    std::erase_if(actions, [&](const CardEntry& entry) {
+        return entry.thingType || !IsActionEnabled(entry, owner, player) ||
+               !OfferedAction(entry.action, entry.tech ? entry.tech->id : 0, owner, player, general_);
+    });
+    if (actions.empty()) return;
+    const CardEntry& pressed = actions[Below(actions.size())];
+    general_.AddOrderActionButton(pressed.action, pressed.tech ? pressed.tech->id : 0, owner, player);
+}
+
+void RandomPlayer::PressAnyActionButton(const Player& player) {
     constexpr std::array kActions{ActionType::Unload,  ActionType::SelectCargo, ActionType::Deconstruct,
                                   ActionType::Repair,  ActionType::Upgrade,     ActionType::Research,
                                   ActionType::Research};

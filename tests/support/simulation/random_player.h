@@ -27,6 +27,7 @@ private:
     void Move(const Player& player);
     void RightClick(const Player& player);
     void PressActionButton(const Player& player);
+    void PressAnyActionButton(const Player& player);
     void Garble(Order& order);
 
     int Below(std::size_t limit) { return static_cast<int>(dice_() % limit); }
