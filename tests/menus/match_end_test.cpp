@@ -149,5 +149,47 @@ TEST_F(MatchEnd, ADefeatPassesTheVaultByAndEachUnlockIsAnnouncedOnce) {
     EXPECT_TRUE(layers.menus.screens->leaders.IsShown());
 }
 
+TEST_F(MatchEnd, EachUnlockedRowSaysWhatItUnlockedInTheGamesOwnWords) {
+    const MapSize& size = content.mapSizes[map_size::XL];
+    const MatchLevel& level = content.difficultyLevels[difficulty_level::Impossible];
+    const MatchLevel& personality = content.aiDifficultyLevels[ai_level::Insane];
+    const Race& plainLeader = content.races[1];
+    const Race& expansionLeader = content.races[race::MeleeMercs];
+    const MonsterHuntType& plainHunt = content.monsterHuntTypes[1];
+    const MonsterHuntType& expansionHunt = content.monsterHuntTypes.back();
+    ASSERT_TRUE(plainLeader.inDLCs.empty() && plainHunt.inDLCs.empty());
+    ASSERT_FALSE(expansionLeader.inDLCs.empty() || expansionHunt.inDLCs.empty());
+
+    const std::string y = "<color=#F6EF0DFF>";
+    const std::string expansion = " (" + stage.Phrase("dlc1_name") + ")";
+    const std::vector<std::pair<UnlockedItemData, std::string>> rows = {
+        {{Unlockable::MapSize, map_size::XL}, y + "Map size: " + size.name + " </color>\n" + size.description},
+        {{Unlockable::DifficultyLevel, difficulty_level::Impossible},
+         y + "Difficulty: " + level.name + "</color>\n" + level.description},
+        {{Unlockable::AiDifficultyLevel, ai_level::Insane},
+         y + "Computer player personality: " + personality.name + "</color>\n" + personality.description},
+        {{Unlockable::Race, 1},
+         y + plainLeader.name + "</color>\n" + plainLeader.description + "\n" + y + plainLeader.perkDescription +
+             "</color>\n"},
+        {{Unlockable::Race, race::MeleeMercs},
+         y + expansionLeader.name + expansion + "</color>\n" + expansionLeader.description + "\n" + y +
+             expansionLeader.perkDescription + "</color>\n"},
+        {{Unlockable::MonsterHunt, plainHunt.id},
+         y + stage.Phrase("game_modes_monster_hunt_name") + ": " + plainHunt.name + " </color>\n" +
+             plainHunt.description},
+        {{Unlockable::MonsterHunt, expansionHunt.id},
+         y + stage.Phrase("game_modes_monster_hunt_name") + ": " + expansionHunt.name + expansion + "</color>\n" +
+             expansionHunt.description},
+    };
+    for (const auto& [item, text] : rows) general.progress.recentlyUnlockedItems.push_back(item);
+    StartMatch();
+    general.LoseLevel();
+    Tap(Key::Return);
+
+    const std::string shown = TextOf("UnlockedMenu");
+    for (const auto& [item, text] : rows) EXPECT_THAT(shown, HasSubstr(text));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("<b>")));
+}
+
 }  // namespace
 }  // namespace tl

@@ -1,5 +1,7 @@
 #include "menus/match_end/unlocked_menu.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "content/manage_content.h"
@@ -16,12 +18,12 @@ constexpr float kRowHeight = 182;  // with the gap below it
 constexpr float kRowGap = 10;
 constexpr float kEmblemSize = 140;
 
-std::string Yellow(std::string_view text) {
-    return fmt::format("<color=#F6EF0DFF>{}</color>", text);
-}
+// The title is yellow; the colour tag opens the row's text and closes after the title.
+constexpr std::string_view kYellow = "<color=#F6EF0DFF>";
+constexpr std::string_view kEndColour = "</color>\n";
 
 template <typename Emblem>
-Panel Announcement(Stage& stage, Emblem emblem, std::string_view title, std::string_view description) {
+Panel Announcement(Stage& stage, Emblem emblem, std::string text) {
     auto rays = Image(stage.pictures.Named("treasury/halo")).Fill().Scale(1.2F);
     return Row()
         .Named("UnlockedItem")
@@ -30,7 +32,15 @@ Panel Announcement(Stage& stage, Emblem emblem, std::string_view title, std::str
         .Padding(24, 12)
         .Gap(28)
         .With(Stack().Size(kEmblemSize, kEmblemSize).With(std::move(rays), std::move(emblem)),
-              Label(fmt::format("<b>{}</b>\n{}", Yellow(title), description)).Grow());
+              Label(std::move(text)).Grow());
+}
+
+// A plain name closes its colour after a blank in some rows; a name of the expansion never does.
+std::string TitleEnd(Stage& stage, const std::vector<const DLCType*>& inDLCs, std::string_view plainEnd) {
+    if (std::ranges::count(inDLCs, &kZorvathMonsters) > 0) {
+        return fmt::format(" ({}){}", stage.Phrase("dlc1_name"), kEndColour);
+    }
+    return std::string(plainEnd);
 }
 
 }  // namespace
@@ -63,31 +73,32 @@ Panel UnlockedMenu::UpdateWithUnlockedItemData(const UnlockedItemData& item) {
         case Unlockable::MapSize: {
             const MapSize& size = content.mapSizes[item.id];
             return Announcement(stage_, Label(size.name).Title().FontSize(72).Outline(3).OneLine(),
-                                stage_.Phrase("option_map_size") + ": " + size.name, size.description);
+                                fmt::format("{}{}: {} {}{}", kYellow, stage_.Phrase("option_map_size"), size.name,
+                                            kEndColour, size.description));
         }
         case Unlockable::DifficultyLevel: return LevelRow("title_difficulty", content.difficultyLevels[item.id]);
         case Unlockable::AiDifficultyLevel:
             return LevelRow("title_computer_player_personality", content.aiDifficultyLevels[item.id]);
         case Unlockable::Race: {
             const Race& leader = content.races[item.id];
-            const std::string description = leader.description.empty() ? "" : leader.description + "\n";
-            return Announcement(stage_, Image(stage_.pictures.races[leader.id]).Fill(),
-                                NameWithExpansion(stage_, leader.name, leader.inDLCs),
-                                description + Yellow(leader.perkDescription));
+            return Announcement(
+                stage_, Image(stage_.pictures.races[leader.id]).Fill(),
+                fmt::format("{}{}{}{}\n{}{}{}", kYellow, leader.name, TitleEnd(stage_, leader.inDLCs, kEndColour),
+                            leader.description, kYellow, leader.perkDescription, kEndColour));
         }
         case Unlockable::MonsterHunt: break;
     }
     const MonsterHuntType& hunt = content.monsterHuntTypes[item.id];
-    return Announcement(
-        stage_, Image(stage_.pictures.Of(*hunt.thingType).land.still).Fill(),
-        stage_.Phrase("game_modes_monster_hunt_name") + ": " + NameWithExpansion(stage_, hunt.name, hunt.inDLCs),
-        hunt.description);
+    return Announcement(stage_, Image(stage_.pictures.Of(*hunt.thingType).land.still).Fill(),
+                        fmt::format("{}{}: {}{}{}", kYellow, stage_.Phrase("game_modes_monster_hunt_name"), hunt.name,
+                                    TitleEnd(stage_, hunt.inDLCs, fmt::format(" {}", kEndColour)), hunt.description));
 }
 
 Panel UnlockedMenu::LevelRow(std::string_view titlePhrase, const MatchLevel& level) {
     const TreasureType* crown = menus_.screens->vault.treasury.GetTreasureTypeOfDifficultyLevel(level.id);
-    return Announcement(stage_, Image(crown->sprites.front()), stage_.Phrase(titlePhrase) + ": " + level.name,
-                        level.description);
+    return Announcement(
+        stage_, Image(crown->sprites.front()),
+        fmt::format("{}{}: {}{}{}", kYellow, stage_.Phrase(titlePhrase), level.name, kEndColour, level.description));
 }
 
 }  // namespace tl
