@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/level_lookup.h"
+#include "engine/widgets/slider.h"
 #include "support/app/test_game.h"
 
 namespace tl {
@@ -152,6 +153,29 @@ TEST(LobbyScreen, ReadsItsFieldsAndLeavesNothingBehind) {
     EXPECT_FALSE(game.IsShown("LogScrollView"));
     EXPECT_FALSE(game.general.isNetworkGame);
     EXPECT_FALSE(game.general.gameStepsPerLockstep);
+}
+
+// The sliders' ranges are the scene's; the handlers keep the settings in bounds whatever a slider reports.
+TEST(LobbyScreen, ItsSlidersStoreWholeNumbersInBoundsAndTheLabelsSayWhatWasStored) {
+    Developer game;
+    game.OpenLobby();
+    const auto steps = [&] { return game.general.gameStepsPerLockstep.value_or(0); };
+    const auto detail = [&] { return game.general.checkSumDetailLevel; };
+    const auto players = [&] { return game.general.activePlayersNr; };
+    const std::vector<std::tuple<std::string, float, std::function<int()>, int>> cases{
+        {"PerLockstep", 0.2F, steps, 1},        {"PerLockstep", 250, steps, 100},
+        {"PerLockstep", 7.6F, steps, 8},        {"CheckSumDetailLevel", -3, detail, 0},
+        {"CheckSumDetailLevel", 9, detail, 3},  {"CheckSumDetailLevel", 2.4F, detail, 2},
+        {"ActivePlayersNumber", 0, players, 1}, {"ActivePlayersNumber", 5, players, 2}};
+    for (const auto& [name, reported, stored, expected] : cases) {
+        auto* slider = dynamic_cast<Slider*>(game.stage.engine.canvas.FindShown(name + "Slider"));
+        ASSERT_NE(slider, nullptr) << name;
+        slider->onChange(reported);
+        game.Frames();
+        EXPECT_EQ(stored(), expected) << name << " given " << reported;
+        EXPECT_THAT(game.TextOf(name + "Label"), testing::EndsWith(": " + std::to_string(expected)))
+            << name << " given " << reported;
+    }
 }
 
 TEST(LobbyScreen, LeadsToAMatchWithoutLoadingRestartingOrCheats) {

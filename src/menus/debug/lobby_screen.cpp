@@ -1,5 +1,6 @@
 #include "menus/debug/lobby_screen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,6 +19,11 @@ namespace {
 
 constexpr float kFieldHeight = 52;
 constexpr float kOnlookersOpacity = 0.6F;
+
+// A slider says a float; the settings it serves are whole numbers within their bounds.
+int RoundedWithin(float value, int least, int most) {
+    return static_cast<int>(std::lrint(std::clamp(value, static_cast<float>(least), static_cast<float>(most))));
+}
 
 template <typename Number>
 std::optional<Number> ReadDecimal(std::string_view text) {
@@ -125,13 +131,13 @@ Panel LobbyScreen::Settings() {
     auto turnLength = SettingSlider(
         "PerLockstep", "lobby_steps_per_lockstep", Slider(1, kMostStepsPerLockstep),
         [this] { return general_.gameStepsPerLockstep.value_or(General::kNetworkStepsPerLockstep); },
-        [this](int steps) { SetGameStepsPerLockstep(steps); });
+        [this](float steps) { SetGameStepsPerLockstep(steps); });
     auto detail = SettingSlider(
         "CheckSumDetailLevel", "lobby_checksum_detail", Slider(0, kHighestCheckSumDetail),
-        [this] { return general_.checkSumDetailLevel; }, [this](int level) { SetCheckSumDetailLevel(level); });
+        [this] { return general_.checkSumDetailLevel; }, [this](float level) { SetCheckSumDetailLevel(level); });
     auto seats = SettingSlider(
         "ActivePlayersNumber", "lobby_active_players", Slider(1, kMostNetPlayers),
-        [this] { return general_.activePlayersNr; }, [this](int players) { SetActivePlayersNr(players); });
+        [this] { return general_.activePlayersNr; }, [this](float players) { SetActivePlayersNr(players); });
     seats.EnabledWhen([this] { return net_.Status() != LinkStatus::Connected; });
 
     return Column()
@@ -147,11 +153,11 @@ Panel LobbyScreen::Settings() {
 }
 
 Panel LobbyScreen::SettingSlider(const std::string& name, std::string_view phrase, Slider slider,
-                                 const std::function<int()>& read, const std::function<void(int)>& write) {
+                                 const std::function<int()>& read, const std::function<void(float)>& write) {
     slider.Named(name + "Slider").Step(1).Grow().EachFrame([read](Slider& self) {
         self.value = static_cast<float>(read());
     });
-    slider.onChange = [write](float value) { write(static_cast<int>(std::lrint(value))); };
+    slider.onChange = write;
     const auto caption = [this, phrase, read] { return stage_.Phrase(phrase) + std::to_string(read()); };
     return Row().Gap(kMenuGap).With(Label(caption).Named(name + "Label").OneLine().Grow(), std::move(slider));
 }
@@ -174,18 +180,18 @@ Panel LobbyScreen::SeedField() {
                   .OnChange([this](const std::string& text) { SetSeedValueFromField(text); }));
 }
 
-void LobbyScreen::SetGameStepsPerLockstep(int steps) {
-    general_.gameStepsPerLockstep = steps;
+void LobbyScreen::SetGameStepsPerLockstep(float steps) {
+    general_.gameStepsPerLockstep = RoundedWithin(steps, 1, kMostStepsPerLockstep);
     SendNewSettingsInMultiplayerIfNeeded();
 }
 
-void LobbyScreen::SetCheckSumDetailLevel(int level) {
-    general_.checkSumDetailLevel = level;
+void LobbyScreen::SetCheckSumDetailLevel(float level) {
+    general_.checkSumDetailLevel = RoundedWithin(level, 0, kHighestCheckSumDetail);
     SendNewSettingsInMultiplayerIfNeeded();
 }
 
-void LobbyScreen::SetActivePlayersNr(int players) {
-    general_.activePlayersNr = players;
+void LobbyScreen::SetActivePlayersNr(float players) {
+    general_.activePlayersNr = RoundedWithin(players, 1, kMostNetPlayers);
     SendNewSettingsInMultiplayerIfNeeded();
 }
 

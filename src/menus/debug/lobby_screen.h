@@ -28,11 +28,11 @@ private:
 
     Panel Settings();
     Panel SettingSlider(const std::string& name, std::string_view phrase, Slider slider,
-                        const std::function<int()>& read, const std::function<void(int)>& write);
+                        const std::function<int()>& read, const std::function<void(float)>& write);
     Panel SeedField();
-    void SetGameStepsPerLockstep(int steps);
-    void SetCheckSumDetailLevel(int level);
-    void SetActivePlayersNr(int players);
+    void SetGameStepsPerLockstep(float steps);
+    void SetCheckSumDetailLevel(float level);
+    void SetActivePlayersNr(float players);
     void SetSeedValueFromField(const std::string& text);
     void SendNewSettingsInMultiplayerIfNeeded();
 
