@@ -1,6 +1,7 @@
 #include "menus/menu_widgets.h"
 
 #include "content/build_number.h"
+#include "view/colors.h"
 #include "view/stage.h"
 
 namespace tl {
@@ -8,6 +9,8 @@ namespace {
 
 constexpr float kTileGap = 8;
 constexpr Color kLockedTint = Color::Rgb(0x8C8C9C);
+// A locked level says so by its faint caption, which the tile's fading must not thin further.
+constexpr Color kLockedLevelCaption = kWhite.WithAlpha(50.0F / 255);
 
 Skin Tinted(Skin skin, Color tint) {
     for (Look* look : {&skin.normal, &skin.hover, &skin.pressed}) look->tint = look->tint * tint;
@@ -22,7 +25,11 @@ Panel TileFace(Stage& stage, const Choice& choice) {
     } else if (choice.locked) {
         face.Add(Badge(stage, "ui/icon_lock").Named("LockedOverLay").Offset({12, -16}));
     }
-    if (choice.caption) face.Add(Label(*choice.caption).Bold().FontSize(choice.picture ? 34 : 26).Centred().OneLine());
+    if (choice.caption) {
+        auto caption = Label(*choice.caption).Bold().FontSize(choice.picture ? 34 : 26).Centred().OneLine();
+        face.Add(choice.locked && choice.isLevel ? std::move(caption).Tint(kLockedLevelCaption).Outline(0)
+                                                 : std::move(caption));
+    }
     return face;
 }
 
@@ -53,15 +60,20 @@ Panel OptionRow(Text caption, Panel control) {
 
 Button Tile(Stage& stage, Choice choice) {
     Skin passive = Tinted(stage.style.tile, choice.locked ? choice.tint * kLockedTint : choice.tint);
-    if (choice.locked) passive.disabled = passive.normal;
+    Skin chosen = Tinted(stage.style.tile, kColorHappyGreen);
+    if (choice.locked) {
+        passive.disabled = passive.normal;
+        chosen.disabled = chosen.normal;
+    }
     return Button()
+        .DisabledOpacity(choice.locked && choice.isLevel ? 1 : std::optional<float>())
         .Padding(8)
         .MinSize(0, kButtonHeight)
         .Disabled(choice.locked && !choice.pressableWhenLocked)
         .With(TileFace(stage, choice))
         .OnClick(std::move(choice.choose))
-        .EachFrame([&stage, passive, isChosen = std::move(choice.isChosen)](Button& tile) {
-            tile.skin = isChosen && isChosen() ? stage.style.chosenTile : passive;
+        .EachFrame([passive, chosen, isChosen = std::move(choice.isChosen)](Button& tile) {
+            tile.skin = isChosen && isChosen() ? chosen : passive;
             tile.scale = tile.IsHovered() ? kHoverScale : 1;
         })
         .EachFrame(stage.toolTip.OnHover(std::move(choice.tip)));

@@ -28,6 +28,7 @@ struct Choice {
     Color tint = kWhite;  // of the tile while it is not the chosen one
     bool locked = false;
     bool pressableWhenLocked = false;
+    bool isLevel = false;            // a level of difficulty, of the computer players or of the map's size
     std::function<bool()> isChosen;  // never, when empty
     Widget::Handler choose;
 };

@@ -12,7 +12,33 @@ using testing::HasSubstr;
 
 struct NewGame : testing::Test, TestGame {
     Widget& Shown(std::string_view name) { return *game.engine.canvas.FindShown(name); }
+
+    // The colours of the last frame's quads that lie wholly on the widget.
+    std::vector<Pixel> ColoursOn(const Widget& widget) {
+        const Canvas& canvas = game.engine.canvas;
+        const Rect bounds = widget.Bounds();
+        const Rect pixels = Rect::Between(canvas.CanvasToScreen(bounds.Min()), canvas.CanvasToScreen(bounds.Max()));
+        std::vector<Pixel> colours;
+        for (const MemoryRenderer::Batch& batch : platform.renderer.batches) {
+            for (std::size_t quad = 0; quad + 4 <= batch.corners.size(); quad += 4) {
+                const auto corners = std::span(batch.corners).subspan(quad, 4);
+                if (std::ranges::all_of(corners,
+                                        [&](const Vertex& v) { return pixels.Grown(1).Contains(v.position); })) {
+                    colours.push_back(corners.front().color);
+                }
+            }
+        }
+        return colours;
+    }
 };
+
+const Label* CaptionOf(const Widget& widget) {
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) return label;
+    for (const Widget* child : widget.Children()) {
+        if (const Label* caption = CaptionOf(*child)) return caption;
+    }
+    return nullptr;
+}
 
 TEST_F(NewGame, AHuntStartsWithTheChosenLeaderQuarryAndDifficulty) {
     general.progress.SetLastUnlockedMonsterHunt(2);
@@ -102,6 +128,23 @@ TEST_F(NewGame, ALockedTileSaysHowToOpenItButCannotBePressed) {
     EXPECT_TRUE(IsShown("MonsterOption3/LockedOverLay"));
     EXPECT_EQ(general.difficulty, difficulty);
     EXPECT_EQ(general.selectedMonsterHuntType->id, 0);
+}
+
+TEST_F(NewGame, TheChosenTileIsAPlainTileInGreenAndALockedLevelIsFaintWithoutAnOutline) {
+    constexpr Pixel kHappyGreen{0x82, 0xDC, 0x31, 255};
+    constexpr Pixel kFaintWhite{50, 50, 50, 50};  // premultiplied
+    ClickThrough({"NewGame", "Continue", "Continue", "DifficultyOption1"});
+    ASSERT_TRUE(content.difficultyLevels[5].locked);
+
+    EXPECT_THAT(ColoursOn(Shown("DifficultyOption1")), testing::Contains(kHappyGreen));
+    EXPECT_THAT(ColoursOn(Shown("DifficultyOption0")), testing::Not(testing::Contains(kHappyGreen)));
+    EXPECT_THAT(ColoursOn(Shown("MonsterOption0")), testing::Contains(kHappyGreen));
+    const Label* caption = CaptionOf(Shown("DifficultyOption5"));
+    ASSERT_NE(caption, nullptr);
+    std::vector<Pixel> faint = ColoursOn(*caption);
+    std::erase_if(faint, [](Pixel colour) { return colour.a == 255; });  // of the tile behind
+    ASSERT_FALSE(faint.empty());
+    EXPECT_THAT(faint, testing::Each(kFaintWhite));
 }
 
 TEST_F(NewGame, OnlyTheLeaderShownBarsTheWay) {

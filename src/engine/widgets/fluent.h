@@ -36,6 +36,7 @@ public:
     Self&& Hidden(bool value = true) { return Set(visible, !value); }
     Self&& Disabled(bool value = true) { return Set(enabled, !value); }
     Self&& Opacity(float value) { return Set(opacity, value); }
+    Self&& DisabledOpacity(std::optional<float> value) { return Set(disabledOpacity, value); }
     Self&& Scale(float value) { return Set(scale, value); }
     Self&& Background(const Look& look) { return Set(background, look); }
     Self&& Background(Color fill, float radius = 0) { return Background(Look::Plain(fill, radius)); }

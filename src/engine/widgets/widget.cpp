@@ -153,7 +153,7 @@ void Widget::Paint(Painter& painter, const Transform& toScreen) {
 
     const Painter::State own = painter.state;
     if (clipsChildren) painter.ClipTo(box_);
-    if (IsControl() && !IsEnabled()) painter.state.opacity *= CurrentTheme().disabledOpacity;
+    if (IsControl() && !IsEnabled()) painter.state.opacity *= disabledOpacity.value_or(CurrentTheme().disabledOpacity);
     for (const auto& child : children_) child->Paint(painter, toScreen);
     painter.state = own;
     PaintOverChildren(painter);

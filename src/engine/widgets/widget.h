@@ -92,10 +92,11 @@ public:
 
     std::string name;
     std::string tag;
-    bool visible = true;  // a hidden widget takes no room
-    bool enabled = true;  // a disabled one still reports entering and leaving, for its tooltip
-    float opacity = 1;    // with the children
-    float scale = 1;      // about the pivot, with the children; the neighbours do not make room
+    bool visible = true;                   // a hidden widget takes no room
+    bool enabled = true;                   // a disabled one still reports entering and leaving, for its tooltip
+    float opacity = 1;                     // with the children
+    std::optional<float> disabledOpacity;  // of what it holds while it is a disabled control; the theme's when missing
+    float scale = 1;                       // about the pivot, with the children; the neighbours do not make room
     Look background;
     bool clipsChildren = false;
     bool modal = false;  // while it shows, no widget below it answers a key

@@ -32,6 +32,7 @@ Panel LevelTiles(Stage& stage, const Scale<Level>& scale, const std::function<vo
         return Tile(stage, {.caption = level.name,
                             .tip = level.locked ? level.unlockDescription : level.description,
                             .locked = level.locked,
+                            .isLevel = true,
                             .isChosen = [scale, &level] { return scale.isChosen(level); },
                             .choose = choose})
             .Named(fmt::format("{}{}", scale.tileName, level.id))
