@@ -139,12 +139,19 @@ void SettingsScreen::UpdateResolutionDropdownOptions() {
     const Vec2 window = stage_.engine.platform.screen.Size();
     const Resolution current =
         general_.settings.resolution.value_or(Resolution{static_cast<int>(window.x), static_cast<int>(window.y)});
+    const auto named = [](Resolution resolution) { return fmt::format("{}x{}", resolution.width, resolution.height); };
     resolutionDropdown_->options.clear();
+    // A screen too low for every size on offer keeps its own, and the list says so rather than stand empty.
+    if (offered.empty()) {
+        resolutionDropdown_->options.emplace_back(named(current));
+        resolutionDropdown_->selected = 0;
+        return;
+    }
     resolutionDropdown_->selected = -1;  // the present one need not be on offer, and then any other is a change
     for (const Resolution& resolution : offered) {
         if (resolution == current)
             resolutionDropdown_->selected = static_cast<int>(resolutionDropdown_->options.size());
-        resolutionDropdown_->options.emplace_back(fmt::format("{}x{}", resolution.width, resolution.height));
+        resolutionDropdown_->options.emplace_back(named(resolution));
     }
 }
 
@@ -182,7 +189,9 @@ void SettingsScreen::ToggleQualitySetting(bool on) {
 }
 
 void SettingsScreen::SetResolutionToCurrentOption(int optionId) {
-    general_.settings.SetResolutionTo(general_.settings.resolutionsV2[optionId], Persist::Yes);
+    const std::vector<Resolution>& offered = general_.settings.resolutionsV2;
+    if (optionId < 0 || optionId >= std::ssize(offered)) return;  // the window's own size, when nothing is offered
+    general_.settings.SetResolutionTo(offered[optionId], Persist::Yes);
 }
 
 void SettingsScreen::ToggleUIScale(float scale) {

@@ -52,6 +52,20 @@ TEST_F(SettingsMenu, EveryResolutionCanBeChosenFromAWindowOfAnotherSize) {
     }
 }
 
+TEST_F(SettingsMenu, AScreenTooLowForEverySizeOnOfferShowsItsOwnAsTheOneChoice) {
+    general.settings.resolutionsV2.clear();
+    platform.screen.size = {1280, 720};
+    Click("Settings");
+    EXPECT_EQ(TextOf("ResolutionDropdown"), "1280x720");
+    ASSERT_TRUE(IsEnabled("ResolutionDropdown"));
+
+    Click("ResolutionDropdown");
+    EXPECT_FALSE(IsShown("Option1"));
+    Click("Option0");
+    EXPECT_FALSE(general.settings.resolution);
+    EXPECT_EQ(TextOf("ResolutionDropdown"), "1280x720");
+}
+
 TEST_F(SettingsMenu, LargeScalesNeedAHighScreen) {
     platform.screen.size = {1920, 1079};
     Click("Settings");
