@@ -218,7 +218,7 @@ TEST_F(Widgets, AnInputFieldEditsWholeLettersAndKeepsTheKeys) {
     player.Type("lost");
     player.Click("Name");
     EXPECT_TRUE(platform.screen.acceptsText);
-    player.Type("a存档bc");
+    player.Type("a😀存档bc");
     EXPECT_EQ(field->value, "a存档b");
 
     for (const Key key : {Key::Space, Key::Left, Key::Backspace, Key::Home, Key::Delete}) player.Tap(key);

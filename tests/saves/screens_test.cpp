@@ -121,6 +121,14 @@ TEST_F(SaveScreens, SavesUnderTheProposedATypedOrARandomName) {
                                          testing::MatchesRegex("savegame [0-9]{1,5}\\.sav")));
 }
 
+TEST_F(SaveScreens, ANameTakesOnlyLettersThatTheFontsCanDraw) {
+    OpenSaveScreen();
+    TypeName("Keep 😀 城!");
+    EXPECT_EQ(stage.layers.menus.Find<InputField>("SaveFileNameInput")->value, "Keep  城!");
+    Tap(Key::Return);
+    EXPECT_THAT(SaveNames(), ElementsAre("Keep  城!.sav"));
+}
+
 TEST_F(SaveScreens, AFileIsOverwrittenOnlyOnAYesAndSurvivesAFailure) {
     files.Put("Saves/old.sav", "precious");
     OpenSaveScreen();

@@ -95,8 +95,14 @@ void InputField::Edit(std::u32string& letters, const Input& input) {
     if (input.Typed(Key::End)) caret = letters.size();
     if (input.Typed(Key::Backspace) && caret > 0) letters.erase(--caret, 1);
     if (input.Typed(Key::Delete)) letters.erase(caret, 1);
+    // A letter that no font can draw would stand in the field, and in whatever it names, as an empty box.
+    Fonts& fonts = OwningCanvas()->TextFonts();
+    const TextStyle style = CurrentStyle();
+    const auto drawable = [&fonts, &style](char32_t letter) {
+        return fonts.Has(style.face, letter) || fonts.Has(Typeface::Body, letter);
+    };
     for (const char32_t letter : DecodeUtf8(input.TypedText())) {
-        if (letter >= ' ' && letters.size() < maxLength) letters.insert(caret++, 1, letter);
+        if (letter >= ' ' && drawable(letter) && letters.size() < maxLength) letters.insert(caret++, 1, letter);
     }
     lettersAfterCaret_ = letters.size() - caret;
 }

@@ -17,16 +17,20 @@
 
 namespace tl {
 
-// Every Latin letter is a block half an em wide, and every other one a whole em.
+// Every Latin letter is a block half an em wide, and every other one a whole em. The body face has every letter
+// of the first plane and none beyond it, where the pictures are; the title face only the Latin ones.
 class BlockFonts : public Fonts {
 public:
-    bool Has(Typeface face, char32_t letter) override { return face == Typeface::Body || letter < kFirstWideLetter; }
+    bool Has(Typeface face, char32_t letter) override {
+        return letter < (face == Typeface::Body ? kFirstLetterBeyondThePlane : kFirstWideLetter);
+    }
     float Advance(Typeface, char32_t letter) override { return letter < kFirstWideLetter ? 0.5F : 1; }
     float Kerning(Typeface, char32_t, char32_t) override { return 0; }
     GlyphImage Rasterize(Typeface face, char32_t letter, int pixelsPerEm) override;
 
 private:
     static constexpr char32_t kFirstWideLetter = 0x2e80;
+    static constexpr char32_t kFirstLetterBeyondThePlane = 0x10000;
 };
 
 // Remembers what it is asked for. Its size changes only when the test sets it.
