@@ -57,6 +57,13 @@ TEST_F(BadFiles, AnImpossibleSaveLeavesTheMatchAsItWas) {
         {"waypoints", [](GameState& s) { s.thingDatas[0].movementListX.push_back(0); }},
         {"load", [](GameState& s) { s.thingDatas[0].carringResourceAmount = 5; }},
         {"trait", [](GameState& s) { s.thingDatas[0].traitHpMaxFactor = 0; }},
+        {"stock", [](GameState& s) { s.thingDatas[0].resourceAmountTotal = -1; }},
+        {"experience", [](GameState& s) { s.thingDatas[0].xp = -1; }},
+        {"clock", [](GameState& s) { s.thingDatas[0].idleTime = -1; }},
+        {"state", [](GameState& s) { s.thingDatas[0].isBoss = -1; }},
+        {"resources", [](GameState& s) { s.playerDatas[slot::You].resources[resource::Gold] = -1; }},
+        {"resources", [](GameState& s) { s.playerDatas[slot::You].resourcesHarvestedEver[resource::Wood] = -1; }},
+        {"last battles", [](GameState& s) { s.tractDatas[0].aiLastBattleEndedMoments[slot::You] = -1; }},
     };
     const std::uint64_t before = MatchDigest(general);
     for (const auto& [reason, spoil] : cases) {

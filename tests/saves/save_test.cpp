@@ -94,6 +94,15 @@ TEST_F(Saves, EveryKindOfThingComesBack) {
     }
 }
 
+TEST_F(Saves, WhatFallsAsleepLateInTheMatchSleepsOn) {
+    StartEmpty();
+    Run(5000);
+    const Thing& lair = Spawn(kind::SunkenRuins, slot::Monsters, AtHome(2000));
+    ASSERT_TRUE(lair.IsAsleep());
+    ExpectFaithfulLoad();
+    EXPECT_TRUE(Loaded(lair).IsAsleep());
+}
+
 TEST_F(Saves, AWoundedBossAndAHardyUnitKeepTheirHealthAndDamage) {
     Start({.gameMode = mode::MonsterHunt});
     general.DiscoverAll();

@@ -25,10 +25,12 @@ struct Range {
     int max;
 };
 
-// Far wider than any match needs, yet narrow enough for the rules' 32-bit arithmetic.
+// Far wider than any match needs, yet narrow enough for the rules' 32-bit arithmetic. What play only ever adds to, or
+// sets to a moment of the match, is a tally and never below 0; what counts down may pass 0 before it is wound up again.
 constexpr Range kTally{0, 1'000'000'000};
 constexpr Range kAmount{-1'000'000'000, 1'000'000'000};
 constexpr Range kTimer{-2'000'000'000, 2'000'000'000};
+constexpr Range kClock{0, kTimer.max};  // a moment of the match, or one far beyond it for "until woken"
 constexpr Range kCount{0, 1'000'000};
 constexpr Range kFew{0, 1000};
 constexpr Range kFlag{0, 1};
@@ -153,8 +155,9 @@ private:
         Within(isFaction ? tract_ : Exactly(kNoId), "a start tract", {player.startTractId});
         Within(IndexOf(content_.races).OrNone(), "a leader", {player.raceId});
         Within(kTally, "the levels gained", {player.levelsGainedEver});
+        // Every price is checked before it is paid.
         for (const auto* list : {&player.resources, &player.resourcesHarvestedEver}) {
-            EachWithin(kAmount, "resources", *list, Exactly(kResourceCount));
+            EachWithin(kTally, "resources", *list, Exactly(kResourceCount));
         }
         for (const auto* list : {&player.thingsOfTypeCreatedEver, &player.thingsOfTypeFraggedEver}) {
             EachWithin(kCount, "statistics", *list, UpTo(content_.thingTypes));
@@ -173,7 +176,7 @@ private:
         Within(kBudget, "a tract's budget", {tract.difficulty, tract.richness});
         Within(player_, "a tract's owner", {tract.ownerId});
         EachWithin(kFlag, "former owners", tract.hasBeenOwnedByPlayers, onePerPlayer_);
-        EachWithin(kAmount, "last battles", tract.aiLastBattleEndedMoments, onePerPlayer_);
+        EachWithin(kTally, "last battles", tract.aiLastBattleEndedMoments, onePerPlayer_);
         EachWithin(kFew, "regrowth limits", tract.maxThingsToSpawn, UpTo(content_.thingTypes));
         EachWithin(kTimer, "regrowth timers", tract.thingsToSpawnCooldowns, UpTo(content_.thingTypes));
     }
@@ -220,15 +223,18 @@ private:
     }
 
     void InspectCondition(const ThingData& t) {
-        Within(kAmount, "health, experience or a stock", {t.hp, t.xp, t.resourceAmountTotal});
+        Within(kAmount, "health", {t.hp});
+        Within(kTally, "experience or a stock", {t.xp, t.resourceAmountTotal});
         Within(t.carringResourceTypeId == kNoId ? Exactly(0) : kCount, "a load", {t.carringResourceAmount});
         Within(kFew, "spare lives or levels", {t.extraLives, t.extraLevelsGained});
         Within(kDamagePerSecond, "poison or fire", {t.poisonDps, t.burnDps});
         Within(kFreezeFactor, "frost", {t.freezeFactor});
+        Within(kFlag, "a thing's state",
+               {t.ignoreTargetSeekingUntilStop, t.isBoss, t.beingKnockedBack, t.certainPosIsSet});
         Within(kTimer, "a thing's timer",
                {t.coolDown, t.nonFightActivityCoolDown, t.regenCoolDown, t.moveAgainToTargetTimer, t.poisonDuration,
-                t.burnDuration, t.freezeDuration, t.seekTargetTimer, t.haveBeenStandingTime, t.sleepingUntil,
-                t.passiveIncomeCoolDown, t.idleTime});
+                t.burnDuration, t.freezeDuration, t.seekTargetTimer, t.passiveIncomeCoolDown});
+        Within(kClock, "a thing's clock", {t.haveBeenStandingTime, t.sleepingUntil, t.idleTime});
         Within(kTraitFactor, "a trait",
                {t.traitHpMaxFactor, t.traitXpMaxFactor, t.traitDamageFactor, t.traitRegenFactor, t.traitProfitFactor,
                 t.traitFireDamageFactor, t.traitFreezeFactorFactor, t.traitPoisonDamageFactor,
@@ -250,6 +256,7 @@ public:
         InspectTerms(replay);
         Within({1, kFew.max}, "the steps of a turn", {replay.gameStepsPerLockstep});
         Within(kTally, "the outcome timer", {replay.slowTimer});
+        Within(kTally, "the last step", {replay.lastGameStep});
         Expect(replay.recruitingDate.empty() || replay.recruitingDate.size() == Replay::kDateLength, "the date");
         EachWithin(kFlag, "start rewards", replay.startRewards, {0, kResourceCount});
         EachWithin(kStepLength, "step lengths", replay.dTimes);
@@ -260,6 +267,7 @@ private:
     void InspectRewards(const Replay& replay) {
         const Range onePerReward = Exactly(replay.rewardSteps.size());
         Expect(std::ranges::is_sorted(replay.rewardSteps), "the order of the rewards");
+        EachWithin(kTally, "reward steps", replay.rewardSteps, onePerReward);
         EachWithin(IndexOf(content_.resourceTypes).OrNone(), "rewards", replay.rewardResourceTypeIds, onePerReward);
         EachWithin(IndexOf(content_.thingTypes).OrNone(), "rewards", replay.rewardThingTypeIds, onePerReward);
         EachWithin(kCount, "rewards", replay.rewardAmounts, onePerReward);
