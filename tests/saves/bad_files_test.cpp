@@ -64,6 +64,8 @@ TEST_F(BadFiles, AnImpossibleSaveLeavesTheMatchAsItWas) {
         {"resources", [](GameState& s) { s.playerDatas[slot::You].resources[resource::Gold] = -1; }},
         {"resources", [](GameState& s) { s.playerDatas[slot::You].resourcesHarvestedEver[resource::Wood] = -1; }},
         {"last battles", [](GameState& s) { s.tractDatas[0].aiLastBattleEndedMoments[slot::You] = -1; }},
+        {"wall without its wall point", [](GameState& s) { s.thingDatas[0].thingTypeId = kind::WoodWall; }},
+        {"wall point under a thing", [](GameState& s) { s.thingDatas[0].wallPointTractAreaToSplit = 0; }},
     };
     const std::uint64_t before = MatchDigest(general);
     for (const auto& [reason, spoil] : cases) {

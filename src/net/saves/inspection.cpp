@@ -193,8 +193,17 @@ private:
 
     void Inspect(const ThingData& thing) {
         InspectReferences(thing);
+        if (IsSound()) InspectWallPoint(thing);
         InspectMovement(thing);
         InspectCondition(thing);
+    }
+
+    // A wall is made on its point and holds it until it falls; nothing else ever stands on one.
+    void InspectWallPoint(const ThingData& t) {
+        const bool hasWallPoint = t.wallPointTractAreaToSplit != kNoId;
+        const bool isWall = content_.thingTypes[t.thingTypeId].isWall;
+        Expect(hasWallPoint || !isWall, "a wall without its wall point");
+        Expect(isWall || !hasWallPoint, "a wall point under a thing that is no wall");
     }
 
     void InspectReferences(const ThingData& t) {
