@@ -1,4 +1,5 @@
-// Saving and loading three computer factions on the largest map after half an hour, to and from a real folder.
+// Saving and loading three computer factions on the largest map after half an hour, to and from a real folder, and
+// the sizes of the save and of the replay.
 
 #include <algorithm>
 #include <chrono>
@@ -28,18 +29,24 @@ double MedianMilliseconds(Work work) {
 
 bool MeasureSaves(const std::string& folderPath) {
     TestMatch match;
+    FolderFiles folder(folderPath);
+    ManageReplays replays(match.general, folder);
+    match.general.developer.autoSaveReplays = true;
     StartLongMatch(match);
     match.Run(kLongMatchDuration);
 
-    FolderFiles folder(folderPath);
     Onlooker onlooker;
     Saving saving(match.general, folder, onlooker);
     const std::string_view name = Saving::kQuickSaveGameName;
     bool wasSaved = true;
     PrintFigure("save_ms", MedianMilliseconds([&] { wasSaved &= saving.Save(name); }));
+    // The largest files that a load has to take. A load ends the recording, so the replay is written first.
+    const bool wasRecorded = replays.SaveReplay();
+    PrintFigure("save_bytes", static_cast<double>(folder.Read(Saving::PathOf(name)).value_or("").size()));
+    PrintFigure("replay_bytes", static_cast<double>(folder.Read(ManageReplays::kPath).value_or("").size()));
     PrintFigure("load_ms", MedianMilliseconds([&] { saving.Load(Saving::PathOf(name)); }));
     PrintFigure("saved_things", static_cast<double>(match.general.allThings.size()));
-    return wasSaved && onlooker.failures.empty();
+    return wasSaved && wasRecorded && onlooker.failures.empty();
 }
 
 }  // namespace
