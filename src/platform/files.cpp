@@ -13,4 +13,9 @@ std::optional<std::string> Files::ReadStart(std::string_view path, std::size_t c
     return bytes;
 }
 
+std::optional<std::size_t> Files::SizeOf(std::string_view path) const {
+    const std::optional<std::string> bytes = Read(path);
+    return bytes ? std::optional(bytes->size()) : std::nullopt;
+}
+
 }  // namespace tl

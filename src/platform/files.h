@@ -31,6 +31,8 @@ public:
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
     // The first bytes only, for reading a header.
     virtual std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const;
+    // In bytes; none for a file that is not there.
+    virtual std::optional<std::size_t> SizeOf(std::string_view path) const;
 
     // The files of a folder in name order; none when it cannot be listed.
     virtual std::vector<FileEntry> List(std::string_view folder) const = 0;

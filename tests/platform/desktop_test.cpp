@@ -23,7 +23,8 @@ TEST_F(FolderOnDisk, WritesListsAndStaysInside) {
     ASSERT_TRUE(files.Write("Saves/b.sav", std::string("b\0b", 3)));
     ASSERT_TRUE(files.Write("Saves/a.sav", "a") && files.Append("Saves/a.sav", "+") && files.Write("Saves/old/c", ""));
     EXPECT_EQ(files.Read("Saves/a.sav"), "a+");
-    EXPECT_FALSE(files.Read("Saves/old"));
+    EXPECT_EQ(files.SizeOf("Saves/b.sav"), 3U);
+    EXPECT_FALSE(files.Read("Saves/old") || files.SizeOf("Saves/old"));
     EXPECT_TRUE(files.MakeFolder("Saves/old") && files.MakeFolder("Replays") && files.HasFolder("Replays"));
     EXPECT_FALSE(files.MakeFolder("Saves/a.sav") || files.HasFolder("Saves/a.sav") || files.MakeFolder("../x"));
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "net/nrbf/nrbf.h"
+#include "net/saves/record_file.h"
 #include "net/saves/replay.h"
 #include "support/saves/record_walk.h"
 #include "support/saves/saved_match.h"
@@ -124,6 +125,24 @@ TEST_F(BadFiles, InflatedStatisticsDoNotOverflowTheScore) {
     ASSERT_TRUE(Load(state));
     general.QuitLevel();
     EXPECT_EQ(general.score, 1'000'000'000);
+}
+
+TEST_F(BadFiles, AFileFarLargerThanAnyMatchMakesIsRefused) {
+    const auto padded = [](std::string bytes, std::size_t size) {
+        bytes.resize(size, '\0');
+        return bytes;
+    };
+    const std::string save = SaveFile();
+    const std::string replay = ReplayFile();
+    const std::uint64_t before = MatchDigest(general);
+    EXPECT_FALSE(LoadFile(padded(save, kLargestReadableFile + 1)));
+    EXPECT_EQ(onlooker.failures, std::vector{LoadFailure::Damaged});
+    dataFolder.Put(ManageReplays::kPath, padded(replay, kLargestReadableFile + 1));
+    EXPECT_EQ(replays.LoadReplay(), LoadFailure::Damaged);
+    EXPECT_EQ(MatchDigest(general), before);
+
+    // What follows the end of the records is never read.
+    EXPECT_TRUE(LoadFile(padded(save, kLargestReadableFile)));
 }
 
 TEST_F(BadFiles, AFailedWriteKeepsTheOldFilesAndClaimsNoSuccess) {

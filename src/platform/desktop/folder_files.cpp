@@ -65,6 +65,11 @@ std::optional<std::string> FolderFiles::ReadStart(std::string_view path, std::si
     return bytes;
 }
 
+std::optional<std::size_t> FolderFiles::SizeOf(std::string_view path) const {
+    const auto status = StatusOfFile(FullPath(path));
+    return status ? std::optional(static_cast<std::size_t>(status->st_size)) : std::nullopt;
+}
+
 std::vector<FileEntry> FolderFiles::List(std::string_view folder) const {
     std::vector<FileEntry> entries;
     std::error_code error;
