@@ -87,6 +87,22 @@ TEST(Nrbf, RefusesAnotherClassAndEveryTruncation) {
     }
 }
 
+TEST(Nrbf, ObjectsThatWouldTakeFarMoreMemoryThanTheirBytesAreRefused) {
+    std::string bytes = nrbf::Write(Oak());
+    bytes.pop_back();  // the end of the stream
+    for (int id = 1'000'000; id < 1'200'000; ++id) {
+        constexpr std::string_view kEmptyText("\x06\0\0\0\0\0", 6);
+        std::string text(kEmptyText);
+        for (int b = 0; b < 4; ++b) text[1 + b] = static_cast<char>(id >> 8 * b);
+        bytes += text;
+    }
+    bytes += '\x0B';
+
+    std::string problem;
+    EXPECT_FALSE(nrbf::Read<Tree>(bytes, &problem));
+    EXPECT_EQ(problem, "it holds more objects than its size allows");
+}
+
 TEST(Nrbf, ADamagedByteNeverYieldsMoreThanTheFileHeld) {
     const std::string bytes = nrbf::Write(Oak());
     for (std::size_t at = 0; at < bytes.size(); ++at) {

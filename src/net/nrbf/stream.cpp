@@ -1,5 +1,6 @@
 #include "net/nrbf/stream.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tl::nrbf {
@@ -8,10 +9,18 @@ namespace {
 // Writers put objects side by side; only a hostile file nests them deeply.
 constexpr int kMaxDepth = 16;
 
+// The memory that the objects of a stream may take, for each of its bytes and at least. A real save takes less than
+// three bytes for each of its own, a replay far less; junk of the smallest objects would take twenty.
+constexpr std::size_t kMemoryPerByte = 8;
+constexpr std::size_t kLeastMemory = 64 << 10;
+
+// What a std::map adds to each entry: three links and a colour.
+constexpr std::size_t kTreeNodeLinks = 4 * sizeof(void*);
+
 }  // namespace
 
 // After the first failure every Take yields zeros, so the steps need only stop their loops.
-Stream::Stream(std::string_view bytes) : rest_(bytes) {
+Stream::Stream(std::string_view bytes) : rest_(bytes), budget_(std::max(kLeastMemory, bytes.size() * kMemoryPerByte)) {
     const bool hasHeader = static_cast<RecordType>(TakeByte()) == RecordType::StreamHeader;
     rootId_ = TakeInt();
     TakeInt();
@@ -68,7 +77,9 @@ int Stream::ParseValue(RecordType type, int depth) {
 int Stream::ParseClass(bool hasLibrary, int depth) {
     const int id = TakeInt();
     ClassLayout layout{.name = TakeText()};
-    layout.members.resize(TakeCount(2));
+    const int nrOfMembers = TakeCount(2);
+    Charge(sizeof(std::pair<const int, ClassLayout>) + kTreeNodeLinks + nrOfMembers * sizeof(MemberLayout));
+    layout.members.resize(problem_ ? 0 : nrOfMembers);
     for (MemberLayout& member : layout.members) member.name = TakeText();
     const std::string_view types = Take(layout.members.size());
     for (std::size_t i = 0; i < types.size(); ++i) {
@@ -88,6 +99,7 @@ int Stream::ParseKnownClass(int depth) {
 
 int Stream::ParseRecord(int id, const ClassLayout& layout, int depth) {
     Object record{.kind = Kind::Record, .layout = &layout};
+    record.values.reserve(layout.members.size());
     for (const MemberLayout& member : layout.members) {
         if (problem_) return kNullId;
         if (member.primitive == PrimitiveType::None) {
@@ -162,8 +174,16 @@ PrimitiveType Stream::ParseTypeDetails(BinaryType type) {
 }
 
 int Stream::Keep(int id, Object object) {
+    Charge(sizeof(std::pair<const int, Object>) + kTreeNodeLinks + object.values.capacity() * sizeof(std::uint32_t) +
+           object.filled.capacity() * sizeof(Slot));
+    if (problem_) return kNullId;
     if (id == kNullId || !objects_.emplace(id, std::move(object)).second) Fail("an object has no id of its own");
     return id;
+}
+
+void Stream::Charge(std::size_t bytes) {
+    if (bytes > budget_) Fail("it holds more objects than its size allows");
+    if (!problem_) budget_ -= bytes;
 }
 
 std::string_view Stream::Take(std::size_t count) {

@@ -11,7 +11,8 @@
 
 namespace tl::nrbf {
 
-// The objects of a stream as inert data, whatever classes they claim to be. It points into the bytes it parsed.
+// The objects of a stream as inert data, whatever classes they claim to be. It points into the bytes it parsed, and
+// refuses a stream whose objects would take more memory than a few times its size.
 class Stream {
 public:
     struct MemberLayout {
@@ -61,6 +62,7 @@ private:
     PrimitiveType ParseTypeDetails(BinaryType type);
     RecordType NextRecordType();
     int Keep(int id, Object object);
+    void Charge(std::size_t bytes);
 
     std::string_view Take(std::size_t count);
     std::uint8_t TakeByte();
@@ -70,6 +72,7 @@ private:
     void Fail(std::string_view problem);
 
     std::string_view rest_;
+    std::size_t budget_;
     std::optional<std::string> problem_;
     int rootId_ = kNullId;
     std::map<int, ClassLayout> layouts_;
