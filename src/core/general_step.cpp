@@ -90,6 +90,7 @@ void General::CountDownFrameTimers() {
 }
 
 void General::CustomUpdate() {
+    if (isNetworkGame) lockstep->OnStepAttempted();
     UpdatePlayerScrips();
     if (gameStepId % gameStepsPerLockstep.value_or(1) == 0 && !LockStepTurn()) return;
     RefreshWorld();

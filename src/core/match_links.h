@@ -20,6 +20,8 @@ public:
     virtual bool EveryoneIsConfirmed() const = 0;
     // The turn has been carried out and counted: confirmations start over and the local orders go out.
     virtual void SendLocalPlayersOrders() = 0;
+    // A game step begins, though it may yet have to wait for the turn. Step time is told only of such steps.
+    virtual void OnStepAttempted() = 0;
 };
 
 // The saved games.

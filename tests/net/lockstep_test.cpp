@@ -133,6 +133,22 @@ TEST_F(Lockstep, OneOrderLeavesEachTurnAndActsOneTurnLater) {
     EXPECT_EQ(turn.checkSums[1].gameStepId, 80);
 }
 
+// Before its first step a peer has timed none, whatever the frames before it took.
+TEST_F(Lockstep, TheFirstTurnOfEachPeerReportsNoStepTime) {
+    PlayTo(35);
+    for (const auto& [peer, call, netId] : {std::tuple{&host, Call::RpcSetPlayerReady, kHostNetId},
+                                            std::tuple{&client, Call::CmdSetPlayerReady, kClientNetId}}) {
+        std::vector<int> runtimes;
+        for (const std::string& bytes : peer->machine.transport.sent) {
+            const Message message = *ReadMessage(bytes);
+            if (message.call == call && message.netId == netId) {
+                runtimes.push_back(std::get<PlayersTurn>(message.arguments).order.runtimeAverage);
+            }
+        }
+        EXPECT_EQ(runtimes, (std::vector{0, 16, 16, 16})) << netId;
+    }
+}
+
 TEST_F(Lockstep, OnlyWhatTheCommandCardOffersCanBeBought) {
     PlayTo(10);
     EXPECT_FALSE(ClientCanBuy(kind::Farm)) << "locked until there is a storehouse";

@@ -67,7 +67,7 @@ void Net::BeforeStep(float frameSeconds) {
 }
 
 void Net::AfterStep(float frameSeconds) {
-    if (!session_.netGameHasStarted || general_.isPaused) return;
+    if (!std::exchange(stepAttempted_, false)) return;
     const auto stepTime = static_cast<int>((clock_.Microseconds() - stepStartedAt_) / 1000);
     const auto frameTime = static_cast<int>(frameSeconds * 1000);
     session_.currentGameFrameRuntime = std::max(session_.currentGameFrameRuntime, stepTime + frameTime);

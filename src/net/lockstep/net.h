@@ -76,7 +76,7 @@ private:
 
         std::optional<PlayersTurn> turnUnderway;  // ours, until the host has broadcast it
         std::int64_t lastTurnSentAt = 0;
-        int currentGameFrameRuntime = 0;  // the longest frame since then, in milliseconds
+        int currentGameFrameRuntime = 0;  // the longest game step since then, with its frame, in milliseconds
     };
 
     template <typename... Args>
@@ -125,6 +125,7 @@ private:
     int LocalNetId() const override { return session_.myPlayerNetid.value_or(kHostNetId); }
     bool EveryoneIsConfirmed() const override;
     void SendLocalPlayersOrders() override;
+    void OnStepAttempted() override { stepAttempted_ = true; }
     void ConfirmPlayer(int netId, int stepId);
     bool IsPlayerConfirmed(int netId) const;
     void UnConfirmEveryone();
@@ -147,6 +148,7 @@ private:
     PeerLink link_;
     Session session_;
     std::int64_t stepStartedAt_ = 0;
+    bool stepAttempted_ = false;  // in this frame
 };
 
 }  // namespace tl

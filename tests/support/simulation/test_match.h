@@ -40,6 +40,7 @@ struct LoopbackLink : LockstepLink {
     int LocalNetId() const override { return netId; }
     bool EveryoneIsConfirmed() const override { return confirmed; }
     void SendLocalPlayersOrders() override;
+    void OnStepAttempted() override {}
 
     General& general;
     int netId = 1;
