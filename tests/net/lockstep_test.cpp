@@ -200,20 +200,55 @@ TEST_F(Lockstep, ADifferenceIsNoticedAndPausesAndIsWrittenDown) {
     EXPECT_TRUE(client.machine.dataFolder.Exists("locallog_77.txt"));
 }
 
+// Checksums that leave out or add a step, or name other steps, vouch for nothing: the peer has parted.
+TEST(Cheats, ChecksumsOfOtherThanTheExpectedStepsAreAMismatch) {
+    using CheckSums = std::vector<SentCheckSum>;
+    const std::vector<std::pair<std::string_view, std::function<void(CheckSums&)>>> tamperings{
+        {"none", [](CheckSums& sums) { sums.clear(); }},
+        {"one short", [](CheckSums& sums) { sums.pop_back(); }},
+        {"one too many", [](CheckSums& sums) { sums.push_back(sums.back()); }},
+        {"of the next steps", [](CheckSums& sums) {
+             for (SentCheckSum& sum : sums) ++sum.gameStepId;
+         }}};
+    for (const auto& [name, tampering] : tamperings) {
+        for (const int cheat : {kHostNetId, kClientNetId}) {
+            SCOPED_TRACE(fmt::format("{} from {}", name, cheat));
+            Peers peers;
+            peers.Start();
+            peers.PlayTo(45);
+            Peer& cheater = cheat == kHostNetId ? peers.host : peers.client;
+            Peer& honest = cheat == kHostNetId ? peers.client : peers.host;
+            cheater.machine.transport.tamper = [&, &tampering = tampering](std::string& bytes) {
+                Message message = *ReadMessage(bytes);
+                auto* turn = std::get_if<PlayersTurn>(&message.arguments);
+                if (!turn || message.netId != cheat) return;
+                tampering(turn->checkSums);
+                bytes = *WriteMessage(message);
+            };
+            peers.host.general.UnPause();
+            peers.client.general.UnPause();
+            peers.Frames(100);
+
+            EXPECT_EQ(honest.mismatches, 1);
+            EXPECT_TRUE(honest.general.isPaused);
+            EXPECT_TRUE(honest.NetLogMentions(fmt::format("Checksum missmatch. Player netid: {} ", cheat)));
+        }
+    }
+}
+
 TEST_F(Lockstep, ForgedTruncatedAndOutOfTurnMessagesChangeNothing) {
     PlayTo(55);
     const std::string before = MatchDump(host.general);
-    const auto turn = [](Call call, int objectId, int netId, int stepId, std::size_t checkSums = 0) {
-        const Order order{.orderType = OrderType::Select};
-        return Message{call, objectId, netId, PlayersTurn{stepId, order, std::vector<SentCheckSum>(checkSums)}};
+    const auto turn = [](Call call, int objectId, int netId, int stepId) {
+        return Message{call, objectId, netId, PlayersTurn{stepId, {.orderType = OrderType::Select}, {}}};
     };
     constexpr int kNext = 7;
     const std::vector<Message> toHost{
-        turn(Call::CmdSetPlayerReady, 1, 1, kNext),     turn(Call::CmdSetPlayerReady, 2, 1, kNext),
-        turn(Call::CmdSetPlayerReady, 1, 2, kNext),     turn(Call::CmdSetPlayerReady, 3, 3, kNext),
-        turn(Call::CmdSetPlayerReady, 2, 2, kNext - 1), turn(Call::CmdSetPlayerReady, 2, 2, kNext + 1),
-        turn(Call::CmdSetPlayerReady, 2, 2, -1),        turn(Call::CmdSetPlayerReady, 2, 2, kNext, 1),
-        turn(Call::RpcSetPlayerReady, 2, 2, kNext),     {Call::CmdSendConfirmation, 2, 2, Confirmation{1}}};
+        turn(Call::CmdSetPlayerReady, 1, 1, kNext),        turn(Call::CmdSetPlayerReady, 2, 1, kNext),
+        turn(Call::CmdSetPlayerReady, 1, 2, kNext),        turn(Call::CmdSetPlayerReady, 3, 3, kNext),
+        turn(Call::CmdSetPlayerReady, 2, 2, kNext - 1),    turn(Call::CmdSetPlayerReady, 2, 2, kNext + 1),
+        turn(Call::CmdSetPlayerReady, 2, 2, -1),           turn(Call::RpcSetPlayerReady, 2, 2, kNext),
+        {Call::CmdSendConfirmation, 2, 2, Confirmation{1}}};
     const std::vector<Message> toClient{
         turn(Call::RpcSetPlayerReady, 2, 2, kNext), turn(Call::RpcSetPlayerReady, 1, 1, kNext + 1),
         turn(Call::RpcSetPlayerReady, 0, 0, kNext), turn(Call::CmdSetPlayerReady, 1, 1, kNext)};

@@ -27,6 +27,22 @@ int LastCheckedStep(const General& general, int stepId) {
     return *general.gameStepsPerLockstep * (stepId - kCheckSumLag);
 }
 
+bool MustCarryCheckSums(int stepId) {
+    return stepId > kCheckSumLag;
+}
+
+// The game steps of the checksums that a turn's message carries: the one it vouches for, the one before and the
+// one after, as far as they exist.
+std::vector<int> StepsVouchedFor(const General& general, int stepId) {
+    std::vector<int> steps;
+    if (!MustCarryCheckSums(stepId)) return steps;
+    const int checked = LastCheckedStep(general, stepId);
+    for (int step = std::max(1, checked - General::kCheckSumHistoryLength + 1); step <= checked + 1; ++step) {
+        steps.push_back(step);
+    }
+    return steps;
+}
+
 }  // namespace
 
 bool Net::EveryoneIsConfirmed() const {
@@ -92,7 +108,7 @@ Order Net::NextOrder() {
 
 std::vector<SentCheckSum> Net::CheckSumsForTurn(int stepId) const {
     std::vector<SentCheckSum> sent;
-    if (stepId <= kCheckSumLag) return sent;
+    if (!MustCarryCheckSums(stepId)) return sent;
     for (const auto& kept :
          general_.locallyControlledPlayer->CheckSumsUpToGameStep(LastCheckedStep(general_, stepId))) {
         if (kept) sent.push_back({.sum = kept->sum, .str = kept->Str(), .gameStepId = kept->gameStepId});
@@ -108,9 +124,8 @@ std::optional<std::string_view> Net::ObjectionTo(int netId, const PlayersTurn& t
         return "it is out of turn";
     }
     if (turn.order.ids->size() > kMostSelectedIds) return "it selects too much";
-    if (!turn.checkSums.empty() && turn.checkSums.size() != CheckSumsForTurn(turn.stepId).size()) {
-        return "it has the wrong number of checksums";
-    }
+    // Later turns' checksums are weighed with the match: wrong ones mean that the peer has parted.
+    if (!MustCarryCheckSums(turn.stepId) && !turn.checkSums.empty()) return "it has the wrong number of checksums";
     return std::nullopt;
 }
 
@@ -121,20 +136,32 @@ void Net::ReceivePlayersOrders(const Message& message) {
     if (IsCommand(message.call)) return Relay(Call::RpcSetPlayerReady, message);
 
     ConfirmPlayer(netId, turn.stepId);
-    const bool haveParted = general_.currentLockStepId > kCheckSumLag && CheckSumsDiffer(netId, turn);
+    const bool haveParted = CheckSumsDiffer(netId, turn);
     FileOrder(netId, turn);
     if (haveParted) StopAtMismatch();
     if (link_.IsClient() && netId == kClientNetId) Confirm(Call::CmdSendConfirmation, netId);
 }
 
+// A peer that leaves its checksums out, or sends those of other steps, may have changed its match at will.
 bool Net::CheckSumsDiffer(int netId, const PlayersTurn& turn) {
-    if (turn.checkSums.empty()) {
-        Note("Checksums length 0");
-        return false;
+    if (turn.checkSums.empty() && general_.currentLockStepId > kCheckSumLag) Note("Checksums length 0");
+    if (!MustCarryCheckSums(turn.stepId)) return false;
+
+    const std::vector<int> expected = StepsVouchedFor(general_, turn.stepId);
+    if (!std::ranges::equal(turn.checkSums, expected, {}, &SentCheckSum::gameStepId)) {
+        Note(
+            "Checksum missmatch. Player netid: {} checkLockStepId: {}. Their checksums are not those of game steps {} "
+            "to {}. sums cout: {}",
+            netId, turn.stepId - kCheckSumLag, expected.front(), expected.back(), turn.checkSums.size());
+        return true;
     }
-    const int compared = std::min(LastCheckedStep(general_, turn.stepId), General::kCheckSumHistoryLength) - 1;
-    const int ours = CheckSumsForTurn(turn.stepId)[compared].sum;
-    const int theirs = turn.checkSums[compared].sum;
+
+    // Ours may have been let go, when this peer is far ahead in a long turn.
+    const int checked = LastCheckedStep(general_, turn.stepId);
+    const auto& kept = general_.locallyControlledPlayer->checkSums;
+    if (checked > std::ssize(kept) || !kept[checked - 1]) return false;
+    const int ours = kept[checked - 1]->sum;
+    const int theirs = std::ranges::find(turn.checkSums, checked, &SentCheckSum::gameStepId)->sum;
     if (ours == theirs) return false;
 
     Note("Checksum missmatch. Player netid: {} checkLockStepId: {}. Our checksum: {}Their checksum: {} sums cout: {}",

@@ -31,7 +31,9 @@ bool MemoryTransport::Connect(std::string_view address, std::uint16_t port) {
 void MemoryTransport::Send(ConnectionId connection, std::string_view bytes) {
     const auto found = connections_.find(connection);
     if (found == connections_.end()) return;
-    found->second.machine->Deliver({Kind::Received, found->second.connection, sent.emplace_back(bytes)});
+    std::string& leaving = sent.emplace_back(bytes);
+    if (tamper) tamper(leaving);
+    found->second.machine->Deliver({Kind::Received, found->second.connection, leaving});
 }
 
 void MemoryTransport::Inject(std::string bytes) {

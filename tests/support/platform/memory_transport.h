@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <random>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     // What comes in takes `delay` and up to `jitter` more, in milliseconds of this machine's clock.
     int delay = 0;
     int jitter = 0;
+    // Changes what this machine sends, as a doctored program would.
+    std::function<void(std::string& bytes)> tamper;
 
     std::optional<std::uint16_t> listeningPort;
     std::vector<std::string> sent;
