@@ -272,6 +272,44 @@ TEST_F(Lockstep, ForgedTruncatedAndOutOfTurnMessagesChangeNothing) {
     EXPECT_EQ(FirstDifference(host.general, client.general), "");
 }
 
+// How many refusals of the kind the log tells of, in full or as a count.
+int RefusalsTold(const MemoryLog& log, std::string_view kind) {
+    int told = 0;
+    for (const std::string& line : log.errors) {
+        if (line.starts_with(kind)) ++told;
+        if (line.ends_with(fmt::format(" more times: {}", kind))) told += std::stoi(line);
+    }
+    return told;
+}
+
+TEST_F(Lockstep, AFloodIsTakenInAFewAtATimeAndToldOfBriefly) {
+    PlayTo(35);
+    for (int i = 0; i < 3; ++i) client.general.AddOrderSelect({}, client.You(), false);
+    constexpr int kFlood = 10 * PeerLink::kMostEventsInAFrame;
+    const std::string outOfTurn = *WriteMessage({Call::CmdSetPlayerReady, 2, 2, PlayersTurn{.stepId = 2}});
+    for (int i = 0; i < kFlood; ++i) host.machine.transport.Inject(i % 2 ? outOfTurn : outOfTurn.substr(0, 9));
+
+    host.general.UnPause();
+    client.general.UnPause();
+    const std::size_t waiting = host.machine.transport.Pending();
+    host.Frame();
+    EXPECT_EQ(host.machine.transport.Pending(), waiting - PeerLink::kMostEventsInAFrame);
+
+    // The client's turns come in behind the flood, all of them and in their order.
+    PlayTo(200);
+    for (Peer* peer : {&host, &client}) {
+        std::vector<int> turns;
+        for (const Order& order : peer->general.orders.History()) turns.push_back(order.stepId);
+        EXPECT_EQ(turns, (std::vector{6, 7, 8}));
+    }
+    EXPECT_EQ(FirstDifference(host.general, client.general), "");
+
+    host.net.LeaveNetworkGame();
+    EXPECT_LE(host.log.errors.size(), 2 * (RefusalLog::kLinesInFull + 6));
+    EXPECT_EQ(RefusalsTold(host.log, "Dropping CmdSetPlayerReady: it is out of turn"), kFlood / 2);
+    EXPECT_EQ(RefusalsTold(host.log, "Dropping a malformed message"), kFlood / 2);
+}
+
 TEST_F(Lockstep, ASlowPeerIsWaitedForAndOneThatLeavesEndsTheMatch) {
     for (int frame = 0; frame < 10'000; ++frame) host.Frame();
     EXPECT_LE(host.general.gameStepId, 20);

@@ -104,7 +104,7 @@ void Net::Relay(Call broadcast, Message command) {
 }
 
 void Net::Drop(const Message& message, std::string_view objection) {
-    general_.log.Error("Dropping {}: {}", NameOf(message.call), objection);
+    link_.Refuse(fmt::format("Dropping {}: {}", NameOf(message.call), objection));
 }
 
 bool Net::HasFreeSeat() const {

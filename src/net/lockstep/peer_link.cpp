@@ -26,6 +26,7 @@ void PeerLink::StartClient(std::string_view address, std::uint16_t port) {
 
 void PeerLink::Stop(Farewell farewell) {
     transport_.Close(farewell);
+    refusals_.Close();
     role_ = Role::None;
     status_ = LinkStatus::Idle;
     peer_.reset();
@@ -33,7 +34,9 @@ void PeerLink::Stop(Farewell farewell) {
 
 void PeerLink::Update() {
     using Kind = TransportEvent::Kind;
-    while (const std::optional<TransportEvent> event = transport_.Poll()) {
+    for (int handled = 0; handled < kMostEventsInAFrame; ++handled) {
+        const std::optional<TransportEvent> event = transport_.Poll();
+        if (!event) break;
         const bool isFromPeer = IsClient() || peer_ == event->connection;
         if (event->kind == Kind::Connected) Admit(event->connection);
         if (event->kind == Kind::Received && isFromPeer) Receive(event->bytes);
@@ -53,6 +56,7 @@ void PeerLink::Admit(ConnectionId connection) {
 
 void PeerLink::Part(Farewell farewell) {
     const bool hadAnswered = peer_.has_value();
+    refusals_.Close();
     if (IsHost()) {
         peer_.reset();
         status_ = LinkStatus::Waiting;
@@ -84,13 +88,13 @@ void PeerLink::Send(const Message& message) {
 void PeerLink::Receive(std::string_view bytes) {
     const std::optional<Message> message = ReadMessage(bytes);
     if (!message) {
-        log_.Error("Dropping a malformed message of {} bytes", bytes.size());
+        refusals_.Refuse("Dropping a malformed message", fmt::format(" of {} bytes", bytes.size()));
     } else if (IsCommand(message->call) && !IsHost()) {
-        log_.Error("Command {} called on client.", NameOf(message->call));
+        refusals_.Refuse(fmt::format("Command {} called on client.", NameOf(message->call)));
     } else if (!IsCommand(message->call) && IsHost()) {
-        log_.Error("RPC {} called on server.", NameOf(message->call));
+        refusals_.Refuse(fmt::format("RPC {} called on server.", NameOf(message->call)));
     } else if (!IsInItsOwnName(*message)) {
-        log_.Error("Dropping {}: it is not the sender's to send", NameOf(message->call));
+        refusals_.Refuse(fmt::format("Dropping {}: it is not the sender's to send", NameOf(message->call)));
     } else {
         handler_.Run(*message);
     }

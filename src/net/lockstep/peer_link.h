@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "net/lockstep/messages.h"
+#include "net/lockstep/refusal_log.h"
 #include "platform/message_transport.h"
 
 namespace tl {
@@ -40,6 +41,9 @@ public:
         virtual void Run(const Message& message) = 0;
     };
 
+    // A lawful peer sends a few in a frame. The rest of a flood waits, in order, for the frames after.
+    static constexpr int kMostEventsInAFrame = 64;
+
     PeerLink(MessageTransport& transport, Handler& handler, Log& log);
     ~PeerLink();
 
@@ -51,6 +55,8 @@ public:
     void Update();
     // The host is its own client, so its commands and broadcasts also run here, at once.
     void Send(const Message& message);
+    // For what the handler refuses, so that a flood of it is told of briefly.
+    void Refuse(std::string_view kind) { refusals_.Refuse(kind); }
 
     LinkStatus Status() const { return status_; }
     bool IsHost() const { return role_ == Role::Host; }
@@ -67,6 +73,7 @@ private:
     MessageTransport& transport_;
     Handler& handler_;
     Log& log_;
+    RefusalLog refusals_{log_};
     Role role_ = Role::None;
     LinkStatus status_ = LinkStatus::Idle;
     std::optional<ConnectionId> peer_;

@@ -28,6 +28,8 @@ public:
 
     // As if the machine at the other end of the first connection had sent it.
     void Inject(std::string bytes);
+    // Events that have come, or are still on their way.
+    std::size_t Pending() const { return underway_.size(); }
 
     MemoryTransport* remote = nullptr;
     // What comes in takes `delay` and up to `jitter` more, in milliseconds of this machine's clock.
