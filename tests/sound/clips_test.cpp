@@ -4,18 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_handles.h"
+#include "sound_baker/loudness.h"
 #include "support/platform/memory_log.h"
 #include "view/sound_catalogue.h"
 
 namespace tl {
 namespace {
 
-constexpr std::size_t kSamplesPerSecond = 2 * 44'100;
+constexpr int kRate = 44'100;
+constexpr std::size_t kSamplesPerSecond = 2 * kRate;
 
 // The baked assets, noting which clips the game finds there and which it misses.
 struct WatchedAssets : FolderFiles {
@@ -75,10 +78,27 @@ protected:
         return chunk ? AsSamples(chunk->abuf, chunk->alen) : std::vector<float>();
     }
 
+    struct Mastering {
+        double integrated;
+        double loudestTenth;
+        double truePeak;
+    };
+
+    // As the mixer hands the clip on: in stereo, whatever its own channels.
+    const Mastering& MasteringOf(const std::string& path) {
+        const auto [known, isNew] = masterings.try_emplace(path);
+        if (isNew) {
+            const Loudness loudness(Decoded(path), 2, kRate);
+            known->second = {loudness.Integrated(), loudness.Loudest(0.1), loudness.TruePeak()};
+        }
+        return known->second;
+    }
+
     WatchedAssets assets;
     MemoryLog log;
     std::unique_ptr<Audio> audio;
     SoundCatalogue catalogue;
+    std::map<std::string, Mastering> masterings;
 };
 
 TEST_F(BakedSounds, EveryClipThatTheGameNamesIsThereIsHeardAndDoesNotClip) {
@@ -94,6 +114,44 @@ TEST_F(BakedSounds, EveryClipThatTheGameNamesIsThereIsHeardAndDoesNotClip) {
         EXPECT_GT(levels.decibels, -48) << path;
         EXPECT_LT(levels.peak, 0.95F) << path;
         EXPECT_TRUE(loudnesses.insert(levels.decibels).second) << path << " is a copy of another clip";
+    }
+}
+
+// Music is mastered to one loudness over its whole length. A short effect is judged by its loudest tenth of a
+// second, and those of a battle sit a few dB above the music, with every landscape under the quietest of them.
+TEST_F(BakedSounds, MusicAndEffectsAreMasteredToOneLoudnessWithoutTouchingFullScale) {
+    constexpr double kMusic = -20;  // LUFS
+    Open("dummy");
+    for (const std::string& path : assets.found) EXPECT_LT(MasteringOf(path).truePeak, -1) << path;
+
+    SoundList music = catalogue.music;
+    music.insert(music.end(), {catalogue.mainTheme, catalogue.introTune});
+    for (const Sound& piece : music) {
+        EXPECT_NEAR(MasteringOf(piece.audioClip->path).integrated, kMusic, 1.2) << piece.audioClip->path;
+    }
+
+    std::vector<double> battle;
+    for (const SoundList* list :
+         {&catalogue.fleshHitFlesh,     &catalogue.fleshHitMetal,         &catalogue.woodHitFlesh,
+          &catalogue.metalHitFlesh,     &catalogue.metalHitWood,          &catalogue.metalHitMetal,
+          &catalogue.arrowHitSounds,    &catalogue.arrowFlySounds,        &catalogue.explosionSounds,
+          &catalogue.magicLaunch,       &catalogue.magicLaunchNecro,      &catalogue.magicLaunchWizard,
+          &catalogue.magicLaunchDragon, &catalogue.magicLaunchFrenzyMage, &catalogue.magicLaunchFrog,
+          &catalogue.magicLaunchHealer, &catalogue.magicLaunchDruid,      &catalogue.magicHitFreeze,
+          &catalogue.deathFrogMan,      &catalogue.deathGenericMonster,   &catalogue.deathGoblin,
+          &catalogue.deathHuman,        &catalogue.deathMermaid,          &catalogue.deathSplorchLarge,
+          &catalogue.deathSplorchSmall, &catalogue.deathUndead,           &catalogue.heal}) {
+        for (const Sound& sound : *list) battle.push_back(MasteringOf(sound.audioClip->path).loudestTenth);
+    }
+    std::ranges::sort(battle);
+    const double median = battle[battle.size() / 2];
+    EXPECT_GE(median, kMusic + 2);
+    EXPECT_LE(median, kMusic + 6);
+    for (const SoundList* list :
+         {&catalogue.ambientForest, &catalogue.ambientDesert, &catalogue.ambientLake, &catalogue.ambientSnow}) {
+        for (const Sound& sound : *list) {
+            EXPECT_LT(MasteringOf(sound.audioClip->path).loudestTenth, battle.front()) << sound.audioClip->path;
+        }
     }
 }
 

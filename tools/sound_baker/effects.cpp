@@ -11,7 +11,7 @@ namespace tl {
 namespace {
 
 constexpr double kLoudestStretch = 0.1;  // seconds: about as long as the ear sums a short sound
-constexpr double kUsualLoudness = -18;
+constexpr double kUsualLoudness = -11;   // LUFS
 constexpr double kUsualSpread = 0.1;
 
 using Phrases = std::map<std::string, Words>;
@@ -30,7 +30,8 @@ public:
         } else {
             mix.TrimSilentEnd();
         }
-        mix.SetLoudness(sound_.Setting("loudness", kUsualLoudness), kLoudestStretch);
+        mix.SetLoudness(sound_.Setting("loudness", kUsualLoudness),
+                        [](const Loudness& loudness) { return loudness.Loudest(kLoudestStretch); });
         return mix;
     }
 

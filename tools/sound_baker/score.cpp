@@ -16,8 +16,7 @@ namespace tl {
 namespace {
 
 constexpr double kRingingSeconds = 3;
-constexpr double kLoudestStretch = 1;  // seconds
-constexpr double kUsualLoudness = -24;
+constexpr double kUsualLoudness = -20;  // LUFS over the whole piece
 constexpr double kUsualForce = 80;
 constexpr double kBreath = 0.025;    // seconds between one note's end and the next one's start
 constexpr double kLateness = 0.012;  // seconds, at most
@@ -144,7 +143,7 @@ void BakeScore(const std::vector<Statement>& score, const std::filesystem::path&
     } else {
         track.TrimSilentEnd();
     }
-    track.SetLoudness(piece.Setting("loudness", kUsualLoudness), kLoudestStretch);
+    track.SetLoudness(piece.Setting("loudness", kUsualLoudness), &Loudness::Integrated);
     track.Save(file);
 }
 

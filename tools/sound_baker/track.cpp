@@ -12,7 +12,7 @@
 namespace tl {
 namespace {
 
-constexpr double kHighestPeak = -2;  // dB; a lossy encoding overshoots a little
+constexpr double kHighestPeak = -2;  // dB of true peak; a lossy encoding overshoots a little
 constexpr double kSilence = -50;     // dB below the peak
 
 std::FILE* Start(const std::string& command, const char* direction) {
@@ -70,17 +70,11 @@ void Track::CloseLoop(double seconds, bool crossfade) {
     samples_.resize(length);
 }
 
-void Track::SetLoudness(double decibels, double stretchSeconds) {
-    const std::size_t stretch = SamplesIn(stretchSeconds);
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-        energy += samples_[i] * samples_[i];
-        if (i >= stretch) energy -= samples_[i - stretch] * samples_[i - stretch];
-        most = std::max(most, energy);
-    }
-    const double loudness = std::sqrt(most / static_cast<double>(stretch));
-    const double gain = std::min(GainOf(decibels) / loudness, GainOf(kHighestPeak) / Peak());
+void Track::SetLoudness(double lufs, const std::function<double(const Loudness&)>& measure) {
+    const Loudness loudness = Measured();
+    const double measured = measure(loudness);
+    if (!std::isfinite(measured)) throw SoundError("the sound is too short or too faint to be measured");
+    const double gain = GainOf(std::min(lufs - measured, kHighestPeak - loudness.TruePeak()));
     for (float& sample : samples_) sample *= static_cast<float>(gain);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "sound_baker/loudness.h"
 
 namespace tl {
 
@@ -21,8 +24,9 @@ public:
     // Lays all that follows so many seconds over the beginning. What rings on is simply added; a steady sound
     // needs the crossfade.
     void CloseLoop(double seconds, bool crossfade);
-    // Brings the loudest stretch of the given length to so many dB, or as near as its peaks allow.
-    void SetLoudness(double decibels, double stretchSeconds);
+    Loudness Measured() const { return Loudness(samples_, channels_, kRate); }
+    // Brings the loudness, as the measure has it, to so many LUFS, or as near as the true peak allows.
+    void SetLoudness(double lufs, const std::function<double(const Loudness&)>& measure);
     // The extension chooses the format.
     void Save(const std::filesystem::path& file) const;
 
