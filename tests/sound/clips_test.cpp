@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <span>
 
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/sdl_audio.h"
@@ -153,6 +154,14 @@ TEST_F(BakedSounds, MusicAndEffectsAreMasteredToOneLoudnessWithoutTouchingFullSc
             EXPECT_LT(MasteringOf(sound.audioClip->path).loudestTenth, battle.front()) << sound.audioClip->path;
         }
     }
+}
+
+// It follows the intro's loud close, so a soft opening would be heard as the music stopping.
+TEST_F(BakedSounds, TheThemeOpensAsLoudAsItGoesOn) {
+    Open("dummy");
+    const std::vector<float> theme = Decoded(catalogue.mainTheme.audioClip->path);
+    const std::span<const float> opening(theme.data(), 4 * kSamplesPerSecond);
+    EXPECT_GT(Loudness(opening, 2, kRate).Integrated(), Loudness(theme, 2, kRate).Integrated() - 3);
 }
 
 TEST_F(BakedSounds, WhatLoopsHasNeitherAClickNorAGapAtItsSeam) {
