@@ -35,6 +35,11 @@ Vec2 YDown(Vec2 point) {
     return {point.x, -point.y};
 }
 
+// A painting's origin is its position, its y points down and its units are hundredths of the world's.
+Transform PaintingTransform(const Transform& world, Vec2 position) {
+    return world.Around({YDown(position), 1 / kPixelsPerUnit});
+}
+
 void PaintItem(Painter& painter, const Sprite& sprite, const WorldPose& pose) {
     if (!sprite) return painter.Fill(Rect::Around(YDown(pose.position), pose.scale), pose.tint);
     const Vec2 scale = pose.scale * Vec2{pose.flipX ? -1.0F : 1.0F, 1} / kPixelsPerUnit;
@@ -57,12 +62,43 @@ void DrawList::AddText(std::string text, const TextStyle& style, Vec2 position, 
 }
 
 void DrawList::AddPainting(Vec2 position, Depth depth, std::function<void(Painter&)> paint) {
-    paintings_.push_back({position, depth, std::move(paint)});
+    paintings_.push_back({position, depth, [paint = std::move(paint)](Painter& painter, Vec2) { paint(painter); }});
+}
+
+void DrawList::AddLabel(Vec2 position, Depth depth, const LabelWish& wish,
+                        std::function<void(Painter&, Vec2 moved)> paint) {
+    paintings_.push_back({position, depth, std::move(paint), wish});
+}
+
+void DrawList::AddLabelText(std::string text, const TextStyle& style, Vec2 position, Depth depth,
+                            const LabelWish& wish) {
+    AddLabel(position, depth, wish,
+             [text = std::move(text), style](Painter& painter, Vec2) { painter.DrawText(text, style, {}); });
 }
 
 void DrawList::Clear() {
     items_.clear();
     paintings_.clear();
+}
+
+void DrawList::PlaceLabels(const Camera& camera, std::span<const Rect> keptClear) {
+    const Transform world{camera.WorldToScreen({}), camera.PixelsPerUnit()};
+    std::vector<Painting*> labels;
+    std::vector<LabelWish> wishes;
+    for (Painting& painting : paintings_) {
+        if (!painting.wish) continue;
+        labels.push_back(&painting);
+        LabelWish& wish = wishes.emplace_back(*painting.wish);
+        wish.box = PaintingTransform(world, painting.position).Apply(wish.box);
+    }
+    const std::vector<Vec2> shifts = places_.Place(wishes, keptClear);
+    const float pixelsPerPaintingUnit = camera.PixelsPerUnit() / kPixelsPerUnit;
+    placed_.clear();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->moved = shifts[i] / pixelsPerPaintingUnit;
+        placed_.push_back(
+            {wishes[i].rank, wishes[i].serial, Rect::At(wishes[i].box.Min() + shifts[i], wishes[i].box.Size())});
+    }
 }
 
 void DrawList::Paint(Painter& painter, const Camera& camera) {
@@ -73,8 +109,9 @@ void DrawList::Paint(Painter& painter, const Camera& camera) {
         const std::size_t index = key % kPaintingFlag;
         if (key & kPaintingFlag) {
             const Painting& painting = paintings_[index];
-            painter.state.transform = world.Around({YDown(painting.position), 1 / kPixelsPerUnit});
-            painting.paint(painter);
+            painter.state.transform =
+                PaintingTransform(world, painting.position + YDown(painting.moved) / kPixelsPerUnit);
+            painting.paint(painter, painting.moved);
         } else {
             painter.state.transform = world;
             PaintItem(painter, items_[index].sprite, items_[index].pose);

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/label_places.h"
 #include "engine/sprite.h"
 #include "engine/text_style.h"
 
@@ -49,18 +52,34 @@ public:
     // For anything else, such as a speech bubble. The painter's origin is the position, its y points down
     // and its units are hundredths of the world's. The function runs at the end of the frame.
     void AddPainting(Vec2 position, Depth depth, std::function<void(Painter&)> paint);
+    // A painting that must stay readable, such as a name or a speech bubble: it moves out of the way of the labels
+    // before it and of the areas kept clear. The wish's box is in the painting's units about its position; the
+    // function is told how far the painting was moved, in those units, so that it can point back.
+    void AddLabel(Vec2 position, Depth depth, const LabelWish& wish, std::function<void(Painter&, Vec2 moved)> paint);
+    void AddLabelText(std::string text, const TextStyle& style, Vec2 position, Depth depth, const LabelWish& wish);
 
     // The sprites and fills added this frame, for tests to look at.
     const std::vector<Item>& Items() const { return items_; }
+    // Where the labels of the frame were painted, on the screen.
+    struct PlacedLabel {
+        int rank = 0;
+        std::uint64_t serial = 0;
+        Rect box;
+    };
+    const std::vector<PlacedLabel>& PlacedLabels() const { return placed_; }
 
     void Clear();
+    // Before painting, with the areas of the screen that the labels must leave free.
+    void PlaceLabels(const Camera& camera, std::span<const Rect> keptClear);
     void Paint(Painter& painter, const Camera& camera);
 
 private:
     struct Painting {
         Vec2 position;
         Depth depth;
-        std::function<void(Painter&)> paint;
+        std::function<void(Painter&, Vec2)> paint;
+        std::optional<LabelWish> wish;
+        Vec2 moved;  // as a label, in its units
     };
 
     void Sort(const Rect& visibleArea);
@@ -68,6 +87,8 @@ private:
     std::vector<Item> items_;  // one without a sprite is a fill, as large as its scale
     std::vector<Painting> paintings_;
     std::vector<std::uint64_t> sorted_;
+    LabelPlaces places_;
+    std::vector<PlacedLabel> placed_;
 };
 
 }  // namespace tl

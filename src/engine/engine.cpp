@@ -39,6 +39,7 @@ void Engine::EndFrame() {
     canvas.Update();
     soundStage.Update();
     painter_.BeginFrame(platform.screen.Size(), background);
+    world.PlaceLabels(camera, canvas.AreasKeptClearOfWorldLabels());
     world.Paint(painter_, camera);
     canvas.Draw(painter_);
     painter_.EndFrame();

@@ -79,6 +79,11 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
     return layout;
 }
 
+Rect AreaAroundPoint(Fonts& fonts, std::string_view text, const TextStyle& style) {
+    const Vec2 size = LayOutText(fonts, text, style).size;
+    return Rect::At(size * -style.align, size).Grown(style.outline);
+}
+
 TextLayout FitText(Fonts& fonts, std::string_view text, TextStyle style, Vec2 box, bool wrap) {
     const float smallest = style.size * kSmallestShare;
     for (;; style.size = std::max(smallest, style.size * kShrinkStep)) {

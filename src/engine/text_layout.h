@@ -37,6 +37,9 @@ struct TextLayout {
 // Lines break at spaces and between Chinese characters, and inside a word only when it fills a line alone.
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style, float maxWidth = kUnlimited);
 
+// What a text aligned on a point covers about that point, its outline included.
+Rect AreaAroundPoint(Fonts& fonts, std::string_view text, const TextStyle& style);
+
 // As above, in the largest size up to the style's that fits the box, but no smaller than half of it.
 TextLayout FitText(Fonts& fonts, std::string_view text, TextStyle style, Vec2 box, bool wrap);
 

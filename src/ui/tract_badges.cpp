@@ -83,6 +83,7 @@ Button TractBadges::Badge(const Tract& tract) {
     return Button()
         .Named(fmt::format("TractBadge{}", tract.id))
         .Tagged("TractBadge")
+        .KeepWorldLabelsOff()
         .Bare()
         .At(anchor::kTopLeft)
         .Pivot(anchor::kBottomRight)

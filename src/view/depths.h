@@ -26,6 +26,16 @@ enum : int {
 };
 }  // namespace layer
 
+// The labels that must stay readable, in the order in which they claim their places: a later one moves out of the
+// way of the earlier ones, and all of them out from under the tract badges.
+namespace label_rank {
+enum : int {
+    Boss,
+    Bubble,
+    FlyingNumber,
+};
+}  // namespace label_rank
+
 // A picture's pivot is its lowest pixel. Its shadow and rings lie a little above that, and blows meet its body.
 inline constexpr Vec2 kGroundLift{0, 0.07F};
 inline constexpr Vec2 kBodyLift{0, 0.35F};

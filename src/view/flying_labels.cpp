@@ -38,7 +38,11 @@ void FlyingLabels::Update(const ViewFrame& frame) {
                               .outline = 2 * frame.TextScale(),
                               .outlineColor = Color::Rgb(0x1B1530, opacity)};
         const Vec2 rise{0, kRisePerMillisecond * static_cast<float>(label.age)};
-        frame.world.AddText(label.text, style, MapToWorld(label.point) + kBodyLift + rise, {layer::Labels});
+        // The older keep their places, and a number rising into a name or a bubble steps aside or above it.
+        const LabelWish wish{.rank = label_rank::FlyingNumber,
+                             .serial = label.serial,
+                             .box = AreaAroundPoint(stage_.engine.canvas.TextFonts(), label.text, style)};
+        frame.world.AddLabelText(label.text, style, MapToWorld(label.point) + kBodyLift + rise, {layer::Labels}, wish);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,16 @@ public:
         V2Int point;
         std::string text;
         Color color;
+        std::uint64_t serial = 0;  // in the order of making
         int age = 0;
     };
 
     explicit FlyingLabels(Stage& stage) : stage_(stage) {}
 
     void Update(const ViewFrame& frame);
-    void Create(V2Int point, std::string text, Color color) { labels_.push_back({point, std::move(text), color}); }
+    void Create(V2Int point, std::string text, Color color) {
+        labels_.push_back({point, std::move(text), color, ++lastSerial_});
+    }
     const std::vector<FlyingLabel>& All() const { return labels_; }
 
     void OnMatchClearing() override { labels_.clear(); }
@@ -36,6 +40,7 @@ public:
 private:
     Stage& stage_;
     std::vector<FlyingLabel> labels_;
+    std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace tl

@@ -35,17 +35,25 @@ float ReadingSeconds(std::string_view text) {
     return std::clamp(static_cast<float>(characters) / 6, kMinDuration, kMaxDuration);
 }
 
-// The origin is the tip of the tail.
-void PaintBubble(Painter& painter, const Pictures& pictures, std::string_view text) {
-    constexpr TextStyle kStyle{.size = 23, .color = Color::Rgb(0x2A2140), .bold = true, .align = anchor::kCentre};
-    constexpr float kWidestText = 330;
-    constexpr float kTailLength = 15;
+constexpr TextStyle kBubbleText{.size = 23, .color = Color::Rgb(0x2A2140), .bold = true, .align = anchor::kCentre};
+constexpr float kWidestText = 330;
+constexpr float kTailLength = 15;
 
-    const Vec2 size = painter.MeasureText(text, kStyle, kWidestText) + Vec2{36, 22};
+// With the tail, about the tip of the tail.
+Rect BubbleArea(Fonts& fonts, std::string_view text) {
+    const Vec2 size = LayOutText(fonts, text, kBubbleText, kWidestText).size + Vec2{36, 22};
+    return {-size.x / 2, -kTailLength - size.y, size.x, size.y + kTailLength};
+}
+
+// The origin is the tip of the tail. A bubble lifted over its neighbours' still leans its tail towards the speaker.
+void PaintBubble(Painter& painter, const Pictures& pictures, std::string_view text, float speakerX) {
+    constexpr float kCornerRoom = 30;
+    const Vec2 size = painter.MeasureText(text, kBubbleText, kWidestText) + Vec2{36, 22};
     const Rect box{-size.x / 2, -kTailLength - size.y, size.x, size.y};
+    const float tailX = std::clamp(speakerX, box.x + kCornerRoom, box.Max().x - kCornerRoom);
     painter.DrawBox(box, Look::Plain(kWhite, 16).Pictured(pictures.speechBubble, 24));
-    painter.DrawSprite(pictures.speechBubbleTail, SpritePose{.position = {0, 3 - kTailLength}});
-    painter.DrawText(text, kStyle, Rect::Around(box.Centre(), {kWidestText, size.y}));
+    painter.DrawSprite(pictures.speechBubbleTail, SpritePose{.position = {tailX, 3 - kTailLength}});
+    painter.DrawText(text, kBubbleText, Rect::Around(box.Centre(), {kWidestText, size.y}));
 }
 
 }  // namespace
@@ -151,7 +159,7 @@ void Speech::CreateTextBubble(const Thing& speaker, std::string text, int durati
     stage_.sound.PlaySoundOnScreen(stage_.sound.textBubbleSound);
     DestroyTextBubblesWithTarget(speaker);
     const int duration = static_cast<int>(ReadingSeconds(text) * static_cast<float>(durationMultiplier));
-    textBubbles_.push_back({&speaker, std::move(text), duration});
+    textBubbles_.push_back({&speaker, std::move(text), duration, ++lastSerial_});
 }
 
 void Speech::DestroyTextBubblesWithTarget(const Thing& speaker) {
@@ -186,14 +194,21 @@ void Speech::Draw(const ViewFrame& frame, const TextBubble& bubble) const {
     const float height = std::max(kLeastHeight, pictures.Of(*bubble.speaker->thingType).height + 0.12F);
     const float opacity =
         std::min(1.0F, static_cast<float>(std::min(bubble.age, bubble.duration - bubble.age)) / kFadingTime);
-    frame.world.AddPainting(MapToWorld(bubble.speaker->currentPos) + Vec2{0, height}, {layer::Bubbles},
-                            [&pictures, text = bubble.text, opacity, scale = frame.TextScale()](Painter& painter) {
-                                const Painter::State before = painter.state;
-                                painter.state.opacity *= opacity;
-                                painter.state.transform.scale *= scale;
-                                PaintBubble(painter, pictures, text);
-                                painter.state = before;
-                            });
+    const float scale = frame.TextScale();
+    const Rect area = BubbleArea(stage_.engine.canvas.TextFonts(), bubble.text);
+    // The earlier bubbles keep their places, and those of neighbours stack above them.
+    const LabelWish wish{.rank = label_rank::Bubble,
+                         .serial = bubble.serial,
+                         .box = Rect::At(area.Min() * scale, area.Size() * scale),
+                         .moves = LabelMoves::Up};
+    frame.world.AddLabel(MapToWorld(bubble.speaker->currentPos) + Vec2{0, height}, {layer::Bubbles}, wish,
+                         [&pictures, text = bubble.text, opacity, scale](Painter& painter, Vec2 moved) {
+                             const Painter::State before = painter.state;
+                             painter.state.opacity *= opacity;
+                             painter.state.transform.scale *= scale;
+                             PaintBubble(painter, pictures, text, -moved.x / scale);
+                             painter.state = before;
+                         });
 }
 
 }  // namespace tl

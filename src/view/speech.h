@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +20,8 @@ public:
     struct TextBubble {
         const Thing* speaker;
         std::string text;
-        int duration;  // ms, which run on through a pause
+        int duration;              // ms, which run on through a pause
+        std::uint64_t serial = 0;  // in the order of saying
         int age = 0;
     };
 
@@ -59,6 +61,7 @@ private:
     Stage& stage_;
     std::vector<TextBubble> textBubbles_;
     std::unordered_map<const Thing*, int> silentUntil_;  // in match time
+    std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace tl

@@ -102,8 +102,12 @@ void ThingView::UpdateXpBar(const ViewFrame& frame) const {
 }
 
 void ThingView::DrawBossLabel(const ViewFrame& frame) const {
-    frame.world.AddText(stage_.Phrase("boss_label"), BossLabel(frame.cameraDistance), Head() + Vec2{0, 0.12F},
-                        {layer::Labels});
+    const std::string& text = stage_.Phrase("boss_label");
+    const TextStyle style = BossLabel(frame.cameraDistance);
+    const LabelWish wish{.rank = label_rank::Boss,
+                         .serial = static_cast<std::uint64_t>(thing_.permaId),
+                         .box = AreaAroundPoint(stage_.engine.canvas.TextFonts(), text, style)};
+    frame.world.AddLabelText(text, style, Head() + Vec2{0, 0.12F}, {layer::Labels}, wish);
 }
 
 void ThingView::DrawAilments(const ViewFrame& frame) const {

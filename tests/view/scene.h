@@ -14,7 +14,7 @@ namespace tl {
 
 // A running match on a bare map, with the camera on the local player's tract.
 struct Scene : TestGame {
-    Scene() {
+    explicit Scene(const Launch& launch = {}) : TestGame(launch) {
         MoveTo({100, 540});  // over the sky, where it hovers nothing
         StartMatch();
         EmptyTheMap(general);

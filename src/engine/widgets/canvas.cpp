@@ -69,6 +69,13 @@ void Canvas::Update() {
     LayOut();
 }
 
+std::vector<Rect> Canvas::AreasKeptClearOfWorldLabels() const {
+    std::vector<Rect> areas;
+    CollectAreasKeptClear(areas);
+    for (Rect& area : areas) area = Rect::At(CanvasToScreen(area.Min()), CanvasToScreen(area.Size()));
+    return areas;
+}
+
 void Canvas::Draw(Painter& painter) {
     Paint(painter, {.scale = PixelsPerUnit()});
 }

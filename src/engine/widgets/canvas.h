@@ -49,6 +49,9 @@ public:
     void Update();
     void Draw(Painter& painter);
 
+    // On the screen, in pixels: the shown widgets that keep the world's labels off.
+    std::vector<Rect> AreasKeptClearOfWorldLabels() const;
+
     Fonts& TextFonts() const { return fonts_; }
     const FrameClock& Time() const { return time_; }
 

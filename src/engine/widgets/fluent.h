@@ -62,6 +62,7 @@ public:
     Self&& Offset(Vec2 value) { return Set(offset, value); }
     Self&& Floating() { return Set(floating, true); }
     Self&& StayOnScreen() { return Set(staysOnScreen, true); }
+    Self&& KeepWorldLabelsOff() { return Set(keepsWorldLabelsOff, true); }
 
     Self&& Padding(float all) { return Padding(all, all); }
     Self&& Padding(float x, float y) { return Padding(x, y, x, y); }

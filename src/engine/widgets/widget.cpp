@@ -128,6 +128,12 @@ void Widget::CollectKeyAnswerers(const Input& input, std::vector<Widget*>& answe
     for (const auto& child : children_) child->CollectKeyAnswerers(input, answerers);
 }
 
+void Widget::CollectAreasKeptClear(std::vector<Rect>& areas) const {
+    if (!IsActive()) return;
+    if (keepsWorldLabelsOff) areas.push_back(Bounds());
+    for (const auto& child : children_) child->CollectAreasKeptClear(areas);
+}
+
 void Widget::RefreshTree() {
     if (onFrame && !removed_) onFrame(*this);
     if (!IsActive()) return;

@@ -117,6 +117,7 @@ public:
     Vec2 offset;            // moves it from wherever the layout puts it
     bool floating = false;  // takes no room in its parent and ignores its padding
     bool staysOnScreen = false;
+    bool keepsWorldLabelsOff = false;  // the world's names and bubbles move out from under it
 
     Flow flow = Flow::Stack;
     Insets padding;
@@ -179,6 +180,7 @@ private:
     bool BlocksPointer() const;
     Widget* WidgetAt(Vec2 point);
     void CollectKeyAnswerers(const Input& input, std::vector<Widget*>& answerers);
+    void CollectAreasKeptClear(std::vector<Rect>& areas) const;
     void RefreshTree();
     void DestroyRemoved();
     void Paint(Painter& painter, const Transform& toScreen);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/vec2.h"
+
+namespace tl {
+
+// Which ways a label may move to stay readable.
+enum class LabelMoves : std::uint8_t {
+    AnyWay,    // least of all downward, onto whatever it names
+    Up,        // so that labels of neighbours stack
+    Sideways,  // for what rises anyway
+};
+
+// Where a label would stand if nothing were in its way. Labels are placed in the order of their rank and then of
+// their serial: the first keeps its place, and the later move out of its way.
+struct LabelWish {
+    int rank = 0;
+    std::uint64_t serial = 0;  // the same in every frame for the same label
+    Rect box;                  // on the screen, in pixels
+    LabelMoves moves = LabelMoves::AnyWay;
+};
+
+// Finds places on the screen for the world's labels, so that none covers another or an area kept clear of them.
+// Each moves as little as it can, and keeps the side it took in the last frame while that side serves, so that
+// labels do not jump about as their owners walk past one another.
+class LabelPlaces {
+public:
+    // How far each wish is moved, in pixels, in the wishes' order.
+    std::vector<Vec2> Place(std::span<const LabelWish> wishes, std::span<const Rect> keptClear);
+
+private:
+    std::map<std::pair<int, std::uint64_t>, Vec2> lastShifts_;  // in heights of the label, so that zooming keeps them
+};
+
+}  // namespace tl
