@@ -83,13 +83,19 @@ void DrawList::Clear() {
 
 void DrawList::PlaceLabels(const Camera& camera, std::span<const Rect> keptClear) {
     const Transform world{camera.WorldToScreen({}), camera.PixelsPerUnit()};
+    const Rect visible = camera.VisibleArea();
+    const Rect screen = Rect::Between(camera.WorldToScreen(visible.Min()), camera.WorldToScreen(visible.Max()));
     std::vector<Painting*> labels;
     std::vector<LabelWish> wishes;
+    // What lies off the screen neither moves nor is moved out of the way of.
     for (Painting& painting : paintings_) {
+        painting.moved = {};
         if (!painting.wish) continue;
+        const Rect box = PaintingTransform(world, painting.position).Apply(painting.wish->box);
+        if (box.Overlap(screen).Empty()) continue;
         labels.push_back(&painting);
-        LabelWish& wish = wishes.emplace_back(*painting.wish);
-        wish.box = PaintingTransform(world, painting.position).Apply(wish.box);
+        wishes.push_back(*painting.wish);
+        wishes.back().box = box;
     }
     const std::vector<Vec2> shifts = places_.Place(wishes, keptClear);
     const float pixelsPerPaintingUnit = camera.PixelsPerUnit() / kPixelsPerUnit;

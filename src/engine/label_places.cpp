@@ -1,6 +1,7 @@
 #include "engine/label_places.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <optional>
 
@@ -8,7 +9,7 @@ namespace tl {
 namespace {
 
 constexpr float kGap = 2;  // pixels between neighbours, so that their outlines do not touch
-constexpr int kMostTries = 96;
+constexpr int kMostTries = 48;
 // A pixel downward costs as much as three upward or aside: below a label stands whatever it names.
 constexpr float kDownwardCost = 3;
 // Each pixel away from last frame's place costs half a pixel of moving, so a label keeps its side.
@@ -61,7 +62,7 @@ Vec2 PushedClear(const Rect& box, LabelMoves moves, std::span<const Rect> taken)
 }
 
 // The cheapest place found that covers nothing, tried in the order of cost.
-Vec2 FindShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rect> taken) {
+Vec2 SearchShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rect> taken) {
     std::vector<std::pair<float, Vec2>> open{{Cost({}, last), {}}};
     if (last != Vec2{}) open.emplace_back(Cost(last, last), last);
     std::vector<Vec2> seen;
@@ -79,6 +80,16 @@ Vec2 FindShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rec
         }
     }
     return PushedClear(box, moves, taken);
+}
+
+// Only the neighbours are searched among, since a label is not to wander far; a crowd beyond them is pushed through.
+Vec2 FindShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rect> taken) {
+    constexpr float kNeighbourhood = 3;  // sizes of the label
+    const Rect near = Shifted(box, last).Grown(kNeighbourhood * std::max(box.width, box.height));
+    std::vector<Rect> neighbours;
+    std::ranges::copy_if(taken, std::back_inserter(neighbours), [&](const Rect& other) { return Covers(near, other); });
+    const Vec2 shift = SearchShift(box, moves, last, neighbours);
+    return FirstCovered(Shifted(box, shift), taken) ? PushedClear(box, moves, taken) : shift;
 }
 
 }  // namespace
