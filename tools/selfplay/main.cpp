@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <span>
 
+#include <fstream>
+#include <string>
+
+#include "support/saves/pinned_match.h"
+#include "support/simulation/campaigner.h"
 #include "support/simulation/match_digest.h"
 #include "support/simulation/random_player.h"
 #include "support/simulation/test_match.h"
@@ -30,15 +36,21 @@ struct Options {
     Option rivals{"--rivals", 0, 3, 3, "computer factions; a hunt has none"};
     Option leader{"--leader", 1, 24, race::King, "of the human slot"};
     Option hunt{"--hunt", 0, 23, 0, "in Monster Hunt"};
-    Option orders{"--orders", 0, 2, 0, "of the human slot: none, random, random and partly illegal"};
+    Option orders{"--orders", 0, 3, 0, "of the human slot: none, random, random and partly illegal, campaigning"};
     Option minutes{"--minutes", 1, 10000, 20, "of game time"};
 
     auto All() {
         return std::array{&seed, &mode, &size, &difficulty, &strength, &rivals, &leader, &hunt, &orders, &minutes};
     }
+
+    std::string record;  // where to write the match, with the pins of its saved state at 5, 10 and 20 minutes
 };
 
 bool Set(Options& options, std::string_view name, std::string_view text) {
+    if (name == "--record") {
+        options.record = text;
+        return !text.empty();
+    }
     for (Option* option : options.All()) {
         if (option->name != name) continue;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), option->value);
@@ -57,7 +69,7 @@ bool Parse(Options& options, std::span<char*> arguments) {
 
 void PrintUsage() {
     Options defaults;
-    fmt::print(stderr, "usage: selfplay [option number]...\n");
+    fmt::print(stderr, "usage: selfplay [option number]... [--record file]\n");
     for (const Option* option : defaults.All()) {
         fmt::print(stderr, "  {:13}{} to {}, by default {}: {}\n", option->name, option->least, option->most,
                    option->value, option->meaning);
@@ -79,32 +91,84 @@ void Report(const General& general, int minute) {
     fmt::print("minute {:3}  digest {:016x}\n", minute, MatchDigest(general));
 }
 
+MatchOptions MatchOptionsOf(const Options& options, const ManageContent& content) {
+    const bool isHunt = options.mode.value == mode::MonsterHunt;
+    const int size = isHunt ? content.monsterHuntTypes[options.hunt.value].mapSizeNr : options.size.value;
+    return {.seed = static_cast<std::uint32_t>(options.seed.value),
+            .mapSize = content.mapSizes[size].size,
+            .gameMode = options.mode.value,
+            .activePlayers = isHunt ? 1 : 1 + options.rivals.value,
+            .difficulty = options.difficulty.value,
+            .aiLevel = options.strength.value,
+            .race = options.leader.value,
+            .hunt = options.hunt.value};
+}
+
+// Gives the human slot's orders before each step, once the match stands.
+class Human {
+public:
+    explicit Human(int orders) : orders_(orders) {}
+
+    void Act(General& general) {
+        if (orders_ == 0) return;
+        if (orders_ == 3) {
+            if (!campaigner_) campaigner_.emplace(general, general.seed);
+            campaigner_->Act();
+            return;
+        }
+        if (!player_) player_.emplace(general, general.seed, orders_ == 2 ? Manners::AlsoUnlawful : Manners::Lawful);
+        player_->Act();
+    }
+
+private:
+    int orders_;
+    std::optional<RandomPlayer> player_;
+    std::optional<Campaigner> campaigner_;
+};
+
 // False if the match logged an error.
 bool Play(const Options& options) {
     TestMatch match;
     General& general = match.general;
-    const bool isHunt = options.mode.value == mode::MonsterHunt;
-    const int size = isHunt ? match.content.monsterHuntTypes[options.hunt.value].mapSizeNr : options.size.value;
     general.developer.ignoreLossCondition = true;
-    match.Start({.seed = static_cast<std::uint32_t>(options.seed.value),
-                 .mapSize = match.content.mapSizes[size].size,
-                 .gameMode = options.mode.value,
-                 .activePlayers = isHunt ? 1 : 1 + options.rivals.value,
-                 .difficulty = options.difficulty.value,
-                 .aiLevel = options.strength.value,
-                 .race = options.leader.value,
-                 .hunt = options.hunt.value});
+    match.Start(MatchOptionsOf(options, match.content));
 
-    RandomPlayer human(general, general.seed, options.orders.value == 2 ? Manners::AlsoUnlawful : Manners::Lawful);
+    Human human(options.orders.value);
     for (int minute = 1; minute <= options.minutes.value && !general.levelIsFinished; ++minute) {
         while (general.levelDuration < minute * 60000 && !general.levelIsFinished) {
-            if (options.orders.value > 0) human.Act();
+            human.Act(general);
             match.Step();
         }
         Report(general, minute);
     }
     for (const std::string& error : match.log.errors) fmt::print(stderr, "error: {}\n", error);
     return match.log.errors.empty();
+}
+
+// Plays by the rules alone, without the developers' switches, as the replay will.
+bool Record(const Options& options) {
+    const TestContent content;
+    Human human(options.orders.value);
+    PinnedMatch pinned = RecordPinnedMatch(MatchOptionsOf(options, content.content), {5, 10, 20}, TestMatch::kFrame,
+                                           [&](General& general) { human.Act(general); });
+    pinned.comment = {
+        "A whole match, which the pinned-match test watches as a replay. At each minute below, and when the",
+        "match is over, it compares the saved game that the match would give with the digests here.",
+        "",
+        "After a deliberate change of the rules, pin it anew with",
+        "    TRACTLORDS_REPIN=1 build/release/saves_tests --gtest_filter='PinnedMatches.*'",
+        "and review the diff: only the pin and outcome lines may change. A change that was not meant to change",
+        "matches must leave them as they are. The test says which part of the saved game differs first.",
+        "",
+        fmt::format("Recorded by: selfplay --seed {} --mode {} --size {} --difficulty {} --strength {} --rivals {} "
+                    "--leader {} --hunt {} --orders {} --record FILE",
+                    options.seed.value, options.mode.value, options.size.value, options.difficulty.value,
+                    options.strength.value, options.rivals.value, options.leader.value, options.hunt.value,
+                    options.orders.value),
+    };
+    std::ofstream(options.record, std::ios::binary) << WritePinnedMatch(pinned);
+    fmt::print("outcome {}, {} orders\n", pinned.outcome, pinned.replay.orders.length);
+    return true;
 }
 
 }  // namespace
@@ -116,5 +180,5 @@ int main(int count, char** arguments) {
         tl::PrintUsage();
         return 2;
     }
-    return tl::Play(options) ? 0 : 1;
+    return (options.record.empty() ? tl::Play(options) : tl::Record(options)) ? 0 : 1;
 }

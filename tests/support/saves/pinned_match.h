@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/saves/replay.h"
+#include "support/simulation/test_match.h"
+
+namespace tl {
+
+class General;
+
+// What a save file holds of a match at one moment: a digest of the file's bytes, and one of the fields of each part
+// ("match" for the root's own members, then "thingDatas", "tractDatas" and so on), which tells where two states part.
+// The view that a save also keeps, the camera and the control groups, is left as a new match has it.
+struct SavedStateDigest {
+    std::uint64_t file = 0;
+    std::vector<std::pair<std::string, std::uint64_t>> parts;
+
+    bool operator==(const SavedStateDigest&) const = default;
+};
+
+SavedStateDigest DigestSavedState(const General& general);
+
+// Empty when they are the same.
+std::string WhereTheyPart(const SavedStateDigest& pinned, const SavedStateDigest& played);
+
+struct MatchPin {
+    int minute = 0;
+    SavedStateDigest state;
+
+    bool operator==(const MatchPin&) const = default;
+};
+
+// A whole single-player match as a small text file: the terms of its replay, the orders of its human slot, the length
+// of every step, and what its saved state is to be at some minutes of game time and at the end.
+struct PinnedMatch {
+    std::vector<std::string> comment;  // the lines before the terms, without their "# "
+    Replay replay;                     // without step lengths
+    int stepLength = TestMatch::kFrame;
+    std::vector<MatchPin> pins;
+    std::string outcome;  // "won 612340", "lost ..." with the time of the end in ms, or "playing"
+};
+
+std::optional<PinnedMatch> ParsePinnedMatch(std::string_view text, std::string* problem = nullptr);
+std::string WritePinnedMatch(const PinnedMatch& match);
+
+// Plays the match of `options` with `act` before each step up to the last minute, and records it with its pins.
+PinnedMatch RecordPinnedMatch(const MatchOptions& options, const std::vector<int>& minutes, int stepLength,
+                              const std::function<void(General&)>& act);
+
+struct ReplayedMatch {
+    std::vector<MatchPin> pins;
+    std::string outcome;
+    std::optional<int> bossDefeatedAt;  // ms of game time
+    std::string failure;                // when the replay was not taken
+};
+
+// Watches the recorded match through the game's own replay player, up to each pinned minute in turn.
+ReplayedMatch ReplayPinnedMatch(const PinnedMatch& match);
+
+}  // namespace tl
