@@ -42,6 +42,11 @@ TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
         const ReplayedMatch replayed = ReplayPinnedMatch(pinned);
         ASSERT_EQ(replayed.failure, "") << name;
         ASSERT_EQ(replayed.pins.size(), pinned.pins.size());
+        const bool isHunt = pinned.replay.gameModeId == mode::MonsterHunt;
+        const bool bossFell = replayed.bossDefeatedAt && *replayed.bossDefeatedAt < 20 * 60000;
+        huntWon |= isHunt && bossFell && replayed.outcome.starts_with("won");
+        fightsComputerFactions |= !isHunt && pinned.replay.activePlayersNr > 1;
+
         if (IsRepinning()) {
             pinned.pins = replayed.pins;
             pinned.outcome = replayed.outcome;
@@ -55,11 +60,6 @@ TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
                 << name << " has another saved game at minute " << pin.minute;
         }
         EXPECT_EQ(replayed.outcome, pinned.outcome) << name;
-
-        const bool isHunt = pinned.replay.gameModeId == mode::MonsterHunt;
-        const bool bossFell = replayed.bossDefeatedAt && *replayed.bossDefeatedAt < 20 * 60000;
-        huntWon |= isHunt && bossFell && replayed.outcome.starts_with("won");
-        fightsComputerFactions |= !isHunt && pinned.replay.activePlayersNr > 1;
     }
     EXPECT_TRUE(huntWon) << "No pinned hunt kills its boss within 20 minutes";
     EXPECT_TRUE(fightsComputerFactions) << "No pinned conquest has computer factions";
