@@ -7,8 +7,7 @@ namespace tl {
 
 class General;
 class Player;
-struct Tract;
-struct ThingType;
+class Tract;
 
 // Plays the local slot as a plain human would, through orders that its command card offers: it buys what it can
 // afford, and now and then sends its whole army to take the next tract, the boss's first. Its dice are its own, and
