@@ -12,8 +12,9 @@ constexpr Color kLockedTint = Color::Rgb(0x8C8C9C);
 // A locked level says so by its faint caption, which the tile's fading must not thin further.
 constexpr Color kLockedLevelCaption = kWhite.WithAlpha(50.0F / 255);
 
+// Whether it can be pressed or not, a tile keeps its colour: the chosen size of the interface stays green in a match.
 Skin Tinted(Skin skin, Color tint) {
-    for (Look* look : {&skin.normal, &skin.hover, &skin.pressed}) look->tint = look->tint * tint;
+    for (Look* look : {&skin.normal, &skin.hover, &skin.pressed, &skin.disabled}) look->tint = look->tint * tint;
     return skin;
 }
 

@@ -147,6 +147,19 @@ TEST_F(NewGame, TheChosenTileIsAPlainTileInGreenAndALockedLevelIsFaintWithoutAnO
     EXPECT_THAT(faint, testing::Each(kFaintWhite));
 }
 
+// During a match the interface sizes cannot be changed, yet the one in use is still the chosen one.
+TEST_F(NewGame, TheChosenTileStaysGreenWhileItCannotBePressed) {
+    constexpr Pixel kHappyGreen{0x82, 0xDC, 0x31, 255};
+    StartMatch();
+    layers.menus.ShowIngameMenu();
+    Click("InGameMenu/Settings");
+    Frames(1);
+    ASSERT_FALSE(Shown("UIScaleOption10").IsEnabled());
+
+    EXPECT_THAT(ColoursOn(Shown("UIScaleOption10")), testing::Contains(kHappyGreen));
+    EXPECT_THAT(ColoursOn(Shown("UIScaleOption8")), testing::Not(testing::Contains(kHappyGreen)));
+}
+
 TEST_F(NewGame, OnlyTheLeaderShownBarsTheWay) {
     ClickThrough({"NewGame", "RaceOption5"});
     ASSERT_TRUE(IsShown("UNlock"));
