@@ -123,10 +123,10 @@ TEST_F(SaveScreens, SavesUnderTheProposedATypedOrARandomName) {
 
 TEST_F(SaveScreens, ANameTakesOnlyLettersThatTheFontsCanDraw) {
     OpenSaveScreen();
-    TypeName("Keep 😀 城!");
-    EXPECT_EQ(stage.layers.menus.Find<InputField>("SaveFileNameInput")->value, "Keep  城!");
+    TypeName("Keep 😀 城! Señor Öß 42");
+    EXPECT_EQ(stage.layers.menus.Find<InputField>("SaveFileNameInput")->value, "Keep  城! Señor Öß 42");
     Tap(Key::Return);
-    EXPECT_THAT(SaveNames(), ElementsAre("Keep  城!.sav"));
+    EXPECT_THAT(SaveNames(), ElementsAre("Keep  城! Señor Öß 42.sav"));
 }
 
 TEST_F(SaveScreens, AFileIsOverwrittenOnlyOnAYesAndSurvivesAFailure) {
