@@ -273,9 +273,9 @@ TEST_F(Lockstep, ForgedTruncatedAndOutOfTurnMessagesChangeNothing) {
 }
 
 // How many refusals of the kind the log tells of, in full or as a count.
-int RefusalsTold(const MemoryLog& log, std::string_view kind) {
+int RefusalsTold(const std::vector<std::string>& lines, std::string_view kind) {
     int told = 0;
-    for (const std::string& line : log.errors) {
+    for (const std::string& line : lines) {
         if (line.starts_with(kind)) ++told;
         if (line.ends_with(fmt::format(" more times: {}", kind))) told += std::stoi(line);
     }
@@ -306,8 +306,37 @@ TEST_F(Lockstep, AFloodIsTakenInAFewAtATimeAndToldOfBriefly) {
 
     host.net.LeaveNetworkGame();
     EXPECT_LE(host.log.errors.size(), 2 * (RefusalLog::kLinesInFull + 6));
-    EXPECT_EQ(RefusalsTold(host.log, "Dropping CmdSetPlayerReady: it is out of turn"), kFlood / 2);
-    EXPECT_EQ(RefusalsTold(host.log, "Dropping a malformed message"), kFlood / 2);
+    EXPECT_EQ(RefusalsTold(host.log.errors, "Dropping CmdSetPlayerReady: it is out of turn"), kFlood / 2);
+    EXPECT_EQ(RefusalsTold(host.log.errors, "Dropping a malformed message"), kFlood / 2);
+}
+
+// Word of readiness or of settings after the start is lawful, and comes too late: a flood of it is told of briefly.
+TEST_F(Lockstep, AFloodOfLateWordsIsToldOfBriefly) {
+    PlayTo(35);
+    constexpr int kFlood = 10 * PeerLink::kMostEventsInAFrame;
+    const std::string ready =
+        *WriteMessage({Call::CmdSetPlayerReadyToStart, 2, 2, ReadyToStart{client.general.selectedRace->id}});
+    const std::string settings = *WriteMessage(host.LastSent(Call::RpcSendNewSettings));
+    host.log.Clear();
+    client.log.Clear();
+    for (int i = 0; i < kFlood; ++i) {
+        host.machine.transport.Inject(ready);
+        client.machine.transport.Inject(settings);
+    }
+    host.general.UnPause();
+    client.general.UnPause();
+    PlayTo(300);
+    EXPECT_EQ(FirstDifference(host.general, client.general), "");
+
+    constexpr std::string_view kLate = "Check to start game: Game has already started";
+    host.net.LeaveNetworkGame();
+    client.net.LeaveNetworkGame();
+    for (Peer* peer : {&host, &client}) {
+        EXPECT_LE(peer->log.warnings.size(), RefusalLog::kLinesInFull + 8);
+        EXPECT_EQ(peer->mismatches, 0);
+    }
+    EXPECT_EQ(RefusalsTold(host.log.warnings, kLate), kFlood);
+    EXPECT_EQ(RefusalsTold(client.log.warnings, kLate), 2 * kFlood);
 }
 
 TEST_F(Lockstep, ASlowPeerIsWaitedForAndOneThatLeavesEndsTheMatch) {

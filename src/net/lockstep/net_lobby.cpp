@@ -146,7 +146,9 @@ void Net::CheckToStartGameAsServer(float frameSeconds) {
 }
 
 void Net::CheckToStartGame() {
-    if (session_.netGameHasStarted) return general_.log.Warning("Check to start game: Game has already started");
+    // Word that comes after the start is late, not wrong; but a peer could send nothing else.
+    if (session_.netGameHasStarted)
+        return link_.Refuse("Check to start game: Game has already started", LogLevel::Warning);
     if (session_.nrOfNetPlayers == 1) {
         general_.log.Warning("Net with singleplayer");
         general_.otherPlayerSelectedRaceIds[SlotOf(kHostNetId)] = general_.selectedRace->id;

@@ -56,7 +56,7 @@ public:
     // The host is its own client, so its commands and broadcasts also run here, at once.
     void Send(const Message& message);
     // For what the handler refuses, so that a flood of it is told of briefly.
-    void Refuse(std::string_view kind) { refusals_.Refuse(kind); }
+    void Refuse(std::string_view kind, LogLevel level = LogLevel::Error) { refusals_.Refuse(kind, {}, level); }
 
     LinkStatus Status() const { return status_; }
     bool IsHost() const { return role_ == Role::Host; }

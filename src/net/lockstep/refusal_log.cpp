@@ -2,17 +2,17 @@
 
 #include <bit>
 
-#include "platform/log.h"
+#include <fmt/core.h>
 
 namespace tl {
 
-void RefusalLog::Refuse(std::string_view kind, std::string_view detail) {
+void RefusalLog::Refuse(std::string_view kind, std::string_view detail, LogLevel level) {
     auto found = tallies_.find(kind);
-    if (found == tallies_.end()) found = tallies_.emplace(kind, Tally{}).first;
+    if (found == tallies_.end()) found = tallies_.emplace(kind, Tally{.level = level}).first;
     Tally& tally = found->second;
     if (tally.inFull < kLinesInFull) {
         ++tally.inFull;
-        log_.Error("{}{}", kind, detail);
+        log_.Write(tally.level, fmt::format("{}{}", kind, detail));
         return;
     }
     ++tally.untold;
@@ -29,7 +29,7 @@ void RefusalLog::Close() {
 
 void RefusalLog::TellTheUntold(std::string_view kind, Tally& tally) {
     if (tally.untold == 0) return;
-    log_.Error("{} more times: {}", tally.untold, kind);
+    log_.Write(tally.level, fmt::format("{} more times: {}", tally.untold, kind));
     tally.untold = 0;
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace tl {
+#include "platform/log.h"
 
-class Log;
+namespace tl {
 
 // Tells of what the other peer sent and was refused, without letting a flood of it fill the log: the first few of
 // each kind are written out, and of the rest only how many there were, at ever longer intervals and when the
@@ -20,12 +20,14 @@ public:
     explicit RefusalLog(Log& log) : log_(log) {}
 
     // The kind is what the refusals that are counted together have in common; the detail tells one from another.
-    void Refuse(std::string_view kind, std::string_view detail = {});
+    // What is only too late, not forbidden, is told of as a warning.
+    void Refuse(std::string_view kind, std::string_view detail = {}, LogLevel level = LogLevel::Error);
     // Tells how many have gone untold, and starts afresh.
     void Close();
 
 private:
     struct Tally {
+        LogLevel level = LogLevel::Error;
         int inFull = 0;
         std::uint64_t counted = 0;  // since the lines in full
         std::uint64_t untold = 0;
