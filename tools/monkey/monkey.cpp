@@ -98,6 +98,8 @@ void Monkey::TakeStock() {
 }
 
 void Monkey::CheckSaves() {
+    // A network match saves, but refuses every load while it runs, since the other player would play on without it.
+    if (game_->general.isNetworkGame) return;
     const Saving& saving = game_->layers.savedGames.saving;
     const MemoryFiles& dataFolder = game_->platform.dataFolder;
     for (const FileEntry& file : dataFolder.List(Saving::kSaveGameDirectory)) {

@@ -33,6 +33,8 @@ public:
     ~Monkey();
 
     void PlayUntil(double seconds);
+    // The game as it stands, for setting a scene to play on from.
+    TestGame& Game() { return *game_; }
 
     Record record;
 
