@@ -1,8 +1,13 @@
 #include "net/lockstep/wire.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
+
 #include "net/lockstep/messages.h"
+#include "platform/desktop/folder_files.h"
 
 namespace tl {
 namespace {
@@ -110,6 +115,67 @@ TEST(Wire, KeepsToTheLimitsOfTextsAndMessages) {
     std::string text;
     reader.Text(text);
     EXPECT_TRUE(reader.HasFailed());
+}
+
+// The message fuzzer starts from every call and knows each call's kind and id, so that it need not guess them.
+// TRACTLORDS_WRITE_FUZZ_SEEDS=1 writes its seeds anew from the calls above.
+class FuzzSeeds : public testing::Test {
+protected:
+    static constexpr std::string_view kCorpus = "corpus";
+
+    // The entries of a dictionary file: one quoted string a line, with \xNN for a byte.
+    std::vector<std::string> DictionaryEntries() const {
+        std::vector<std::string> entries;
+        std::istringstream lines(folder_.Read("messages.dict").value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::string entry;
+            for (std::size_t at = line.find('"') + 1; at < line.size() && line[at] != '"'; ++at) {
+                if (line[at] == '\\' && line[at + 1] == 'x') {
+                    entry += static_cast<char>(std::stoi(line.substr(at + 2, 2), nullptr, 16));
+                    at += 3;
+                } else if (line[at] == '\\') {
+                    entry += line[++at];
+                } else {
+                    entry += line[at];
+                }
+            }
+            entries.push_back(entry);
+        }
+        return entries;
+    }
+
+    FolderFiles folder_{TRACTLORDS_MESSAGE_FUZZER_DIR};
+};
+
+TEST_F(FuzzSeeds, HoldEveryCallAndNothingElse) {
+    const char* rewrite = std::getenv("TRACTLORDS_WRITE_FUZZ_SEEDS");
+    if (rewrite && std::string_view(rewrite) == "1") {
+        for (const FileEntry& stale : folder_.List(kCorpus)) folder_.Delete(std::string(kCorpus) + "/" + stale.name);
+        for (const auto& [message, bytes] : kEveryCall) {
+            ASSERT_TRUE(folder_.Write(std::string(kCorpus) + "/" + std::string(NameOf(message.call)), AsText(bytes)));
+        }
+    }
+
+    std::vector<std::string> names;
+    for (const auto& [message, bytes] : kEveryCall) {
+        const std::string name(NameOf(message.call));
+        names.push_back(name);
+        EXPECT_EQ(folder_.Read(std::string(kCorpus) + "/" + name), AsText(bytes)) << name;
+    }
+    std::vector<std::string> found;
+    for (const FileEntry& file : folder_.List(kCorpus)) found.push_back(file.name);
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(names));
+}
+
+TEST_F(FuzzSeeds, NameTheKindAndIdOfEveryCall) {
+    constexpr std::size_t kHeadSize = 2;       // the length, which the fuzzer sets itself
+    constexpr std::size_t kKindAndIdSize = 7;  // the kind, then the id packed into five bytes
+    const std::vector<std::string> entries = DictionaryEntries();
+    for (const auto& [message, bytes] : kEveryCall) {
+        const std::string kindAndId = AsText(bytes).substr(kHeadSize, kKindAndIdSize);
+        EXPECT_THAT(entries, testing::Contains(kindAndId)) << NameOf(message.call);
+    }
 }
 
 }  // namespace

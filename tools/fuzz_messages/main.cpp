@@ -1,4 +1,8 @@
-// Feeds arbitrary bytes to the reader of network messages. Whatever it accepts must survive being sent on.
+// Feeds arbitrary bytes to the reader of network messages. Whatever it accepts must survive being sent on. It starts
+// from one message of each call in corpus/, knows each call's kind and id from messages.dict, and runs from a copy
+// of the seeds:
+//
+//     source scripts/setup.sh && build fuzz && fuzz fuzz_messages 600
 
 #include <cstdint>
 #include <cstdlib>
