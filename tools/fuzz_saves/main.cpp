@@ -1,8 +1,7 @@
-// Feeds damaged saves and replays to the reader and the loader, and plays on with whichever they take. It needs no
-// corpus:
+// Feeds damaged saves and replays to the reader and the loader, and plays on with whichever they take. It starts from
+// the saves and replays in corpus/ and from matches of its own, and runs from a copy of the seeds:
 //
-//     cmake --preset fuzz && ninja -C build/fuzz fuzz_saves
-//     build/fuzz/fuzz_saves -max_len=200000 -len_control=0 -max_total_time=600
+//     source scripts/setup.sh && build fuzz && fuzz fuzz_saves 600
 
 #include <algorithm>
 #include <array>
