@@ -23,3 +23,18 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >&2
     cmake --build --preset "$preset" ${1:+--target "$@"} >&2
 }
+
+# fuzz NAME SECONDS runs one fuzzer of the fuzz build from a copy of its seeds, which it leaves as they were. A crash
+# fails it and leaves the input that caused it in build/fuzz.
+fuzz() {
+    local name=$1 seconds=$2 corpus status=0 options=()
+    case $name in
+        fuzz_messages) options=(-dict=tools/fuzz_messages/messages.dict) ;;
+        fuzz_saves) options=(-max_len=200000 -len_control=0) ;;
+    esac
+    corpus=$(mktemp -d)
+    cp tools/"$name"/corpus/* "$corpus"
+    build/fuzz/"$name" -max_total_time="$seconds" -artifact_prefix=build/fuzz/ "${options[@]}" "$corpus" || status=$?
+    rm -rf "$corpus"
+    return "$status"
+}
