@@ -97,7 +97,7 @@ void DrawList::PlaceLabels(const Camera& camera, std::span<const Rect> keptClear
         wishes.push_back(*painting.wish);
         wishes.back().box = box;
     }
-    const std::vector<Vec2> shifts = places_.Place(wishes, keptClear);
+    const std::vector<Vec2> shifts = places_.Place(wishes, keptClear, screen);
     const float pixelsPerPaintingUnit = camera.PixelsPerUnit() / kPixelsPerUnit;
     placed_.clear();
     for (std::size_t i = 0; i < labels.size(); ++i) {

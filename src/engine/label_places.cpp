@@ -61,8 +61,13 @@ Vec2 PushedClear(const Rect& box, LabelMoves moves, std::span<const Rect> taken)
     return shift;
 }
 
-// The cheapest place found that covers nothing, tried in the order of cost.
-Vec2 SearchShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rect> taken) {
+bool Within(const Rect& box, const Rect& area) {
+    return box.x >= area.x && box.y >= area.y && box.Max().x <= area.Max().x && box.Max().y <= area.Max().y;
+}
+
+// The cheapest place found within `room` that covers nothing, tried in the order of cost.
+std::optional<Vec2> SearchShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rect> taken,
+                                const Rect& room) {
     std::vector<std::pair<float, Vec2>> open{{Cost({}, last), {}}};
     if (last != Vec2{}) open.emplace_back(Cost(last, last), last);
     std::vector<Vec2> seen;
@@ -70,6 +75,7 @@ Vec2 SearchShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const R
         const auto cheapest = std::ranges::min_element(open, {}, &std::pair<float, Vec2>::first);
         const Vec2 shift = cheapest->second;
         open.erase(cheapest);
+        if (!Within(Shifted(box, shift), room)) continue;
         const Rect* other = FirstCovered(Shifted(box, shift), taken);
         if (!other) return shift;
         for (const Vec2 way : WaysOut(box, shift, *other, moves)) {
@@ -79,22 +85,32 @@ Vec2 SearchShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const R
             open.emplace_back(Cost(way, last), way);
         }
     }
-    return PushedClear(box, moves, taken);
+    return {};
 }
 
 // Only the neighbours are searched among, since a label is not to wander far; a crowd beyond them is pushed through.
-Vec2 FindShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rect> taken) {
+// A label stays on the screen, or no further off it than it wished to be: where its own way leads off, it may take
+// any other, and only a screen too full for it pushes it out.
+Vec2 FindShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rect> taken, const Rect& screen) {
     constexpr float kNeighbourhood = 3;  // sizes of the label
     const Rect near = Shifted(box, last).Grown(kNeighbourhood * std::max(box.width, box.height));
     std::vector<Rect> neighbours;
     std::ranges::copy_if(taken, std::back_inserter(neighbours), [&](const Rect& other) { return Covers(near, other); });
-    const Vec2 shift = SearchShift(box, moves, last, neighbours);
-    return FirstCovered(Shifted(box, shift), taken) ? PushedClear(box, moves, taken) : shift;
+    const Vec2 least{std::min(screen.x, box.x), std::min(screen.y, box.y)};
+    const Vec2 most{std::max(screen.Max().x, box.Max().x), std::max(screen.Max().y, box.Max().y)};
+    const Rect room = Rect::Between(least, most);
+    for (const LabelMoves tried : {moves, LabelMoves::AnyWay}) {
+        const std::optional<Vec2> shift = SearchShift(box, tried, last, neighbours, room);
+        if (shift && !FirstCovered(Shifted(box, *shift), taken)) return *shift;
+        if (tried == LabelMoves::AnyWay) break;
+    }
+    return PushedClear(box, moves, taken);
 }
 
 }  // namespace
 
-std::vector<Vec2> LabelPlaces::Place(std::span<const LabelWish> wishes, std::span<const Rect> keptClear) {
+std::vector<Vec2> LabelPlaces::Place(std::span<const LabelWish> wishes, std::span<const Rect> keptClear,
+                                     const Rect& screen) {
     std::vector<std::size_t> order(wishes.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](std::size_t i) { return std::pair{wishes[i].rank, wishes[i].serial}; });
@@ -108,7 +124,7 @@ std::vector<Vec2> LabelPlaces::Place(std::span<const LabelWish> wishes, std::spa
         const std::pair key{wish.rank, wish.serial};
         const auto found = lastShifts_.find(key);
         const Vec2 last = found == lastShifts_.end() ? Vec2{} : found->second * wish.box.height;
-        shifts[i] = FindShift(wish.box, wish.moves, last, taken);
+        shifts[i] = FindShift(wish.box, wish.moves, last, taken, screen);
         taken.push_back(Shifted(wish.box, shifts[i]));
         lastShifts[key] = shifts[i] / wish.box.height;
     }

@@ -13,7 +13,7 @@ namespace tl {
 // Which ways a label may move to stay readable.
 enum class LabelMoves : std::uint8_t {
     AnyWay,    // least of all downward, onto whatever it names
-    Up,        // so that labels of neighbours stack
+    Up,        // so that labels of neighbours stack, while the screen has room above them
     Sideways,  // for what rises anyway
 };
 
@@ -31,8 +31,9 @@ struct LabelWish {
 // labels do not jump about as their owners walk past one another.
 class LabelPlaces {
 public:
-    // How far each wish is moved, in pixels, in the wishes' order.
-    std::vector<Vec2> Place(std::span<const LabelWish> wishes, std::span<const Rect> keptClear);
+    // How far each wish is moved, in pixels, in the wishes' order. None is moved further off the screen than it wished
+    // to stand.
+    std::vector<Vec2> Place(std::span<const LabelWish> wishes, std::span<const Rect> keptClear, const Rect& screen);
 
 private:
     std::map<std::pair<int, std::uint64_t>, Vec2> lastShifts_;  // in heights of the label, so that zooming keeps them

@@ -8,6 +8,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr Rect kTall{0, -500, 100, 1000};
+constexpr Rect kWideScreen{-10000, -10000, 20000, 20000};
 
 TEST(LabelPlaces, NeighboursStackInTheOrderOfTheirSerials) {
     LabelPlaces places;
@@ -15,20 +16,51 @@ TEST(LabelPlaces, NeighboursStackInTheOrderOfTheirSerials) {
     const std::vector<LabelWish> wishes{{.serial = 3, .box = box, .moves = LabelMoves::Up},
                                         {.serial = 1, .box = box, .moves = LabelMoves::Up},
                                         {.serial = 2, .box = box, .moves = LabelMoves::Up}};
-    EXPECT_THAT(places.Place(wishes, {}), ElementsAre(Vec2{0, -64}, Vec2{}, Vec2{0, -32}));
+    EXPECT_THAT(places.Place(wishes, {}, kWideScreen), ElementsAre(Vec2{0, -64}, Vec2{}, Vec2{0, -32}));
 }
 
 TEST(LabelPlaces, ALabelKeepsItsSideWhileItServesAndComesBackWhenItIsFree) {
     LabelPlaces places;
     const auto shiftAt = [&](float left, std::vector<Rect> keptClear) {
         const LabelWish wish{.box = {left, 0, 40, 20}};
-        return places.Place(std::span(&wish, 1), keptClear).front();
+        return places.Place(std::span(&wish, 1), keptClear, kWideScreen).front();
     };
     EXPECT_EQ(shiftAt(25, {kTall}), Vec2(-67, 0));
     // Stepping right would now be shorter, but it would jump across.
     EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-77, 0));
     EXPECT_EQ(shiftAt(35, {}), Vec2());
     EXPECT_EQ(shiftAt(35, {kTall}), Vec2(67, 0));
+}
+
+// Under the top of the screen a stack has no room, so its labels stand aside instead.
+TEST(LabelPlaces, LabelsWishedOnTheScreenStayOnItAndClearOfOneAnother) {
+    LabelPlaces places;
+    const Rect screen{0, 0, 300, 100};
+    const Rect box{110, 5, 80, 30};
+    const std::vector<LabelWish> wishes{{.serial = 1, .box = box, .moves = LabelMoves::Up},
+                                        {.serial = 2, .box = box, .moves = LabelMoves::Up},
+                                        {.serial = 3, .box = box, .moves = LabelMoves::Up}};
+    const std::vector<Vec2> shifts = places.Place(wishes, {}, screen);
+    EXPECT_EQ(shifts[0], Vec2());
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        const Rect placed = Rect::At(box.Min() + shifts[i], box.Size());
+        EXPECT_EQ(placed.Overlap(screen), placed) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_TRUE(placed.Overlap(Rect::At(box.Min() + shifts[j], box.Size())).Empty()) << i << " and " << j;
+        }
+    }
+}
+
+// One that its owner has taken to the edge may stand as far out as it wished, and no further.
+TEST(LabelPlaces, ALabelOverTheEdgeGoesNoFurtherOut) {
+    LabelPlaces places;
+    const Rect screen{0, 0, 300, 100};
+    const Rect box{110, -10, 80, 30};
+    const std::vector<LabelWish> wishes{{.serial = 1, .box = box, .moves = LabelMoves::Up},
+                                        {.serial = 2, .box = box, .moves = LabelMoves::Up}};
+    const Vec2 shift = places.Place(wishes, {}, screen)[1];
+    EXPECT_GE(box.y + shift.y, box.y);
+    EXPECT_NE(shift, Vec2());
 }
 
 }  // namespace
