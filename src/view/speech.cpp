@@ -50,7 +50,8 @@ void PaintBubble(Painter& painter, const Pictures& pictures, std::string_view te
     constexpr float kCornerRoom = 30;
     const Vec2 size = painter.MeasureText(text, kBubbleText, kWidestText) + Vec2{36, 22};
     const Rect box{-size.x / 2, -kTailLength - size.y, size.x, size.y};
-    const float tailX = std::clamp(speakerX, box.x + kCornerRoom, box.Max().x - kCornerRoom);
+    const float cornerRoom = std::min(kCornerRoom, size.x / 2);  // a short word's bubble is narrower than two corners
+    const float tailX = std::clamp(speakerX, box.x + cornerRoom, box.Max().x - cornerRoom);
     painter.DrawBox(box, Look::Plain(kWhite, 16).Pictured(pictures.speechBubble, 24));
     painter.DrawSprite(pictures.speechBubbleTail, SpritePose{.position = {tailX, 3 - kTailLength}});
     painter.DrawText(text, kBubbleText, Rect::Around(box.Centre(), {kWidestText, size.y}));
