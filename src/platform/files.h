@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fallible.h"
+
 namespace tl {
 
 struct FileEntry {
@@ -29,6 +31,8 @@ public:
     virtual bool Exists(std::string_view path) const = 0;
     virtual bool HasFolder(std::string_view path) const = 0;
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
+    // The same, saying why a file that is there could not be read.
+    virtual Fallible<std::string> TryRead(std::string_view path) const;
     // The first bytes only, for reading a header.
     virtual std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const;
     // In bytes; none for a file that is not there.
@@ -39,7 +43,8 @@ public:
 
     // True also when it is there already.
     [[nodiscard]] virtual bool MakeFolder(std::string_view path) = 0;
-    // Makes the missing folders and replaces the file in one step: a failure or a crash leaves the old one whole.
+    // Makes the missing folders and replaces the file in one step: a failure, a crash or a power cut leaves the old
+    // one whole.
     [[nodiscard]] virtual bool Write(std::string_view path, std::string_view bytes) = 0;
     [[nodiscard]] virtual bool Append(std::string_view path, std::string_view bytes) = 0;
     [[nodiscard]] virtual bool Rename(std::string_view from, std::string_view to) = 0;

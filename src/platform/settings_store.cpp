@@ -1,6 +1,8 @@
 #include "platform/settings_store.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -13,7 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view kFile = "settings.json";
 constexpr std::string_view kDamagedFile = "settings.damaged.json";
 
 template <typename T, typename Values>
@@ -23,20 +24,31 @@ T ValueOr(const Values& values, std::string_view key, T fallback) {
     return value ? *value : fallback;
 }
 
+bool FitsAnInt(const Json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
+bool FitsAFloat(const Json& value) {
+    return value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+// Only a file that is not an object of settings at all is damaged; a single odd value costs only its own key.
 template <typename Values>
-std::optional<Values> Parse(const std::string& text) {
+std::optional<Values> Parse(const std::string& text, std::string_view fileName, Log& log) {
     const Json stored = Json::parse(text, nullptr, false);
     if (!stored.is_object()) return std::nullopt;
     Values values;
     for (const auto& [key, value] : stored.items()) {
-        if (value.is_number_integer() && std::in_range<int>(value.template get<std::int64_t>())) {
+        if (FitsAnInt(value)) {
             values[key] = value.template get<int>();
-        } else if (value.is_number_float()) {
+        } else if (FitsAFloat(value)) {
             values[key] = value.template get<float>();
         } else if (value.is_string()) {
             values[key] = value.template get<std::string>();
         } else if (!value.is_null()) {  // a float that was not finite is stored as null
-            return std::nullopt;
+            log.Warning("The setting \"{}\" in {} is skipped: no setting holds a {} like it", key, fileName,
+                        value.type_name());
         }
     }
     return values;
@@ -45,14 +57,31 @@ std::optional<Values> Parse(const std::string& text) {
 }  // namespace
 
 SettingsStore::SettingsStore(Files& dataFolder, Log& log) : dataFolder_(dataFolder), log_(log) {
-    if (!dataFolder_.Exists(kFile)) return;
-    if (auto stored = Parse<decltype(values_)>(dataFolder_.Read(kFile).value_or(""))) {
-        values_ = std::move(*stored);
-    } else if (dataFolder_.Rename(kFile, kDamagedFile)) {
-        log_.Warning("The settings are damaged; they were kept as {} and the defaults apply", kDamagedFile);
-    } else {
-        log_.Warning("The settings are damaged and could not be kept aside; the defaults apply");
+    if (!dataFolder_.Exists(kFile) && !dataFolder_.HasFolder(kFile)) return;
+    const Fallible<std::string> stored = dataFolder_.TryRead(kFile);
+    if (stored.failure) {
+        cannotBeRead_ = true;
+        log_.Error(
+            "The settings in {} cannot be read, since {}; they are left as they are, and nothing is saved "
+            "over them until the game starts again",
+            Location(), *stored.failure);
+        return;
     }
+    lastGoodText_ = dataFolder_.Read(kLastGoodFile).value_or("");
+    if (Take(stored.value, kFile)) {
+        KeepAsLastGood(stored.value);
+        return;
+    }
+
+    KeepDamagedFileAside();
+    if (cannotBeRead_) return;
+    const Fallible<std::string> copy = dataFolder_.TryRead(kLastGoodFile);
+    if (copy.failure || !Take(copy.value, kLastGoodFile)) {
+        log_.Warning("The settings start from the defaults, since {} is not there or not whole", kLastGoodFile);
+        return;
+    }
+    log_.Warning("The settings start from {}, the last copy that was read or written well", kLastGoodFile);
+    Save();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -88,13 +117,56 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
+    if (cannotBeRead_) return false;  // what is there may still hold progress that this run never saw
     Json stored = Json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     }
-    if (dataFolder_.Write(kFile, stored.dump(1, '\t', false, Json::error_handler_t::replace))) return true;
-    log_.Error("The settings could not be saved");
-    return false;
+    const std::string text = stored.dump(1, '\t', false, Json::error_handler_t::replace);
+    hasUnsavedChanges_ = !dataFolder_.Write(kFile, text);
+    if (hasUnsavedChanges_) {
+        log_.Error("The settings could not be saved in {}; the game tries again at the next save and when it closes",
+                   Location());
+        return false;
+    }
+    KeepAsLastGood(text);
+    return true;
+}
+
+std::string SettingsStore::Location() const {
+    return dataFolder_.Location();
+}
+
+bool SettingsStore::Take(const std::string& text, std::string_view fileName) {
+    std::optional<Values> stored = Parse<Values>(text, fileName, log_);
+    if (stored) values_ = std::move(*stored);
+    return stored.has_value();
+}
+
+void SettingsStore::KeepDamagedFileAside() {
+    // Every damage gets a name of its own, so that no copy kept earlier is ever replaced.
+    std::string kept(kDamagedFile);
+    for (int n = 2; dataFolder_.Exists(kept) || dataFolder_.HasFolder(kept); ++n) {
+        kept = fmt::format("settings.damaged.{}.json", n);
+    }
+    if (dataFolder_.Rename(kFile, kept)) {
+        log_.Warning("The settings are damaged; they were kept as {}", kept);
+        return;
+    }
+    cannotBeRead_ = true;
+    log_.Error(
+        "The settings in {} are damaged and could not be kept aside; they are left as they are, and nothing is "
+        "saved over them until the game starts again",
+        Location());
+}
+
+void SettingsStore::KeepAsLastGood(const std::string& text) {
+    if (text == lastGoodText_) return;
+    if (dataFolder_.Write(kLastGoodFile, text)) {
+        lastGoodText_ = text;
+    } else {
+        log_.Warning("The settings could not be copied to {}", kLastGoodFile);
+    }
 }
 
 }  // namespace tl

@@ -13,7 +13,9 @@ class Log;
 // Settings and progress by key. Changes reach the disk only through Save.
 class SettingsStore {
 public:
-    // Reads the stored file. A damaged one is kept aside under another name and the store starts empty.
+    // Reads the stored file. A value of a type that no setting has is skipped. A damaged file is kept aside under a
+    // name of its own, and the store starts from the last file that was read or written well, or else empty. A file
+    // that is there but cannot be read is left alone, and nothing is saved over it while this store lives.
     SettingsStore(Files& dataFolder, Log& log);
 
     bool HasKey(std::string_view key) const;
@@ -28,15 +30,32 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteAll();
 
-    // A failure is logged and leaves the stored file as it was.
+    // A failure is logged and leaves the stored file as it was; the next Save writes everything again.
     bool Save();
+
+    // Where the player would find the file.
+    std::string Location() const;
+    bool CannotBeRead() const { return cannotBeRead_; }
+    // The last Save failed, so what is on the disk is older than what the game holds.
+    bool HasUnsavedChanges() const { return hasUnsavedChanges_; }
+
+    static constexpr std::string_view kFile = "settings.json";
+    static constexpr std::string_view kLastGoodFile = "settings.last-good.json";
 
 private:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    bool Take(const std::string& text, std::string_view fileName);
+    void KeepDamagedFileAside();
+    void KeepAsLastGood(const std::string& text);
 
     Files& dataFolder_;
     Log& log_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
+    bool cannotBeRead_ = false;
+    bool hasUnsavedChanges_ = false;
+    std::string lastGoodText_;  // as the last good copy holds it
 };
 
 }  // namespace tl

@@ -1,14 +1,37 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/sdl_audio.h"
+#include "platform/settings_store.h"
 #include "support/platform/memory_platform.h"
+
+// Stands in for the C library's fsync in this program, to see which folders are made to last.
+std::set<std::string> syncedFolders;
+
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        syncedFolders.insert(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace tl {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class FolderOnDisk : public testing::Test {
 protected:
@@ -45,6 +68,29 @@ TEST_F(FolderOnDisk, AFailedWriteLeavesTheOldFileWhole) {
     std::filesystem::create_symlink("/dev/full", scratch + "/game.sav.unfinished");
     EXPECT_FALSE(files.Write("game.sav", "new"));
     EXPECT_EQ(files.Read("game.sav"), "old");
+}
+
+TEST_F(FolderOnDisk, ARenameIsMadeToLastWithTheFoldersThatItChanged) {
+    FolderFiles files(scratch);
+    syncedFolders.clear();
+    ASSERT_TRUE(files.Write("Saves/a.sav", "a"));
+    EXPECT_THAT(syncedFolders, UnorderedElementsAre(scratch + "/Saves"));
+    syncedFolders.clear();
+    ASSERT_TRUE(files.Rename("Saves/a.sav", "settings.json"));
+    EXPECT_THAT(syncedFolders, UnorderedElementsAre(scratch, scratch + "/Saves"));
+}
+
+TEST_F(FolderOnDisk, SettingsInAPlaceThatCannotBeReadAreLeftAlone) {
+    std::filesystem::create_directories(scratch + "/settings.json/inside");
+    FolderFiles files(scratch);
+    MemoryLog log;
+    SettingsStore store(files, log);
+    EXPECT_TRUE(store.CannotBeRead());
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(std::filesystem::is_directory(scratch + "/settings.json/inside"));
+    EXPECT_EQ(files.List("").size(), 0U);
+    ASSERT_EQ(log.errors.size(), 1U);
+    EXPECT_THAT(log.errors[0], AllOf(HasSubstr(scratch), HasSubstr(std::strerror(EISDIR))));
 }
 
 TEST(DesktopAudio, PlaysOnADeviceAndIsSilentWithoutOne) {

@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/platform/memory_files.h"
@@ -7,6 +9,10 @@
 
 namespace tl {
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(SettingsStore, KeepsWhatWasSavedWithItsType) {
     MemoryFiles files;
@@ -32,15 +38,91 @@ TEST(SettingsStore, KeepsWhatWasSavedWithItsType) {
     EXPECT_EQ(log.errors.size(), 1U);
 }
 
-TEST(SettingsStore, KeepsADamagedFileAsideAndStartsEmpty) {
-    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": []})", R"({"a": 99999999999})"}) {
+TEST(SettingsStore, KeepsADamagedFileAsideAndStartsEmptyWithoutAGoodCopy) {
+    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", "null"}) {
         MemoryFiles files;
         MemoryLog log;
         files.Put("settings.json", damaged);
         EXPECT_FALSE(SettingsStore(files, log).HasKey("a")) << damaged;
         EXPECT_EQ(files.Read("settings.damaged.json"), damaged);
-        EXPECT_EQ(log.warnings.size(), 1U);
+        EXPECT_FALSE(files.Exists("settings.json"));
+        EXPECT_EQ(log.warnings.size(), 2U);
     }
+}
+
+TEST(SettingsStore, AValueOfAnUnexpectedTypeCostsOnlyItsKey) {
+    for (const char* odd :
+         {"true", R"({"x": 1})", "[1]", "99999999999", "2147483648", "-2147483649", "18446744073709551615", "1e300"}) {
+        MemoryFiles files;
+        MemoryLog log;
+        files.Put("settings.json", fmt::format(R"({{"a": 2147483647, "odd": {}, "c": "x", "f": 0.5}})", odd));
+        const SettingsStore store(files, log);
+        EXPECT_EQ(store.GetInt("a"), INT32_MAX) << odd;
+        EXPECT_EQ(store.GetString("c"), "x");
+        EXPECT_EQ(store.GetFloat("f"), 0.5F);
+        EXPECT_FALSE(store.HasKey("odd"));
+        EXPECT_FALSE(files.Exists("settings.damaged.json"));
+        ASSERT_EQ(log.lines, log.warnings);
+        ASSERT_EQ(log.warnings.size(), 1U);
+        EXPECT_THAT(log.warnings[0], HasSubstr("\"odd\""));
+    }
+}
+
+TEST(SettingsStore, NeverReplacesAKeptCopyAndStartsFromTheLastGoodOne) {
+    MemoryFiles files;
+    MemoryLog log;
+    {
+        SettingsStore first(files, log);
+        first.SetInt("victories", 2);
+        ASSERT_TRUE(first.Save());
+        first.SetInt("victories", 3);
+        ASSERT_TRUE(first.Save());
+    }
+    files.Put("settings.damaged.json", "earlier");
+    files.Put("settings.json", "{");
+    EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 3);
+    EXPECT_TRUE(log.Mentions("settings.last-good.json"));
+    files.Put("settings.json", "[2]");
+    EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 3);
+
+    EXPECT_EQ(files.Read("settings.damaged.json"), "earlier");
+    EXPECT_EQ(files.Read("settings.damaged.2.json"), "{");
+    EXPECT_EQ(files.Read("settings.damaged.3.json"), "[2]");
+    ASSERT_TRUE(files.Delete("settings.last-good.json"));
+    EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 3) << "settings.json was made whole again";
+}
+
+TEST(SettingsStore, LeavesAFileThatCannotBeReadAndSavesNothingOverIt) {
+    MemoryFiles files;
+    MemoryLog log;
+    files.Put("settings.json", R"({"victories": 5})");
+    files.unreadable.emplace("settings.json");
+    SettingsStore store(files, log);
+    EXPECT_TRUE(store.CannotBeRead());
+    EXPECT_FALSE(store.HasKey("victories"));
+    store.SetInt("victories", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges()) << "the player hears of it once, as a file that cannot be read";
+
+    files.unreadable.clear();
+    EXPECT_EQ(files.Read("settings.json"), R"({"victories": 5})");
+    EXPECT_FALSE(files.Exists("settings.damaged.json") || files.Exists("settings.last-good.json"));
+    ASSERT_EQ(log.lines, log.errors);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("memory"), HasSubstr("cannot be read"))));
+}
+
+TEST(SettingsStore, AFailedSaveIsHeldUntilASaveSucceeds) {
+    MemoryFiles files;
+    MemoryLog log;
+    SettingsStore store(files, log);
+    store.SetInt("victories", 1);
+    files.failWrites = true;
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    files.failWrites = false;
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 1);
 }
 
 }  // namespace

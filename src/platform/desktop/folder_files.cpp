@@ -1,13 +1,17 @@
 #include "platform/desktop/folder_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace tl {
 namespace {
@@ -26,6 +30,33 @@ std::optional<struct stat> StatusOfFile(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return status;
+}
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+Fallible<std::string> ReadFile(const std::string& path, std::size_t count) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {.failure = Reason(errno)};
+    if (S_ISDIR(status.st_mode)) return {.failure = Reason(EISDIR)};
+    if (!S_ISREG(status.st_mode)) return {.failure = "it is not a plain file"};
+    const OpenFile file(std::fopen(path.c_str(), "rb"));
+    if (!file) return {.failure = Reason(errno)};
+    std::string bytes(std::min(count, static_cast<std::size_t>(status.st_size)), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        return {.failure = std::ferror(file.get()) ? Reason(errno) : "it ended early"};
+    }
+    return {std::move(bytes)};
+}
+
+// A rename survives a power cut only once the folder that holds the name is on the disk too.
+bool SyncFolderOf(const std::string& path) {
+    const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool synced = fsync(folder) == 0 || errno == EINVAL;  // a file system that cannot sync a folder needs not
+    close(folder);
+    return synced;
 }
 
 bool MakeFoldersFor(const std::string& path) {
@@ -56,13 +87,13 @@ std::optional<std::string> FolderFiles::Read(std::string_view path) const {
 }
 
 std::optional<std::string> FolderFiles::ReadStart(std::string_view path, std::size_t count) const {
-    const std::string fullPath = FullPath(path);
-    const auto status = StatusOfFile(fullPath);
-    const OpenFile file(status ? std::fopen(fullPath.c_str(), "rb") : nullptr);
-    if (!file) return std::nullopt;
-    std::string bytes(std::min(count, static_cast<std::size_t>(status->st_size)), '\0');
-    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return std::nullopt;
-    return bytes;
+    Fallible<std::string> bytes = ReadFile(FullPath(path), count);
+    if (bytes.failure) return std::nullopt;
+    return std::move(bytes.value);
+}
+
+Fallible<std::string> FolderFiles::TryRead(std::string_view path) const {
+    return ReadFile(FullPath(path), std::string::npos);
 }
 
 std::optional<std::size_t> FolderFiles::SizeOf(std::string_view path) const {
@@ -98,7 +129,11 @@ bool FolderFiles::Append(std::string_view path, std::string_view bytes) {
 }
 
 bool FolderFiles::Rename(std::string_view from, std::string_view to) {
-    return MakeFoldersFor(FullPath(to)) && std::rename(FullPath(from).c_str(), FullPath(to).c_str()) == 0;
+    const std::string source = FullPath(from);
+    const std::string target = FullPath(to);
+    if (!MakeFoldersFor(target) || std::rename(source.c_str(), target.c_str()) != 0) return false;
+    const bool sameFolder = fs::path(source).parent_path() == fs::path(target).parent_path();
+    return SyncFolderOf(target) && (sameFolder || SyncFolderOf(source));
 }
 
 bool FolderFiles::Delete(std::string_view path) {

@@ -15,6 +15,7 @@ public:
     std::optional<std::string> Read(std::string_view path) const override;
     std::optional<std::string> ReadStart(std::string_view path, std::size_t count) const override;
     std::optional<std::size_t> SizeOf(std::string_view path) const override;
+    Fallible<std::string> TryRead(std::string_view path) const override;
     std::vector<FileEntry> List(std::string_view folder) const override;
     bool MakeFolder(std::string_view path) override;
     bool Write(std::string_view path, std::string_view bytes) override;

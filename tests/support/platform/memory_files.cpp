@@ -14,7 +14,7 @@ bool MemoryFiles::HasFolder(std::string_view path) const {
 
 std::optional<std::string> MemoryFiles::Read(std::string_view path) const {
     const auto found = files_.find(path);
-    if (found == files_.end()) return std::nullopt;
+    if (found == files_.end() || unreadable.contains(path)) return std::nullopt;
     return found->second.bytes;
 }
 

@@ -26,6 +26,7 @@ public:
 
     bool failWrites = false;  // also appending, renaming and deleting
     bool failLists = false;
+    std::set<std::string, std::less<>> unreadable;  // there, but reading them fails, as after a change of permissions
     std::int64_t nextModified = 1'700'000'000;
 
 private:
