@@ -17,6 +17,7 @@ Game::~Game() = default;
 
 void Game::Run() {
     engine.Run([this] { Update(); });
+    if (store.HasUnsavedChanges()) store.Save();
     analytics.QuitApplication();
 }
 

@@ -88,6 +88,12 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"replay_watch", "Watch the replay"},
     {"replay_none", "There is no replay to watch."},
     {"replay_save_failed", "The replay could not be saved."},
+    {"settings_unreadable",
+     "Your settings and progress cannot be read. They are left as they are, and nothing is saved over them until you "
+     "start the game again. They are in this folder:"},
+    {"settings_unsaved",
+     "Your settings and progress could not be saved. The game tries again whenever they change and when you close "
+     "it. They belong in this folder:"},
     {"offer_save", "Watch a short video to unlock saving until you close the game."},
     {"offer_load_in_match", "Watch a short video to unlock loading during a match until you close the game."},
     {"offer_load_from_start_menu", "Watch a short video to unlock loading from this menu until you close the game."},

@@ -35,6 +35,7 @@ void MainMenuButtons::Update() {
     // The key that has just left a screen must not also work on the match behind it.
     if (answersEscape_ && stage.engine.platform.input.Pressed(Key::Escape)) links.delayEscape();
     if (current_) current_->Update();
+    settingsNotices_.Update();
     answersEscape_ = current_ && (!IsInGameMenuShown() || dialogSheet_->visible);
 
     constexpr double kSecondsBeforeTheme = 0.5;

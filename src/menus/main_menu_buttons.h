@@ -4,6 +4,7 @@
 
 #include "core/match_listener.h"
 #include "menus/menu_links.h"
+#include "menus/settings_notices.h"
 
 namespace tl {
 
@@ -76,6 +77,7 @@ private:
     Widget* screenSheet_ = nullptr;
     Widget* dialogSheet_ = nullptr;
     MenuScreen* current_ = nullptr;
+    SettingsNotices settingsNotices_{*this};
     bool answersEscape_ = false;  // as things stood when this frame's keys reached the widgets
 };
 

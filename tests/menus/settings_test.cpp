@@ -7,8 +7,11 @@
 namespace tl {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr Resolution kShotSize{1280, 720};
 
 struct SettingsMenu : testing::Test, TestGame {
     void DragSlider(std::string_view name, float pixels) { Drag(CentreOf(name), CentreOf(name) + Vec2{pixels, 0}); }
@@ -83,6 +86,47 @@ TEST_F(SettingsMenu, ScaleAndResolutionStayAsTheyAreDuringAMatch) {
     Seconds(0.2);
     EXPECT_EQ(general.settings.uiScale, 1);
     EXPECT_THAT(stage.toolTip.ShownText(), HasSubstr("Can't be changed"));
+}
+
+TEST(SettingsNoticesOnScreen, SettingsThatCannotBeReadAreLeftAsTheyAreAndThePlayerIsToldWhereOnce) {
+    for (const std::string locale : {"en", "zh"}) {
+        MemoryFiles earlier;
+        earlier.Put("settings.json", R"({"sound": 100})");
+        earlier.unreadable.emplace("settings.json");
+        TestGame game({.offscreenSize = kShotSize, .dataFolder = &earlier, .locale = locale});
+        game.Frames();
+        EXPECT_THAT(game.TextOf("Failure"), HasSubstr("memory"));
+        EXPECT_THAT(game.TextOf("Failure"), HasSubstr(locale == "en" ? "cannot be read" : "无法读取"));
+        game.platform.SaveScreenshot(fmt::format("settings_unreadable_{}", locale));
+
+        game.Click("Continue");
+        game.general.settings.SetSound(300, Persist::Yes);
+        game.Click("Settings");
+        EXPECT_FALSE(game.IsShown("Failure"));
+        game.platform.dataFolder.unreadable.clear();
+        EXPECT_EQ(game.platform.dataFolder.Read("settings.json"), R"({"sound": 100})");
+        EXPECT_EQ(game.platform.dataFolder.List("").size(), 1U);
+    }
+}
+
+TEST(SettingsNoticesOnScreen, AFailedSaveIsToldOnceAndTriedAgainOnClosing) {
+    TestGame game({.offscreenSize = kShotSize});
+    MemoryFiles& files = game.platform.dataFolder;
+    files.failWrites = true;
+    files.location = "/home/a-player-with-a-long-name/.local/share/tractlords";
+    game.general.settings.SetSound(300, Persist::Yes);
+    game.Frames();
+    EXPECT_THAT(game.TextOf("Failure"), AllOf(HasSubstr("could not be saved"), HasSubstr(files.location)));
+    game.platform.SaveScreenshot("settings_unsaved");
+
+    game.Click("Continue");
+    game.general.settings.SetSound(400, Persist::Yes);
+    game.Click("Settings");
+    EXPECT_FALSE(game.IsShown("Failure"));
+    files.failWrites = false;
+    game.platform.system.Quit();
+    game.game.Run();
+    EXPECT_EQ(SettingsStore(files, game.platform.log).GetInt("sound"), 400);
 }
 
 TEST(LanguageMenu, AChoiceAppliesAtOnceAndOutlastsTheLocale) {

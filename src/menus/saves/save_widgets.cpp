@@ -41,12 +41,18 @@ bool PassGate(MainMenuButtons& menus, bool isOpen, std::string offerName, std::s
     return false;
 }
 
-void ShowFailure(MainMenuButtons& menus, std::string_view phrase) {
+void ShowFailure(MainMenuButtons& menus, std::string_view phrase, std::string detail, std::function<void()> closed) {
     Stage& stage = menus.stage;
-    auto reason = Row().Gap(24).Padding(8, 12).With(Image(stage.pictures.Named("ui/icon_alert")),
-                                                    Label(Text::Phrase(phrase)).FontSize(28).Grow());
+    auto words = Column().Gap(12).Grow().With(Label(Text::Phrase(phrase)).FontSize(28));
+    if (!detail.empty()) words.Add(Label(std::move(detail)).NoMarkup().FontSize(22).ShrinkToFit().Tint(Style::kFaint));
+    auto reason = Row().Gap(24).Padding(8, 12).With(Image(stage.pictures.Named("ui/icon_alert")), std::move(words));
     auto close = OnwardButton(
-                     stage, [&menus] { menus.CloseDialog(); }, "saves_failure_close")
+                     stage,
+                     [&menus, closed = std::move(closed)] {
+                         if (closed) closed();
+                         menus.CloseDialog();
+                     },
+                     "saves_failure_close")
                      .Hotkey(Key::Escape);
     menus.ShowDialog(
         Window(stage, Text::Phrase("saves_failure_title"), 680, std::move(reason), Footer(std::move(close)))

@@ -23,7 +23,9 @@ Button FileButton(Stage& stage, std::string_view fname, Widget::Handler action);
 bool PassGate(MainMenuButtons& menus, bool isOpen, std::string offerName, std::string_view phrase,
               std::function<void()> complete);
 
-// A dialog named "Failure", over a screen that stays as it was.
-void ShowFailure(MainMenuButtons& menus, std::string_view phrase);
+// A dialog named "Failure", over a screen that stays as it was. The detail, such as a folder, stands beneath the
+// reason word for word; `closed` runs when the player closes the dialog.
+void ShowFailure(MainMenuButtons& menus, std::string_view phrase, std::string detail = {},
+                 std::function<void()> closed = {});
 
 }  // namespace tl

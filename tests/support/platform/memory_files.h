@@ -10,7 +10,7 @@ namespace tl {
 // A folder held in memory. Each write is stamped one second later than the last.
 class MemoryFiles : public Files {
 public:
-    std::string Location() const override { return "memory"; }
+    std::string Location() const override { return location; }
     bool Exists(std::string_view path) const override;
     bool HasFolder(std::string_view path) const override;
     std::optional<std::string> Read(std::string_view path) const override;
@@ -24,6 +24,7 @@ public:
     // Places a file whatever failures are switched on.
     void Put(std::string_view path, std::string_view bytes);
 
+    std::string location = "memory";
     bool failWrites = false;  // also appending, renaming and deleting
     bool failLists = false;
     std::set<std::string, std::less<>> unreadable;  // there, but reading them fails, as after a change of permissions
