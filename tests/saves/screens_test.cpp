@@ -70,6 +70,10 @@ TEST(SaveFolder, OneThatCannotBeMadeIsReportedByEachWhoNeedsIt) {
     TestGame game({.dataFolder = &readOnly});
     game.StartMatch();
     game.Tap(Key::F5);
+    game.layers.menus.ShowIngameMenu();
+    game.Frames();
+    EXPECT_THAT(game.TextOf("Failure"), HasSubstr("settings and progress could not be saved"));
+    game.Click("Continue");
     for (const char* entry : {"SaveGame", "LoadGame"}) {
         game.layers.menus.ShowIngameMenu();
         game.Frames();
