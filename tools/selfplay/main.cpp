@@ -43,7 +43,7 @@ struct Options {
         return std::array{&seed, &mode, &size, &difficulty, &strength, &rivals, &leader, &hunt, &orders, &minutes};
     }
 
-    std::string record;  // where to write the match, with the pins of its saved state at 5, 10 and 20 minutes
+    std::string record;  // where to write the match, with the pins of its saved state
 };
 
 bool Set(Options& options, std::string_view name, std::string_view text) {
@@ -149,11 +149,12 @@ bool Play(const Options& options) {
 bool Record(const Options& options) {
     const TestContent content;
     Human human(options.orders.value);
-    PinnedMatch pinned = RecordPinnedMatch(MatchOptionsOf(options, content.content), {5, 10, 20}, TestMatch::kFrame,
+    PinnedMatch pinned = RecordPinnedMatch(MatchOptionsOf(options, content.content), TestMatch::kFrame,
                                            [&](General& general) { human.Act(general); });
     pinned.comment = {
-        "A whole match, which the pinned-match test watches as a replay. At each minute below, and when the",
-        "match is over, it compares the saved game that the match would give with the digests here.",
+        "A whole match, which the pinned-match test watches as a replay. At each minute below, and at the end",
+        "if the match is over before its last minute, it compares the saved game that the match would give",
+        "with the digests here.",
         "",
         "After a deliberate change of the rules, pin it anew with",
         "    TRACTLORDS_REPIN=1 build/release/saves_tests --gtest_filter='PinnedMatches.*'",

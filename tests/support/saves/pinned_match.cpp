@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <span>
 #include <utility>
 
 #include "net/nrbf/nrbf.h"
@@ -40,19 +42,26 @@ std::string OutcomeOf(const General& general) {
     return fmt::format("{} {}", kResults[static_cast<int>(general.levelFinishResult)], general.levelDuration);
 }
 
-// Until each minute, or until the match is over.
-std::vector<MatchPin> PlayToEachMinute(TestMatch& match, const std::vector<int>& minutes, int stepLength,
+// Until each minute, or until the match is over, which is pinned by that name.
+std::vector<MatchPin> PlayToEachMinute(TestMatch& match, std::span<const int> minutes, int stepLength,
                                        const std::function<void(General&)>& act) {
+    constexpr int kMinute = 60000;
     std::vector<MatchPin> pins;
     General& general = match.general;
     for (const int minute : minutes) {
-        while (general.levelDuration < minute * 60000 && !general.levelIsFinished) {
+        while (general.levelDuration < minute * kMinute && !general.levelIsFinished) {
             act(general);
             match.Step(stepLength);
         }
-        pins.push_back({minute, DigestSavedState(general)});
+        const bool reached = general.levelDuration >= minute * kMinute;
+        pins.push_back({reached ? minute : MatchPin::kEnd, DigestSavedState(general)});
+        if (!reached) break;
     }
     return pins;
+}
+
+std::string NameOf(int minute) {
+    return minute == MatchPin::kEnd ? "end" : std::to_string(minute);
 }
 
 // The words of a line, and whether they all were numbers.
@@ -201,8 +210,13 @@ std::optional<PinnedMatch> ParsePinnedMatch(std::string_view text, std::string* 
             match.stepLength = words.At<int>(1);
         } else if (key == "outcome") {
             match.outcome = line.substr(key.size() + 1);
+        } else if (key == "pin" && words.Size() != 4) {
+            fault = "a pin of a minute, a part and a digest expected";
         } else if (key == "pin") {
-            const int minute = words.At<int>(1);
+            const int minute = words[1] == "end" ? MatchPin::kEnd : words.At<int>(1);
+            if (!match.pins.empty() && match.pins.back().minute == MatchPin::kEnd && minute != MatchPin::kEnd) {
+                fault = "a pin after the end";
+            }
             if (match.pins.empty() || match.pins.back().minute != minute) match.pins.push_back({minute, {}});
             if (words[2] == "file") {
                 match.pins.back().state.file = words.At<std::uint64_t>(3, 16);
@@ -248,9 +262,9 @@ std::string WritePinnedMatch(const PinnedMatch& match) {
     line(fmt::format("stepLength {}", match.stepLength));
     line("");
     for (const MatchPin& pin : match.pins) {
-        line(fmt::format("pin {} file {:016x}", pin.minute, pin.state.file));
+        line(fmt::format("pin {} file {:016x}", NameOf(pin.minute), pin.state.file));
         for (const auto& [name, value] : pin.state.parts)
-            line(fmt::format("pin {} {} {:016x}", pin.minute, name, value));
+            line(fmt::format("pin {} {} {:016x}", NameOf(pin.minute), name, value));
     }
     line(fmt::format("outcome {}", match.outcome));
     line("");
@@ -258,11 +272,10 @@ std::string WritePinnedMatch(const PinnedMatch& match) {
     return text;
 }
 
-PinnedMatch RecordPinnedMatch(const MatchOptions& options, const std::vector<int>& minutes, int stepLength,
-                              const std::function<void(General&)>& act) {
+PinnedMatch RecordPinnedMatch(const MatchOptions& options, int stepLength, const std::function<void(General&)>& act) {
     SavedMatch match;
     match.Start(options);
-    PinnedMatch pinned{.stepLength = stepLength, .pins = PlayToEachMinute(match, minutes, stepLength, act)};
+    PinnedMatch pinned{.stepLength = stepLength, .pins = PlayToEachMinute(match, kPinnedMinutes, stepLength, act)};
     pinned.outcome = OutcomeOf(match.general);
 
     std::string problem;
@@ -298,8 +311,8 @@ ReplayedMatch ReplayPinnedMatch(const PinnedMatch& match) {
     }
     BossWatch bossWatch(viewer.general, replayed);
     viewer.general.listener.Add(bossWatch);
-    std::vector<int> minutes;
-    for (const MatchPin& pin : match.pins) minutes.push_back(pin.minute);
+    // As many minutes as were pinned, the last of which may have been the end.
+    const auto minutes = std::span(kPinnedMinutes).first(std::min(match.pins.size(), kPinnedMinutes.size()));
     replayed.pins = PlayToEachMinute(viewer, minutes, match.stepLength, [](General&) {});
     replayed.outcome = OutcomeOf(viewer.general);
     viewer.general.listener.Remove(bossWatch);

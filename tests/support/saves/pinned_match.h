@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,15 +30,22 @@ SavedStateDigest DigestSavedState(const General& general);
 // Empty when they are the same.
 std::string WhereTheyPart(const SavedStateDigest& pinned, const SavedStateDigest& played);
 
+// The minutes of game time at which a match is pinned.
+inline constexpr std::array kPinnedMinutes{5, 10, 20};
+
 struct MatchPin {
-    int minute = 0;
+    // For the state at the end of a match that is over before the next of its minutes. No pin follows it.
+    static constexpr int kEnd = -1;
+
+    int minute = 0;  // or kEnd
     SavedStateDigest state;
 
     bool operator==(const MatchPin&) const = default;
 };
 
 // A whole single-player match as a small text file: the terms of its replay, the orders of its human slot, the length
-// of every step, and what its saved state is to be at some minutes of game time and at the end.
+// of every step, and what its saved state is to be at each of the pinned minutes that it lives to see, and at its end
+// if that comes first.
 struct PinnedMatch {
     std::vector<std::string> comment;  // the lines before the terms, without their "# "
     Replay replay;                     // without step lengths
@@ -49,9 +57,8 @@ struct PinnedMatch {
 std::optional<PinnedMatch> ParsePinnedMatch(std::string_view text, std::string* problem = nullptr);
 std::string WritePinnedMatch(const PinnedMatch& match);
 
-// Plays the match of `options` with `act` before each step up to the last minute, and records it with its pins.
-PinnedMatch RecordPinnedMatch(const MatchOptions& options, const std::vector<int>& minutes, int stepLength,
-                              const std::function<void(General&)>& act);
+// Plays the match of `options` with `act` before each step up to the last pinned minute, and records it with its pins.
+PinnedMatch RecordPinnedMatch(const MatchOptions& options, int stepLength, const std::function<void(General&)>& act);
 
 struct ReplayedMatch {
     std::vector<MatchPin> pins;
@@ -60,7 +67,8 @@ struct ReplayedMatch {
     std::string failure;                // when the replay was not taken
 };
 
-// Watches the recorded match through the game's own replay player, up to each pinned minute in turn.
+// Watches the recorded match through the game's own replay player, up to each pinned minute in turn or its end, as
+// far as the match was pinned.
 ReplayedMatch ReplayPinnedMatch(const PinnedMatch& match);
 
 }  // namespace tl
