@@ -167,7 +167,13 @@ bool Record(const Options& options) {
                     options.strength.value, options.rivals.value, options.leader.value, options.hunt.value,
                     options.orders.value),
     };
-    std::ofstream(options.record, std::ios::binary) << WritePinnedMatch(pinned);
+    std::ofstream file(options.record, std::ios::binary);
+    file << WritePinnedMatch(pinned);
+    file.close();
+    if (!file) {
+        fmt::print(stderr, "{} could not be written\n", options.record);
+        return false;
+    }
     fmt::print("outcome {}, {} orders\n", pinned.outcome, pinned.replay.orders.length);
     return true;
 }
