@@ -55,6 +55,12 @@ struct LaterTree : Tree {
     }
 };
 
+std::string Int32(int value) {
+    std::string bytes(4, '\0');
+    for (int b = 0; b < 4; ++b) bytes[b] = static_cast<char>(value >> 8 * b);
+    return bytes;
+}
+
 Tree Oak() {
     return {.height = -7,
             .seed = 4000000000,
@@ -97,6 +103,21 @@ TEST(Nrbf, ObjectsThatWouldTakeFarMoreMemoryThanTheirBytesAreRefused) {
         bytes += text;
     }
     bytes += '\x0B';
+
+    std::string problem;
+    EXPECT_FALSE(nrbf::Read<Tree>(bytes, &problem));
+    EXPECT_EQ(problem, "it holds more objects than its size allows");
+}
+
+// Each record holds room for all its members while the records nested in it are read.
+TEST(Nrbf, RecordsNestedInARecordOfManyMembersAreChargedAsTheyAreRead) {
+    constexpr int kMembers = 2000;
+    std::string bytes = '\x00' + Int32(1) + Int32(-1) + Int32(1) + Int32(0);
+    // A class whose members are all nameless references to objects, and a record of it.
+    bytes +=
+        '\x04' + Int32(1) + "\x01X" + Int32(kMembers) + std::string(kMembers, '\x00') + std::string(kMembers, '\x02');
+    // Its first member is another record of the class, and so on, though no deeper than a stream may nest.
+    for (int id = 2; id < 16; ++id) bytes += '\x01' + Int32(id) + Int32(1);
 
     std::string problem;
     EXPECT_FALSE(nrbf::Read<Tree>(bytes, &problem));

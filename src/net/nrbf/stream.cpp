@@ -97,8 +97,11 @@ int Stream::ParseKnownClass(int depth) {
     return kNullId;
 }
 
+// Its values are charged before they are made room for: records nested in it are parsed while that room is held.
 int Stream::ParseRecord(int id, const ClassLayout& layout, int depth) {
     Object record{.kind = Kind::Record, .layout = &layout};
+    Charge(layout.members.size() * sizeof(std::uint32_t));
+    if (problem_) return kNullId;
     record.values.reserve(layout.members.size());
     for (const MemberLayout& member : layout.members) {
         if (problem_) return kNullId;
@@ -174,8 +177,7 @@ PrimitiveType Stream::ParseTypeDetails(BinaryType type) {
 }
 
 int Stream::Keep(int id, Object object) {
-    Charge(sizeof(std::pair<const int, Object>) + kTreeNodeLinks + object.values.capacity() * sizeof(std::uint32_t) +
-           object.filled.capacity() * sizeof(Slot));
+    Charge(sizeof(std::pair<const int, Object>) + kTreeNodeLinks + object.filled.capacity() * sizeof(Slot));
     if (problem_) return kNullId;
     if (id == kNullId || !objects_.emplace(id, std::move(object)).second) Fail("an object has no id of its own");
     return id;
