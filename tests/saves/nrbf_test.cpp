@@ -124,6 +124,26 @@ TEST(Nrbf, RecordsNestedInARecordOfManyMembersAreChargedAsTheyAreRead) {
     EXPECT_EQ(problem, "it holds more objects than its size allows");
 }
 
+TEST(Nrbf, ARecordThatEverySlotReferredToIsNotCopiedFarBeyondTheStreamsSize) {
+    constexpr int kSlots = 100'000;
+    Tree tree = Oak();
+    tree.buds = {.length = kSlots, .filled = {{0, Leaf{}}}};
+    std::string bytes = nrbf::Write(tree);
+    // The slots after the first are empty; each is made to refer to the first slot's record instead.
+    const std::string empty = '\x0E' + Int32(kSlots - 1);
+    const std::size_t at = bytes.find(empty);
+    ASSERT_NE(at, std::string::npos);
+    const std::string reference = bytes.substr(at - 5, 5);
+    ASSERT_EQ(reference.front(), '\x09');
+    std::string references;
+    for (int slot = 1; slot < kSlots; ++slot) references += reference;
+    bytes.replace(at, empty.size(), references);
+
+    std::string problem;
+    EXPECT_FALSE(nrbf::Read<Tree>(bytes, &problem));
+    EXPECT_EQ(problem, "a Leaf is missing");
+}
+
 TEST(Nrbf, ADamagedByteNeverYieldsMoreThanTheFileHeld) {
     const std::string bytes = nrbf::Write(Oak());
     for (std::size_t at = 0; at < bytes.size(); ++at) {

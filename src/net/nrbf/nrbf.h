@@ -46,11 +46,12 @@ class Members;
 struct RecordRef {
     template <typename Record>
     static RecordRef To(Record& record) {
-        return {Record::kClassName, [&record](Members& members) { record.ListMembers(members); }};
+        return {Record::kClassName, [&record](Members& members) { record.ListMembers(members); }, sizeof(Record)};
     }
 
     std::string_view className;
     std::function<void(Members&)> listMembers;
+    std::size_t size = 0;  // of the record in memory, which a reader charges for each it fills
 };
 
 // A list or an array of records, with their type erased.

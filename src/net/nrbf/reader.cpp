@@ -11,8 +11,8 @@ namespace {
 
 using Kind = Stream::Kind;
 
-// An object may be referred to many times. Copying may still take only this many times the stream's size.
-constexpr std::size_t kMaxExpansion = 2;
+// An object may be referred to many times. Copying may still take only this many bytes for each of the stream's.
+constexpr std::size_t kMaxExpansion = 4;
 
 // One member of a record as the stream has it.
 struct Stored {
@@ -38,7 +38,7 @@ public:
     Reader(const Stream& stream, std::size_t size) : stream_(stream), allowance_(size * kMaxExpansion) {}
 
     bool ReadRecord(int id, const RecordRef& record) {
-        const Stream::Object* object = Visit(id, Kind::Record);
+        const Stream::Object* object = Visit(id, Kind::Record, record.size);
         if (!object || object->layout->name != record.className) return Fail("a {} is missing", record.className);
 
         const std::vector<Member> members = Members::Of(record);
@@ -137,10 +137,12 @@ private:
         return List{items->Id(), static_cast<int>(size->bits)};
     }
 
-    const Stream::Object* Visit(int id, Kind kind) {
+    // Charges what is copied from the object, and what it becomes.
+    const Stream::Object* Visit(int id, Kind kind, std::size_t madeOfIt = 0) {
         const Stream::Object* object = stream_.Find(id, kind);
         if (!object) return nullptr;
-        const std::size_t cost = object->values.size() + object->bytes.size() + object->filled.size();
+        const std::size_t cost = object->values.size() * sizeof(std::uint32_t) + object->bytes.size() +
+                                 object->filled.size() * sizeof(Stream::Slot) + madeOfIt;
         if (cost > allowance_) return nullptr;
         allowance_ -= cost;
         return object;
