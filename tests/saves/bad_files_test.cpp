@@ -177,6 +177,17 @@ TEST_F(BadFiles, ASmallReplayCannotAskForAHordeOfFreeUnits) {
     EXPECT_FALSE(WatchFile(nrbf::Write(replay)));
 }
 
+TEST_F(BadFiles, AReplayCannotGiveAWallThatStandsOnNoWallPoint) {
+    Replay replay = nrbf::Read<Replay>(ReplayFile()).value();
+    ASSERT_EQ(replay.rewardThingTypeIds, std::vector{kind::Archer});
+    for (const int wall : {kind::WoodWall, kind::StoneWall, kind::FineWall}) {
+        replay.rewardThingTypeIds = {wall};
+        log.Clear();
+        EXPECT_FALSE(WatchFile(nrbf::Write(replay))) << wall;
+        EXPECT_TRUE(log.Mentions("a wall as a reward")) << wall;
+    }
+}
+
 TEST_F(BadFiles, NothingOutsideTheSaveFolderIsWrittenOrDeleted) {
     for (const std::string_view name : {"../settings", "deeper/game.sav", ".."})
         EXPECT_FALSE(saving.Save(name)) << name;

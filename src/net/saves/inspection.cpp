@@ -289,6 +289,8 @@ private:
             Expect(kTally.Contains(total += replay.rewardAmounts[i]), "the sum of the rewards");
             if (replay.rewardThingTypeIds[i] == kNoId) continue;
             InspectKind(replay.rewardThingTypeIds[i]);
+            // Free units are placed where the player points, and a wall stands only on its wall point.
+            if (IsSound()) Expect(!content_.thingTypes[replay.rewardThingTypeIds[i]].isWall, "a wall as a reward");
             Expect(kFreeUnits.Contains(freeUnits += replay.rewardAmounts[i]), "the number of free units");
         }
     }
