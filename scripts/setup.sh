@@ -24,17 +24,31 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"} >&2
 }
 
-# fuzz NAME SECONDS runs one fuzzer of the fuzz build from a copy of its seeds, which it leaves as they were. A crash
-# fails it and leaves the input that caused it in build/fuzz.
+# fuzz NAME SECONDS runs one fuzzer of the fuzz build from a copy of its seeds, which it leaves as they were. Its
+# output goes to build/fuzz/NAME.log, and only a line of its runs and coverage is shown. A crash fails it, shows the end
+# of the log and leaves the input that caused it in build/fuzz.
 fuzz() {
-    local name=$1 seconds=$2 corpus status=0 options=()
+    local name=$1 seconds=$2 corpus log=build/fuzz/$1.log status=0 options=()
     case $name in
         fuzz_messages) options=(-dict=tools/fuzz_messages/messages.dict) ;;
         fuzz_saves) options=(-max_len=200000 -len_control=0) ;;
     esac
     corpus=$(mktemp -d)
     cp tools/"$name"/corpus/* "$corpus"
-    build/fuzz/"$name" -max_total_time="$seconds" -artifact_prefix=build/fuzz/ "${options[@]}" "$corpus" || status=$?
+    build/fuzz/"$name" -max_total_time="$seconds" -artifact_prefix=build/fuzz/ "${options[@]}" "$corpus" \
+        >"$log" 2>&1 || status=$?
     rm -rf "$corpus"
+    if ((status)); then
+        tail -n 60 "$log" >&2
+        echo "$name stopped with status $status; its whole output is in $log" >&2
+    else
+        # libFuzzer reports its progress for the last time as "#RUNS DONE cov: ... ft: ... corp: ...".
+        awk -v name="$name" '$2 == "DONE" {
+            runs = substr($1, 2)
+            sub(/^.*DONE +/, "")
+            sub(/ lim:.*/, "")
+            print name " ran " runs " inputs without a fault; " $0
+        }' "$log" >&2
+    fi
     return "$status"
 }
