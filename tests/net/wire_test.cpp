@@ -168,14 +168,14 @@ TEST_F(FuzzSeeds, HoldEveryCallAndNothingElse) {
     EXPECT_THAT(found, testing::UnorderedElementsAreArray(names));
 }
 
-TEST_F(FuzzSeeds, NameTheKindAndIdOfEveryCall) {
+// An id that has changed would otherwise linger in the dictionary beside its successor.
+TEST_F(FuzzSeeds, NameTheKindAndIdOfEveryCallAndNothingElse) {
     constexpr std::size_t kHeadSize = 2;       // the length, which the fuzzer sets itself
     constexpr std::size_t kKindAndIdSize = 7;  // the kind, then the id packed into five bytes
-    const std::vector<std::string> entries = DictionaryEntries();
-    for (const auto& [message, bytes] : kEveryCall) {
-        const std::string kindAndId = AsText(bytes).substr(kHeadSize, kKindAndIdSize);
-        EXPECT_THAT(entries, testing::Contains(kindAndId)) << NameOf(message.call);
-    }
+    std::vector<std::string> kindsAndIds;
+    for (const auto& [message, bytes] : kEveryCall)
+        kindsAndIds.push_back(AsText(bytes).substr(kHeadSize, kKindAndIdSize));
+    EXPECT_THAT(DictionaryEntries(), testing::UnorderedElementsAreArray(kindsAndIds));
 }
 
 }  // namespace
