@@ -57,31 +57,34 @@ std::optional<Values> Parse(const std::string& text, std::string_view fileName, 
 }  // namespace
 
 SettingsStore::SettingsStore(Files& dataFolder, Log& log) : dataFolder_(dataFolder), log_(log) {
-    if (!dataFolder_.Exists(kFile) && !dataFolder_.HasFolder(kFile)) return;
-    const Fallible<std::string> stored = dataFolder_.TryRead(kFile);
-    if (stored.failure) {
-        cannotBeRead_ = true;
-        log_.Error(
-            "The settings in {} cannot be read, since {}; they are left as they are, and nothing is saved "
-            "over them until the game starts again",
-            Location(), *stored.failure);
+    if (IsThere(kFile)) {
+        const Fallible<std::string> stored = dataFolder_.TryRead(kFile);
+        if (stored.failure) {
+            cannotBeRead_ = true;
+            log_.Error(
+                "The settings in {} cannot be read, since {}; they are left as they are, and nothing is saved "
+                "over them until the game starts again",
+                Location(), *stored.failure);
+            return;
+        }
+        lastGoodText_ = dataFolder_.Read(kLastGoodFile).value_or("");
+        if (Take(stored.value, kFile)) {
+            KeepAsLastGood(stored.value);
+            return;
+        }
+        if (!KeepDamagedFileAside(kFile)) {
+            cannotBeRead_ = true;
+            log_.Error(
+                "The settings in {} are damaged and could not be kept aside; they are left as they are, and nothing "
+                "is saved over them until the game starts again",
+                Location());
+            return;
+        }
+    } else if (!IsThere(kLastGoodFile)) {
         return;
     }
-    lastGoodText_ = dataFolder_.Read(kLastGoodFile).value_or("");
-    if (Take(stored.value, kFile)) {
-        KeepAsLastGood(stored.value);
-        return;
-    }
-
-    KeepDamagedFileAside();
-    if (cannotBeRead_) return;
-    const Fallible<std::string> copy = dataFolder_.TryRead(kLastGoodFile);
-    if (copy.failure || !Take(copy.value, kLastGoodFile)) {
-        log_.Warning("The settings start from the defaults, since {} is not there or not whole", kLastGoodFile);
-        return;
-    }
-    log_.Warning("The settings start from {}, the last copy that was read or written well", kLastGoodFile);
-    Save();
+    // A damaged file kept aside in an earlier run whose copy could not be saved leaves only the last good one.
+    StartFromLastGood();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -143,21 +146,32 @@ bool SettingsStore::Take(const std::string& text, std::string_view fileName) {
     return stored.has_value();
 }
 
-void SettingsStore::KeepDamagedFileAside() {
+bool SettingsStore::IsThere(std::string_view fileName) const {
+    return dataFolder_.Exists(fileName) || dataFolder_.HasFolder(fileName);
+}
+
+bool SettingsStore::KeepDamagedFileAside(std::string_view fileName) {
     // Every damage gets a name of its own, so that no copy kept earlier is ever replaced.
     std::string kept(kDamagedFile);
-    for (int n = 2; dataFolder_.Exists(kept) || dataFolder_.HasFolder(kept); ++n) {
-        kept = fmt::format("settings.damaged.{}.json", n);
-    }
-    if (dataFolder_.Rename(kFile, kept)) {
-        log_.Warning("The settings are damaged; they were kept as {}", kept);
+    for (int n = 2; IsThere(kept); ++n) kept = fmt::format("settings.damaged.{}.json", n);
+    if (!dataFolder_.Rename(fileName, kept)) return false;
+    log_.Warning("{} is damaged; it was kept as {}", fileName, kept);
+    return true;
+}
+
+void SettingsStore::StartFromLastGood() {
+    const Fallible<std::string> copy = dataFolder_.TryRead(kLastGoodFile);
+    if (!copy.failure && Take(copy.value, kLastGoodFile)) {
+        lastGoodText_ = copy.value;
+        log_.Warning("The settings start from {}, the last copy that was read or written well", kLastGoodFile);
+        Save();
         return;
     }
-    cannotBeRead_ = true;
-    log_.Error(
-        "The settings in {} are damaged and could not be kept aside; they are left as they are, and nothing is "
-        "saved over them until the game starts again",
-        Location());
+    log_.Warning("The settings start from the defaults, since {} is not there or not whole", kLastGoodFile);
+    // The next save would replace it, and it may be all that is left of the progress.
+    if (IsThere(kLastGoodFile) && !KeepDamagedFileAside(kLastGoodFile)) {
+        log_.Warning("{} could not be kept aside", kLastGoodFile);
+    }
 }
 
 void SettingsStore::KeepAsLastGood(const std::string& text) {

@@ -14,7 +14,8 @@ class Log;
 class SettingsStore {
 public:
     // Reads the stored file. A value of a type that no setting has is skipped. A damaged file is kept aside under a
-    // name of its own, and the store starts from the last file that was read or written well, or else empty. A file
+    // name of its own, and the store starts from the last file that was read or written well, or else empty; so it
+    // does when the file is not there but such a copy is. A copy that is damaged too is kept aside as well. A file
     // that is there but cannot be read is left alone, and nothing is saved over it while this store lives.
     SettingsStore(Files& dataFolder, Log& log);
 
@@ -47,7 +48,9 @@ private:
     using Values = std::map<std::string, Value, std::less<>>;
 
     bool Take(const std::string& text, std::string_view fileName);
-    void KeepDamagedFileAside();
+    bool IsThere(std::string_view fileName) const;
+    bool KeepDamagedFileAside(std::string_view fileName);
+    void StartFromLastGood();
     void KeepAsLastGood(const std::string& text);
 
     Files& dataFolder_;

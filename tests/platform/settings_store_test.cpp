@@ -92,6 +92,36 @@ TEST(SettingsStore, NeverReplacesAKeptCopyAndStartsFromTheLastGoodOne) {
     EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 3) << "settings.json was made whole again";
 }
 
+TEST(SettingsStore, StartsFromTheLastGoodCopyWhenTheFileIsGone) {
+    // As after a damaged file was kept aside in a run that could save nothing in its place.
+    MemoryFiles files;
+    MemoryLog log;
+    files.Put("settings.last-good.json", R"({"victories": 3})");
+    EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 3);
+    EXPECT_TRUE(log.Mentions("settings.last-good.json"));
+    EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 3) << "settings.json was made whole again";
+}
+
+TEST(SettingsStore, KeepsALastGoodCopyAsideThatCannotBeTaken) {
+    for (const bool isReadable : {true, false}) {
+        for (const char* file : {static_cast<const char*>("{"), static_cast<const char*>(nullptr)}) {
+            MemoryFiles files;
+            MemoryLog log;
+            if (file) files.Put("settings.json", file);
+            files.Put("settings.last-good.json", "[3]");
+            if (!isReadable) files.unreadable.emplace("settings.last-good.json");
+            SettingsStore store(files, log);
+            EXPECT_FALSE(store.HasKey("victories"));
+            store.SetInt("victories", 1);
+            ASSERT_TRUE(store.Save());
+            files.unreadable.clear();
+            const std::string kept = file ? "settings.damaged.2.json" : "settings.damaged.json";
+            EXPECT_EQ(files.Read(kept), "[3]") << isReadable << (file ? file : "no file");
+            EXPECT_TRUE(log.Mentions(kept));
+        }
+    }
+}
+
 TEST(SettingsStore, LeavesAFileThatCannotBeReadAndSavesNothingOverIt) {
     MemoryFiles files;
     MemoryLog log;
