@@ -46,19 +46,22 @@ void MeasureLetters(Fonts& fonts, const TextStyle& style, std::vector<Letter>& l
     }
 }
 
-// Places the letters of the line that starts at `begin`. Spaces at a wrap hang beyond its width.
+// Places the letters of the line that starts at `begin`. Spaces at a wrap hang beyond its width. A word too long for
+// the line, such as a folder's path, wraps after one of its slashes rather than inside a name.
 TextLayout::Line FillLine(std::vector<Letter>& letters, std::size_t begin, float maxWidth) {
     TextLayout::Line line{begin, begin};
     std::optional<TextLayout::Line> upToLastBreak;
+    std::optional<TextLayout::Line> upToLastSlash;
     float pen = 0;
     for (; line.end < letters.size() && letters[line.end].code != '\n'; ++line.end) {
         Letter& letter = letters[line.end];
         const bool first = line.end == begin;
         if (!first && MayBreakBetween(letters[line.end - 1].code, letter.code)) upToLastBreak = line;
+        if (line.end > begin + 1 && letters[line.end - 1].code == '/' && letter.code != '/') upToLastSlash = line;
         letter.x = pen;
         pen += letter.advance;
         if (letter.code == ' ') continue;
-        if (!first && pen > maxWidth + kSlack) return upToLastBreak.value_or(line);
+        if (!first && pen > maxWidth + kSlack) return upToLastBreak.value_or(upToLastSlash.value_or(line));
         line.width = pen;
     }
     line.width = std::max(line.width, std::min(pen, maxWidth));
