@@ -51,8 +51,8 @@ TEST(SettingsStore, KeepsADamagedFileAsideAndStartsEmptyWithoutAGoodCopy) {
 }
 
 TEST(SettingsStore, AValueOfAnUnexpectedTypeCostsOnlyItsKey) {
-    for (const char* odd :
-         {"true", R"({"x": 1})", "[1]", "99999999999", "2147483648", "-2147483649", "18446744073709551615", "1e300"}) {
+    for (const char* odd : {"true", "false", R"({"x": 1})", "[1]", "99999999999", "2147483648", "-2147483649",
+                            "4294967296", "18446744073709551615", "1e40", "1e300"}) {
         MemoryFiles files;
         MemoryLog log;
         files.Put("settings.json", fmt::format(R"({{"a": 2147483647, "odd": {}, "c": "x", "f": 0.5}})", odd));
