@@ -43,7 +43,6 @@ std::vector<Vec2> WaysOut(const Rect& box, Vec2 shift, const Rect& other, LabelM
     const Vec2 right{other.Max().x + kGap - box.x, shift.y};
     switch (moves) {
         case LabelMoves::Up: return {up};
-        case LabelMoves::Sideways: return {left, right};
         case LabelMoves::AnyWay: break;
     }
     return {up, left, right, down};
@@ -55,8 +54,7 @@ Vec2 PushedClear(const Rect& box, LabelMoves moves, std::span<const Rect> taken)
     for (std::size_t push = 0; push <= taken.size(); ++push) {
         const Rect* other = FirstCovered(Shifted(box, shift), taken);
         if (!other) break;
-        const std::vector<Vec2> ways = WaysOut(box, shift, *other, moves);
-        shift = moves == LabelMoves::Sideways ? ways.back() : ways.front();
+        shift = WaysOut(box, shift, *other, moves).front();
     }
     return shift;
 }

@@ -12,9 +12,8 @@ namespace tl {
 
 // Which ways a label may move to stay readable.
 enum class LabelMoves : std::uint8_t {
-    AnyWay,    // least of all downward, onto whatever it names
-    Up,        // so that labels of neighbours stack, while the screen has room above them
-    Sideways,  // for what rises anyway
+    AnyWay,  // least of all downward, onto whatever it names
+    Up,      // so that labels of neighbours stack, while the screen has room above them
 };
 
 // Where a label would stand if nothing were in its way. Labels are placed in the order of their rank and then of
