@@ -92,7 +92,7 @@ private:
         if (BuyingTract().owner != &player_) return "the tract is not the player's";
         const WallPoint* wallPoint = BuyingWallPoint();
         if (!wallPoint && kinds[order_.i1].isWall) return "a wall needs a wall point";
-        if (general_.isNetworkGame && wallPoint && !kinds[order_.i1].isWall) return "only a wall takes a wall point";
+        if (wallPoint && !kinds[order_.i1].isWall) return "only a wall takes a wall point";
         if (wallPoint && wallPoint->thing && !wallPoint->thing->hasBeenDestroyed) return "the wall point is taken";
         return std::nullopt;
     }

@@ -140,6 +140,7 @@ TEST_F(Orders, OneThatMakesNoSenseIsDroppedWithAWarning) {
         {buy(kind::Guard, 9, 99, AtHome()), "no such tract"},
         {buy(kind::WoodWall, home, 4, AtHome()), "no such wall point"},
         {buy(kind::WoodWall, home, 99, AtHome()), "needs a wall point"},
+        {buy(kind::Guard, home, direction::Down, Home().wallPoints[direction::Down].currentPos), "only a wall"},
         {buy(kind::Guard, home, 99, wild.currentPos), "outside the tract"},
         {buy(kind::Guard, home, 99, {INT_MAX, INT_MIN}), "outside the tract"},
         {buy(kind::Guard, wild.id, 99, wild.currentPos), "not the player's"},
