@@ -64,6 +64,7 @@ private:
                 if (!IsIndexOf(general_.players, order_.i2)) return "no such player";
                 break;
             case OrderType::ActionButton: return CheckAction();
+            default: return "no such order type";
         }
         return std::nullopt;
     }

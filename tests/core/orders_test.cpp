@@ -148,6 +148,7 @@ TEST_F(Orders, OneThatMakesNoSenseIsDroppedWithAWarning) {
         {{.orderType = OrderType::MoveAllSelected, .xTimesK = INT_MAX}, "off the map"},
         {{.orderType = OrderType::RightClickAThing, .i2 = 6}, "no such player"},
         {{.orderType = OrderType::ActionButton, .i2 = 24, .b = 7}, "no such technology"},
+        {{.orderType = static_cast<OrderType>(200)}, "no such order type"},
     };
     const ResourceAmounts stock = You().resources;
     for (const auto& [order, objection] : cases) {
