@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ constexpr bool NeedsOwningThing(ActionType action) {
 struct Order {
     static constexpr std::uint8_t kNoWallPoint = 99;
     static constexpr int kNoThing = -1;
+    // Far more than anybody can select, and still short enough for one message.
+    static constexpr std::size_t kMostIds = 10000;
 
     int stepId = 0;  // the lockstep turn that carries it out
     int playerNetId = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/manage_content.h"
 #include "core/action_rules.h"
@@ -21,6 +22,14 @@ namespace {
 template <typename List>
 bool IsIndexOf(const List& list, int index) {
     return index >= 0 && index < std::ssize(list);
+}
+
+// Enough to tell an order in the log by, where its ids could fill pages.
+std::string WithoutIds(const Order& order) {
+    Order head{order.stepId, order.playerNetId, order.orderType, order.i1,
+               order.i2,     order.b,           order.xTimesK,   order.yTimesK};
+    head.gamestepItWasReceived = order.gamestepItWasReceived;
+    return head.ToStringCustom();
 }
 
 // One order in the hands of the player who gave it.
@@ -109,11 +118,20 @@ private:
                              player_);
     }
 
+    // A thing may be listed more than once, but the list never grows past what one order can name, however often
+    // it is added to.
     void Select() {
-        if (order_.i1 <= 0) player_.netSelectedThings.clear();
+        std::vector<Thing*>& selection = player_.netSelectedThings;
+        if (order_.i1 <= 0) selection.clear();
         if (!order_.ids) return;
-        for (int id : *order_.ids) {
-            if (Thing* thing = FindPlayerThing(player_, id)) player_.netSelectedThings.push_back(thing);
+        const std::vector<int>& ids = *order_.ids;
+        std::size_t taken = 0;
+        for (; taken < ids.size() && selection.size() < Order::kMostIds; ++taken) {
+            if (Thing* thing = FindPlayerThing(player_, ids[taken])) selection.push_back(thing);
+        }
+        if (taken < ids.size()) {
+            general_.log.Warning("Dropping {} ids of an order: a selection holds no more than {}. {}",
+                                 ids.size() - taken, Order::kMostIds, WithoutIds(order_));
         }
     }
 

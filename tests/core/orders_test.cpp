@@ -84,6 +84,30 @@ TEST_F(Orders, ASelectionReplacesOrAddsAndTakesOnlyThePlayersLivingThings) {
     EXPECT_THAT(You().netSelectedThings, ElementsAre(&second));
 }
 
+// A thing may be listed twice, but never more often than one order can name things.
+TEST_F(Orders, ASelectionThatNamesOneThingOverAndOverStopsAtWhatOneOrderCarries) {
+    const Thing& worker = Spawn(kind::Worker, slot::You, AtHome());
+    const auto select = [&](bool add, std::size_t copies) {
+        return Order{.orderType = OrderType::Select, .i1 = add, .ids = std::vector(copies, worker.permaId)};
+    };
+    Receive(select(false, Order::kMostIds));
+    Step();
+    EXPECT_EQ(You().netSelectedThings.size(), Order::kMostIds);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+
+    Receive(select(true, 3));
+    Step();
+    EXPECT_EQ(You().netSelectedThings.size(), Order::kMostIds);
+    // Without the ids, which would make a line of pages.
+    EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr("Dropping 3 ids"), testing::SizeIs(testing::Lt(200)))));
+
+    log.Clear();
+    Receive(select(false, 2));
+    Step();
+    EXPECT_THAT(You().netSelectedThings, ElementsAre(&worker, &worker));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 TEST_F(Orders, ATractsFightersReplaceTheSelection) {
     Thing& guard = Spawn(kind::Guard, slot::You, AtHome());
     You().netSelectedThings = {&Spawn(kind::Worker, slot::You, AtHome(1000))};

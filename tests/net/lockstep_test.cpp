@@ -183,6 +183,25 @@ TEST_F(Lockstep, WallsAreBoughtOnWallPointsAndNothingElseIs) {
     EXPECT_TRUE(place.thing);
 }
 
+TEST_F(Lockstep, ASelectionThatNamesOneWorkerOverAndOverStaysBoundedOnBothPeers) {
+    PlayTo(10);
+    const auto worker =
+        std::ranges::find(client.You().things, kind::Worker, [](const Thing* thing) { return thing->thingType->id; });
+    ASSERT_NE(worker, client.You().things.end());
+    const std::vector<ThingHandle> copies(Order::kMostIds, (*worker)->handle);
+    for (int i = 0; i < 4; ++i) client.general.AddOrderSelect(copies, client.You(), true);
+    PlayTo(100);
+
+    for (Peer* peer : {&host, &client}) {
+        EXPECT_EQ(peer->general.players[slot::Invaders]->netSelectedThings.size(), Order::kMostIds);
+        EXPECT_EQ(std::ranges::count_if(
+                      peer->log.warnings,
+                      [](const std::string& line) { return line.starts_with("Dropping 10000 ids of an order"); }),
+                  3);
+    }
+    EXPECT_EQ(FirstDifference(host.general, client.general), "");
+}
+
 TEST_F(Lockstep, ADifferenceIsNoticedAndPausesAndIsWrittenDown) {
     client.general.developer.recordLocalLog = true;
     PlayTo(45);
