@@ -138,6 +138,7 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"network_peer_won", "The other player has won."},
     {"network_peer_left", "The other player has left the match."},
     {"network_peer_lost", "The connection to the other player was lost."},
+    {"network_waiting_for_peer", "Waiting for the other player..."},
 
     // Debug mode
     {"cheat_title", "Cheats"},

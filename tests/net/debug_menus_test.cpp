@@ -7,9 +7,14 @@
 namespace tl {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
+constexpr Resolution kShotSize{1280, 720};
+
 struct Developer : TestGame {
+    using TestGame::TestGame;
+
     void ClickWithCombination(std::string_view button, Key letter) {
         for (const Key key : {Key::LeftControl, Key::LeftShift, letter}) KeyDown(key);
         Click(button);
@@ -225,6 +230,48 @@ TEST(LobbyScreen, LeadsToAMatchWithoutLoadingRestartingOrCheats) {
     client.Click("PeerGone/Continue");
     EXPECT_FALSE(client.IsShown("Restart"));
     EXPECT_THAT(client.TextOf("FinishedStatsGeneral"), HasSubstr(difficulty));
+}
+
+// The pause menu does not pause a network match, so the word that it stands still must leave the menu clear.
+TEST(LobbyScreenOnScreen, AMatchWithoutTheOtherPlayersTurnSaysHowLongItHasWaitedAndEndsAfterAMinute) {
+    Developer host({.offscreenSize = kShotSize});
+    Developer client;
+    client.platform.transport.remote = &host.platform.transport;
+    host.OpenLobby();
+    client.OpenLobby();
+    host.Click("Host");
+    client.Click("Join");
+    for (int frame = 0; frame < 200; ++frame) host.Frames(), client.Frames();
+    ASSERT_GT(host.general.gameStepId, 30);
+
+    // From here on the client is silent, and the host goes on until it stands at a turn.
+    for (int step = -1; step != host.general.gameStepId;) {
+        step = host.general.gameStepId;
+        host.Frames();
+    }
+    host.Seconds(2.9);
+    EXPECT_FALSE(host.IsShown("WaitingForPeer"));
+    host.Seconds(0.3);
+    ASSERT_TRUE(host.IsShown("WaitingForPeer"));
+    EXPECT_THAT(host.TextOf("WaitingForPeer"), AllOf(HasSubstr("Waiting for the other player"), HasSubstr("3 s")));
+    host.Seconds(9);
+    EXPECT_THAT(host.TextOf("WaitingForPeer"), HasSubstr("12 s"));
+    host.platform.SaveScreenshot("waiting_for_peer");
+
+    host.layers.menus.ShowIngameMenu();
+    host.Frames();
+    Canvas& canvas = host.stage.engine.canvas;
+    const Rect ribbon = canvas.FindShown("InGameMenu/Title")->Parent()->Bounds();
+    EXPECT_LT(canvas.FindShown("WaitingForPeer")->Bounds().Max().y, ribbon.y) << "the ribbon is the menu's top";
+    host.platform.SaveScreenshot("waiting_for_peer_paused");
+    host.Click("Continue");
+
+    host.Seconds(47);
+    EXPECT_TRUE(host.IsShown("WaitingForPeer"));
+    EXPECT_FALSE(host.general.levelIsFinished);
+    host.Seconds(1);
+    EXPECT_FALSE(host.IsShown("WaitingForPeer"));
+    EXPECT_THAT(host.TextOf("PeerGone"), HasSubstr("The connection to the other player was lost."));
 }
 
 }  // namespace

@@ -359,7 +359,7 @@ TEST_F(Lockstep, AFloodOfLateWordsIsToldOfBriefly) {
 }
 
 TEST_F(Lockstep, ASlowPeerIsWaitedForAndOneThatLeavesEndsTheMatch) {
-    for (int frame = 0; frame < 10'000; ++frame) host.Frame();
+    for (int frame = 0; frame < 3'000; ++frame) host.Frame();
     EXPECT_LE(host.general.gameStepId, 20);
     EXPECT_FALSE(host.general.levelIsFinished);
     PlayTo(100);
@@ -369,6 +369,75 @@ TEST_F(Lockstep, ASlowPeerIsWaitedForAndOneThatLeavesEndsTheMatch) {
     EXPECT_TRUE(host.general.levelIsFinished);
     EXPECT_EQ(host.general.levelFinishResult, MatchResult::Quit);
     EXPECT_EQ(host.farewells, std::vector{Farewell::Left});
+}
+
+// Whatever keeps a peer from sending a lawful turn, the other tells its player after a few seconds that it waits,
+// and after a minute ends its match as when the connection is lost. Both are the machine's time, not the match's.
+TEST(Stalls, APeerWithoutALawfulTurnIsWaitedForAMinute) {
+    const auto turnsBecome = [](std::function<void(Message&)> change) {
+        return [change](Peers& peers) {
+            peers.client.machine.transport.tamper = [change](std::string& bytes) {
+                Message message = *ReadMessage(bytes);
+                if (message.call != Call::CmdSetPlayerReady) return;
+                change(message);
+                bytes = *WriteMessage(message);
+            };
+        };
+    };
+    const auto renumbered = [&](int by) {
+        return turnsBecome([by](Message& message) { std::get<PlayersTurn>(message.arguments).stepId += by; });
+    };
+    const std::vector<std::tuple<std::string_view, std::function<void(Peers&)>, int>> stalls{
+        {"sends no turns", turnsBecome([](Message& message) {
+             message = {Call::CmdSendConfirmation, 2, 2, Confirmation{2}};
+         }),
+         0},
+        {"numbers them far ahead", renumbered(1000), 0},
+        {"skips one", renumbered(1), 0},
+        {"has stopped at a mismatch", [](Peers& peers) { ++peers.host.You().resources[resource::Wood]; }, 1}};
+
+    constexpr std::int64_t kFrame = 16'000;
+    for (const auto& [name, stall, mismatches] : stalls) {
+        SCOPED_TRACE(name);
+        Peers peers;
+        peers.Start();
+        peers.PlayTo(45);
+        stall(peers);
+        peers.host.general.UnPause();
+        peers.client.general.UnPause();
+        Peer& host = peers.host;
+        const auto now = [&host] { return host.machine.clock.Microseconds(); };
+        std::int64_t lastStepAt = now();
+        std::optional<std::int64_t> toldAt;
+        std::vector<int> toldSeconds;
+        for (int frame = 0; !host.general.levelIsFinished && frame < 10'000; ++frame) {
+            const int step = host.general.gameStepId;
+            host.Frame();
+            // Long enough for the client to send what it sends, and then it stands still.
+            if (frame < 60) peers.client.Frame();
+            if (host.general.gameStepId != step) lastStepAt = now();
+            const auto seconds = host.net.SecondsWaitingForTheOtherPlayer();
+            if (seconds && !toldAt) toldAt = now();
+            if (seconds && (toldSeconds.empty() || toldSeconds.back() != *seconds)) toldSeconds.push_back(*seconds);
+        }
+        ASSERT_TRUE(toldAt);
+        EXPECT_GE(*toldAt - lastStepAt, 3'000'000);
+        EXPECT_LE(*toldAt - lastStepAt, 3'000'000 + 2 * kFrame);
+        EXPECT_GE(now() - lastStepAt, 60'000'000);
+        EXPECT_LE(now() - lastStepAt, 60'000'000 + 2 * kFrame);
+        EXPECT_EQ(toldSeconds.front(), 3);
+        EXPECT_EQ(toldSeconds.back(), 59);
+        EXPECT_EQ(std::ssize(toldSeconds), 57);
+        EXPECT_EQ(host.general.levelFinishResult, MatchResult::Quit);
+        EXPECT_EQ(host.farewells, std::vector{Farewell::None});
+        EXPECT_FALSE(host.net.SecondsWaitingForTheOtherPlayer());
+        EXPECT_TRUE(host.NetLogMentions("Net: No turn has come from the other player for 60 s"));
+
+        EXPECT_EQ(peers.client.mismatches, mismatches);
+        EXPECT_EQ(peers.client.general.isPaused, mismatches > 0);
+        peers.client.Frame();
+        EXPECT_EQ(peers.client.farewells, std::vector{Farewell::Left});
+    }
 }
 
 TEST_F(Lockstep, TheLoserIsToldAndBothCanPlayAgain) {

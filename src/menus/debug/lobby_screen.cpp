@@ -1,5 +1,7 @@
 #include "menus/debug/lobby_screen.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -18,6 +20,7 @@ namespace tl {
 namespace {
 
 constexpr float kFieldHeight = 52;
+constexpr float kNoticeMargin = 16;
 constexpr float kOnlookersOpacity = 0.6F;
 
 // A slider says a float; the settings it serves are whole numbers within their bounds.
@@ -74,6 +77,8 @@ LobbyScreen::LobbyScreen(MainMenuButtons& menus) : NewGameScreen(menus, "MultiSt
                                        log.visible = net_.netLog.isShown && !menus_.IsAnyMenuShown();
                                        if (stage_.engine.platform.input.Pressed(Key::Delete)) net_.netLog.Clear();
                                    }));
+    // Beneath the menus: the pause menu does not pause a network match, and the player may well open it to wait.
+    stage_.layers.hud.Add(WaitingNotice());
 }
 
 LobbyScreen::~LobbyScreen() {
@@ -95,6 +100,22 @@ void LobbyScreen::NewGameGameModeMultiplayer() {
 
 void LobbyScreen::Closed() {
     if (!net_.NetGameHasStarted()) net_.LeaveNetworkGame();
+}
+
+Panel LobbyScreen::WaitingNotice() {
+    const auto waited = [this] { return net_.SecondsWaitingForTheOtherPlayer(); };
+    const auto count = [this, waited] {
+        return fmt::format("{} {}", waited().value_or(0), stage_.Phrase("stats_second_time_unit"));
+    };
+    return Column()
+        .Named("WaitingForPeer")
+        .At(anchor::kTop, {0, kNoticeMargin})
+        .Background(stage_.style.hudPanel)
+        .Padding(40, 10)
+        .IgnorePointer()
+        .VisibleWhen([waited] { return waited().has_value(); })
+        .With(Label(Text::Phrase("network_waiting_for_peer")).Title().FontSize(30).Centred(),
+              Label(count).Named("Seconds").FontSize(26).Tint(Style::kGold).Centred());
 }
 
 Panel LobbyScreen::HostAndJoinPanel() {

@@ -22,6 +22,7 @@ public:
 private:
     void Closed() override;
 
+    Panel WaitingNotice();
     Panel HostAndJoinPanel();
     std::optional<std::uint16_t> Port() const;
     std::string StatusText() const;

@@ -64,10 +64,13 @@ void Net::BeforeStep(float frameSeconds) {
     link_.Update();
     if (!session_.netGameHasStarted) GameStartUpdate(frameSeconds);
     stepStartedAt_ = clock_.Microseconds();
+    gameStepIdBeforeStep_ = general_.gameStepId;
 }
 
 void Net::AfterStep(float frameSeconds) {
-    if (!std::exchange(stepAttempted_, false)) return;
+    const bool wasAttempted = std::exchange(stepAttempted_, false);
+    WatchTheTurnGate(wasAttempted && general_.gameStepId == gameStepIdBeforeStep_);
+    if (!wasAttempted) return;
     const auto stepTime = static_cast<int>((clock_.Microseconds() - stepStartedAt_) / 1000);
     const auto frameTime = static_cast<int>(frameSeconds * 1000);
     session_.currentGameFrameRuntime = std::max(session_.currentGameFrameRuntime, stepTime + frameTime);

@@ -47,6 +47,9 @@ public:
     bool IsHost() const { return link_.IsHost(); }
     bool IsClient() const { return link_.IsClient(); }
     bool NetGameHasStarted() const { return session_.netGameHasStarted; }
+    // How long the match has stood at a turn for want of the other player's, in whole seconds of real time, once
+    // that is long enough to tell the player.
+    std::optional<int> SecondsWaitingForTheOtherPlayer() const;
 
     // --- The handshake (net_lobby.cpp) ---
 
@@ -74,7 +77,8 @@ private:
         float autoStartTimer = 0;
         bool netGameHasStarted = false;
 
-        std::optional<PlayersTurn> turnUnderway;  // ours, until the host has broadcast it
+        std::optional<PlayersTurn> turnUnderway;         // ours, until the host has broadcast it
+        std::optional<std::int64_t> heldAtTheTurnSince;  // the clock's, while the match waits for the other's turn
         std::int64_t lastTurnSentAt = 0;
         int currentGameFrameRuntime = 0;  // the longest game step since then, with its frame, in milliseconds
     };
@@ -126,6 +130,7 @@ private:
     bool EveryoneIsConfirmed() const override;
     void SendLocalPlayersOrders() override;
     void OnStepAttempted() override { stepAttempted_ = true; }
+    void WatchTheTurnGate(bool isHeld);
     void ConfirmPlayer(int netId, int stepId);
     bool IsPlayerConfirmed(int netId) const;
     void UnConfirmEveryone();
@@ -148,7 +153,8 @@ private:
     PeerLink link_;
     Session session_;
     std::int64_t stepStartedAt_ = 0;
-    bool stepAttempted_ = false;  // in this frame
+    int gameStepIdBeforeStep_ = 0;  // a step attempted that leaves it as it was has waited at the turn
+    bool stepAttempted_ = false;    // in this frame
 };
 
 }  // namespace tl

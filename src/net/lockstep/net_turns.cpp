@@ -16,6 +16,11 @@ constexpr int kCheckSumLag = 2;
 // Far more than anybody can select, and still short enough for one message.
 constexpr std::size_t kMostSelectedIds = 10000;
 
+// A peer that has stopped, or whose turns are all refused, leaves game time standing too: these are real time.
+constexpr std::int64_t kWaitWorthTelling = 3'000'000;
+constexpr std::int64_t kLongestWaitForATurn = 60'000'000;
+constexpr std::int64_t kMicrosecondsInASecond = 1'000'000;
+
 // What a player sends in a turn without a command.
 const Order kFiller{.orderType = OrderType::Buy, .i1 = -1};
 
@@ -44,6 +49,26 @@ std::vector<int> StepsVouchedFor(const General& general, int stepId) {
 }
 
 }  // namespace
+
+std::optional<int> Net::SecondsWaitingForTheOtherPlayer() const {
+    const auto& since = session_.heldAtTheTurnSince;
+    const std::int64_t waited = since ? clock_.Microseconds() - *since : 0;
+    if (waited < kWaitWorthTelling) return std::nullopt;
+    return static_cast<int>(waited / kMicrosecondsInASecond);
+}
+
+// Nothing in the rules ends a wait for a turn, and the connection may outlast the other game by far.
+void Net::WatchTheTurnGate(bool isHeld) {
+    auto& since = session_.heldAtTheTurnSince;
+    if (!isHeld) return since.reset();
+    const std::int64_t now = clock_.Microseconds();
+    if (!since) since = now;
+    if (now - *since < kLongestWaitForATurn) return;
+
+    Note("Net: No turn has come from the other player for {} s", kLongestWaitForATurn / kMicrosecondsInASecond);
+    since.reset();
+    EndMatchWithoutPeer(Farewell::None);
+}
 
 bool Net::EveryoneIsConfirmed() const {
     for (int netId = kHostNetId; netId < kHostNetId + session_.nrOfNetPlayers; ++netId) {
