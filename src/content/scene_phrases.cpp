@@ -130,6 +130,7 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"lobby_unreachable", "Nobody answers at that address and port."},
     {"lobby_refused", "The host refused: its match has no free seat."},
     {"lobby_host_left", "The host has gone."},
+    {"lobby_not_understood", "The other game cannot be understood. It may be another version of this one."},
     {"lobby_seed", "Seed"},
     {"lobby_steps_per_lockstep", "Game steps per lockstep: "},
     {"lobby_checksum_detail", "Check sum detail level: "},

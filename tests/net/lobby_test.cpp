@@ -150,6 +150,37 @@ TEST_F(Lobby, TheClientLearnsThatNobodyIsThereOrThatTheHostHasGone) {
     EXPECT_FALSE(host.machine.transport.listeningPort);
 }
 
+// A game of another version sends nothing that this one can read, and the handshake would never end.
+TEST(Versions, AGameThatCannotBeUnderstoodIsToldOfAndLeftInTheLobby) {
+    for (const bool isTheHost : {false, true}) {
+        SCOPED_TRACE(isTheHost ? "the host" : "the joiner");
+        Peers peers;
+        peers.EnterLobby();
+        Peer& stranger = isTheHost ? peers.host : peers.client;
+        Peer& player = isTheHost ? peers.client : peers.host;
+        stranger.machine.transport.tamper = [](std::string& bytes) { bytes += '\0'; };
+        peers.host.net.Host(kPort);
+        peers.client.net.Join("host", kPort);
+        const auto understands = [&player] { return player.net.Status() != LinkStatus::NotUnderstood; };
+        // The host's messages are few in the lobby: it sends its settings as they change.
+        for (int mapSize = 1; mapSize <= 5 && understands(); mapSize += 2) {
+            peers.host.general.mapSize = mapSize;
+            peers.host.net.SendNewSettingsToEveryone();
+            peers.Frames(2);
+        }
+
+        EXPECT_EQ(player.net.Status(), LinkStatus::NotUnderstood);
+        EXPECT_TRUE(player.NetLogMentions("Net: The other game sends what this one cannot read"));
+        EXPECT_EQ(
+            std::ranges::count_if(player.log.errors,
+                                  [](const std::string& line) { return line.starts_with("Dropping a malformed"); }),
+            3);
+        peers.Frames(2);
+        EXPECT_EQ(stranger.net.Status(), isTheHost ? LinkStatus::Waiting : LinkStatus::HostLeft);
+        EXPECT_FALSE(player.net.NetGameHasStarted() || stranger.net.NetGameHasStarted());
+    }
+}
+
 TEST(RealSockets, ATakenPortAndAFullMatchAreReported) {
     Peers peers({.realSockets = true}, {.realSockets = true});
     peers.Start();

@@ -55,6 +55,7 @@ std::string_view PhraseFor(LinkStatus status) {
         case LinkStatus::Unreachable: return "lobby_unreachable";
         case LinkStatus::Refused: return "lobby_refused";
         case LinkStatus::HostLeft: return "lobby_host_left";
+        case LinkStatus::NotUnderstood: return "lobby_not_understood";
     }
     return "lobby_idle";
 }

@@ -45,8 +45,8 @@ void Net::Join(std::string_view address, std::uint16_t port) {
     link_.StartClient(address, port);
 }
 
-void Net::ResetNetGame() {
-    link_.Stop(Farewell::Left);
+void Net::HangUp(LinkStatus status) {
+    link_.Stop(Farewell::Left, status);
     session_ = {.nrOfNetPlayers = general_.activePlayersNr};
     general_.currentLockStepId = 0;
     netLog.Reopen();

@@ -35,7 +35,7 @@ public:
     void Host(std::uint16_t port);
     void Join(std::string_view address, std::uint16_t port);
     // Hangs up and forgets the handshake, but stays in the lobby.
-    void ResetNetGame();
+    void ResetNetGame() { HangUp(LinkStatus::Idle); }
     // Back to single player, from the lobby or after a match. Does nothing outside network play.
     void LeaveNetworkGame();
 
@@ -94,6 +94,7 @@ private:
     const PlayerNet& PlayerWith(int netId) const { return session_.playerNets[NetidToPlayerId(netId)]; }
     void ShowLogScrollView() { netLog.isShown = true; }
     void HideLogScrollView() { netLog.isShown = false; }
+    void HangUp(LinkStatus status);
     void SendAsMyself(Call call, Message::Arguments arguments);
     void Confirm(Call call, int netId);
     void Relay(Call broadcast, Message command);
@@ -104,6 +105,7 @@ private:
     void OnPeerJoined() override;
     void OnPeerLeft(Farewell farewell) override;
     void Run(const Message& message) override;
+    void OnNotUnderstood(int timesFromThisPeer) override;
     void OnMatchEnded(MatchResult result) override;
     void OnNetworkLog(std::string_view line) override { netLog.Add(line); }
 

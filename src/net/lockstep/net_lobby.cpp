@@ -7,6 +7,8 @@ namespace tl {
 namespace {
 
 constexpr float kAutoStartSeconds = 2;
+// A game of this version sends none, since the link loses and garbles nothing: a few tell of another version.
+constexpr int kMostUnreadableMessages = 3;
 
 }  // namespace
 
@@ -20,6 +22,13 @@ void Net::SeatPlayer(int netId) {
     Note("PlayerNet joined! ({}. Netid: {}) islocalplayer: {}", link_.IsHost() ? "Server" : "Client", netId,
          netId == session_.myPlayerNetid ? "True" : "False");
     if (link_.IsHost()) SendNewSettingsThrough(netId);
+}
+
+// A game of another version may read what this one sends as little: neither would ever start.
+void Net::OnNotUnderstood(int timesFromThisPeer) {
+    if (session_.netGameHasStarted || timesFromThisPeer < kMostUnreadableMessages) return;
+    Note("Net: The other game sends what this one cannot read. It may be another version.");
+    HangUp(LinkStatus::NotUnderstood);
 }
 
 void Net::SendNewSettingsToEveryone() {

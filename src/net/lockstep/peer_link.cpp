@@ -24,11 +24,11 @@ void PeerLink::StartClient(std::string_view address, std::uint16_t port) {
     status_ = IsClient() ? LinkStatus::Connecting : LinkStatus::Unreachable;
 }
 
-void PeerLink::Stop(Farewell farewell) {
+void PeerLink::Stop(Farewell farewell, LinkStatus status) {
     transport_.Close(farewell);
     refusals_.Close();
     role_ = Role::None;
-    status_ = LinkStatus::Idle;
+    status_ = status;
     peer_.reset();
 }
 
@@ -50,6 +50,7 @@ void PeerLink::Admit(ConnectionId connection) {
         return;
     }
     peer_ = connection;
+    notUnderstood_ = 0;
     status_ = LinkStatus::Connected;
     handler_.OnPeerJoined();
 }
@@ -89,6 +90,7 @@ void PeerLink::Receive(std::string_view bytes) {
     const std::optional<Message> message = ReadMessage(bytes);
     if (!message) {
         refusals_.Refuse("Dropping a malformed message", fmt::format(" of {} bytes", bytes.size()));
+        handler_.OnNotUnderstood(++notUnderstood_);
     } else if (IsCommand(message->call) && !IsHost()) {
         refusals_.Refuse(fmt::format("Command {} called on client.", NameOf(message->call)));
     } else if (!IsCommand(message->call) && IsHost()) {

@@ -25,6 +25,7 @@ enum class LinkStatus {
     Unreachable,
     Refused,
     HostLeft,
+    NotUnderstood,  // the other side may be a game of another version
 };
 
 // The connection between the host and its one client. It carries the remote calls, and lets through only those that
@@ -39,6 +40,8 @@ public:
         virtual void OnPeerJoined() = 0;
         virtual void OnPeerLeft(Farewell farewell) = 0;
         virtual void Run(const Message& message) = 0;
+        // Told after each message from the peer that could not be read, with how many there have been.
+        virtual void OnNotUnderstood(int timesFromThisPeer) = 0;
     };
 
     // A lawful peer sends a few in a frame. The rest of a flood waits, in order, for the frames after.
@@ -49,7 +52,8 @@ public:
 
     bool StartHost(std::uint16_t port);
     void StartClient(std::string_view address, std::uint16_t port);
-    void Stop(Farewell farewell);
+    // Idle, or one of the disappointments that the player is told of.
+    void Stop(Farewell farewell, LinkStatus status = LinkStatus::Idle);
 
     // Hands all that has come in to the handler.
     void Update();
@@ -77,6 +81,7 @@ private:
     Role role_ = Role::None;
     LinkStatus status_ = LinkStatus::Idle;
     std::optional<ConnectionId> peer_;
+    int notUnderstood_ = 0;  // of the peer's messages
 };
 
 }  // namespace tl
