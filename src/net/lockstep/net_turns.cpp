@@ -13,9 +13,6 @@ namespace {
 constexpr int kInitialLockStepTurnLength = 160;
 // A turn's message vouches for the match as it stood two turns before, which the other peer has surely reached.
 constexpr int kCheckSumLag = 2;
-// Far more than anybody can select, and still short enough for one message.
-constexpr std::size_t kMostSelectedIds = 10000;
-
 // A peer that has stopped, or whose turns are all refused, leaves game time standing too: these are real time.
 constexpr std::int64_t kWaitWorthTelling = 3'000'000;
 constexpr std::int64_t kLongestWaitForATurn = 60'000'000;
@@ -127,7 +124,7 @@ Order Net::NextOrder() {
         queued.pop_front();
     }
     std::vector<int>& ids = order.ids ? *order.ids : order.ids.emplace();
-    ids.resize(std::min(ids.size(), kMostSelectedIds));
+    ids.resize(std::min(ids.size(), Order::kMostIds));
     return order;
 }
 
@@ -148,7 +145,7 @@ std::optional<std::string_view> Net::ObjectionTo(int netId, const PlayersTurn& t
     if (turn.stepId != PlayerWith(netId).lastTurnReceived + 1 || turn.stepId > general_.currentLockStepId + 1) {
         return "it is out of turn";
     }
-    if (turn.order.ids->size() > kMostSelectedIds) return "it selects too much";
+    if (turn.order.ids->size() > Order::kMostIds) return "it selects too much";
     // Later turns' checksums are weighed with the match: wrong ones mean that the peer has parted.
     if (!MustCarryCheckSums(turn.stepId) && !turn.checkSums.empty()) return "it has the wrong number of checksums";
     return std::nullopt;
