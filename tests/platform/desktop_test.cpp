@@ -15,13 +15,19 @@
 #include "platform/settings_store.h"
 #include "support/platform/memory_platform.h"
 
-// Stands in for the C library's fsync in this program, to see which folders are made to last.
+// Stands in for the C library's fsync in this program, to see which folders are made to last, or to fail them as a
+// disk would that fails a folder's sync.
 std::set<std::string> syncedFolders;
+bool folderSyncsFail = false;
 
 extern "C" int fsync(int descriptor) {
     struct stat status {};
     if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
         syncedFolders.insert(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
+        if (folderSyncsFail) {
+            errno = EIO;
+            return -1;
+        }
     }
     return static_cast<int>(syscall(SYS_fsync, descriptor));
 }
@@ -78,6 +84,26 @@ TEST_F(FolderOnDisk, ARenameIsMadeToLastWithTheFoldersThatItChanged) {
     syncedFolders.clear();
     ASSERT_TRUE(files.Rename("Saves/a.sav", "settings.json"));
     EXPECT_THAT(syncedFolders, UnorderedElementsAre(scratch, scratch + "/Saves"));
+}
+
+TEST_F(FolderOnDisk, ARenameThatHappenedIsReportedAsDoneThoughItsFolderCouldNotBeSynced) {
+    ASSERT_TRUE(FolderFiles(scratch).Write("settings.json", "{"));
+    MemoryLog log;
+    FolderFiles files(scratch, log);
+    folderSyncsFail = true;
+    {
+        SettingsStore store(files, log);
+        EXPECT_FALSE(store.CannotBeRead());
+        store.SetInt("victories", 1);
+        store.Save();
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    folderSyncsFail = false;
+    EXPECT_EQ(files.Read("settings.damaged.json"), "{");
+    EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 1);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Mentions("settings.damaged.json has its new name"));
+    EXPECT_THAT(log.warnings.back(), AllOf(HasSubstr(scratch), HasSubstr(std::strerror(EIO))));
 }
 
 TEST_F(FolderOnDisk, SettingsInAPlaceThatCannotBeReadAreLeftAlone) {

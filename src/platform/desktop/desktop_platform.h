@@ -31,7 +31,7 @@ public:
 private:
     ConsoleLog log_;
     DesktopClock clock_;
-    FolderFiles dataFolder_{DataFolderPath()};
+    FolderFiles dataFolder_{DataFolderPath(), log_};
     FolderFiles assets_{AssetFolderPath()};
     DesktopSystem system_{dataFolder_, log_};
     TheoraPlayer video_{assets_, log_};

@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/log.h"
+
 namespace tl {
 namespace {
 
@@ -48,15 +50,6 @@ Fallible<std::string> ReadFile(const std::string& path, std::size_t count) {
         return {.failure = std::ferror(file.get()) ? Reason(errno) : "it ended early"};
     }
     return {std::move(bytes)};
-}
-
-// A rename survives a power cut only once the folder that holds the name is on the disk too.
-bool SyncFolderOf(const std::string& path) {
-    const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return false;
-    const bool synced = fsync(folder) == 0 || errno == EINVAL;  // a file system that cannot sync a folder needs not
-    close(folder);
-    return synced;
 }
 
 bool MakeFoldersFor(const std::string& path) {
@@ -132,8 +125,9 @@ bool FolderFiles::Rename(std::string_view from, std::string_view to) {
     const std::string source = FullPath(from);
     const std::string target = FullPath(to);
     if (!MakeFoldersFor(target) || std::rename(source.c_str(), target.c_str()) != 0) return false;
-    const bool sameFolder = fs::path(source).parent_path() == fs::path(target).parent_path();
-    return SyncFolderOf(target) && (sameFolder || SyncFolderOf(source));
+    SyncFolderOf(target);
+    if (fs::path(source).parent_path() != fs::path(target).parent_path()) SyncFolderOf(source);
+    return true;
 }
 
 bool FolderFiles::Delete(std::string_view path) {
@@ -142,6 +136,21 @@ bool FolderFiles::Delete(std::string_view path) {
 
 std::string FolderFiles::FullPath(std::string_view path) const {
     return StaysInsideFolder(path) ? (root_ + '/').append(path) : std::string();
+}
+
+// A rename survives a power cut only once the folder that holds the name is on the disk too. Until then the file
+// has its new name all the same, so a folder that fails is only told of.
+void FolderFiles::SyncFolderOf(const std::string& path) const {
+    const fs::path folderPath = fs::path(path).parent_path();
+    const int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A file system that cannot sync a folder needs not.
+    const bool synced = folder >= 0 && (fsync(folder) == 0 || errno == EINVAL);
+    const int error = errno;
+    if (folder >= 0) close(folder);
+    if (!synced && log_) {
+        log_->Warning("{} has its new name, but {} could not be synced, so a power cut might undo that: {}",
+                      fs::path(path).filename().string(), folderPath.string(), Reason(error));
+    }
 }
 
 std::string AssetFolderPath() {

@@ -4,10 +4,14 @@
 
 namespace tl {
 
+class Log;
+
 // A folder on disk. It is made when the first file is written.
 class FolderFiles : public Files {
 public:
     explicit FolderFiles(std::string root) : root_(std::move(root)) {}
+    // The log is told of a folder that could not be synced after a rename; the rename stands all the same.
+    FolderFiles(std::string root, Log& log) : root_(std::move(root)), log_(&log) {}
 
     std::string Location() const override { return root_; }
     bool Exists(std::string_view path) const override;
@@ -26,8 +30,10 @@ public:
 private:
     // Empty, and so the name of no file, for a path that leads outside.
     std::string FullPath(std::string_view path) const;
+    void SyncFolderOf(const std::string& path) const;
 
     std::string root_;
+    Log* log_ = nullptr;  // none for a folder whose lasting nobody needs to hear of
 };
 
 // Where the build put the pictures, sounds and translations.
