@@ -17,6 +17,7 @@ class Renderer;
 class Screen;
 class System;
 class VideoPlayer;
+class Worker;
 
 // Everything the game asks of a machine. Whoever made the parts keeps them alive; the bundle is cheap to copy.
 struct Platform {
@@ -36,6 +37,7 @@ struct Platform {
     JavaBridge& java;
     AdSdk& adSdk;
     MessageTransport& transport;
+    Worker& worker;  // beside the frame
 };
 
 }  // namespace tl

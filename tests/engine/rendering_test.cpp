@@ -36,8 +36,8 @@ protected:
 
     Platform WithOwnAssets() {
         const Platform p = platform.Bundle();
-        return {p.log,   p.clock,  p.dataFolder, platform.assets, p.input, p.renderer, p.fonts, p.audio,
-                p.video, p.screen, p.system,     p.analytics,     p.http,  p.java,     p.adSdk, p.transport};
+        return {p.log,    p.clock,  p.dataFolder, platform.assets, p.input, p.renderer, p.fonts,     p.audio, p.video,
+                p.screen, p.system, p.analytics,  p.http,          p.java,  p.adSdk,    p.transport, p.worker};
     }
 
     BakedPlatform platform{Resolution{400, 400}};

@@ -9,9 +9,11 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/thread_worker.h"
 #include "platform/settings_store.h"
 #include "support/platform/memory_platform.h"
 
@@ -104,6 +106,28 @@ TEST_F(FolderOnDisk, ARenameThatHappenedIsReportedAsDoneThoughItsFolderCouldNotB
     EXPECT_TRUE(log.errors.empty());
     EXPECT_TRUE(log.Mentions("settings.damaged.json has its new name"));
     EXPECT_THAT(log.warnings.back(), AllOf(HasSubstr(scratch), HasSubstr(std::strerror(EIO))));
+}
+
+TEST(DesktopWorker, DoesItsJobsInTurnOnAThreadOfItsOwnAndEachBeforeItEnds) {
+    std::vector<int> done;
+    std::set<std::thread::id> threads;
+    {
+        ThreadWorker worker;
+        const auto job = [&](int number) {
+            return [&, number] {
+                done.push_back(number);
+                threads.insert(std::this_thread::get_id());
+            };
+        };
+        for (int number = 0; number < 100; ++number) worker.Give(job(number));
+        worker.Finish();
+        EXPECT_EQ(done.size(), 100U);
+        for (int number = 100; number < 200; ++number) worker.Give(job(number));
+    }
+    ASSERT_EQ(done.size(), 200U);
+    EXPECT_TRUE(std::ranges::is_sorted(done));
+    EXPECT_EQ(threads.size(), 1U);
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
 }
 
 TEST_F(FolderOnDisk, SettingsInAPlaceThatCannotBeReadAreLeftAlone) {

@@ -6,7 +6,7 @@
 namespace tl {
 
 struct ConsoleLog::Writer {
-    spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
+    spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
 };
 
 ConsoleLog::ConsoleLog() : writer_(std::make_unique<Writer>()) {

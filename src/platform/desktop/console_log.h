@@ -6,7 +6,7 @@
 
 namespace tl {
 
-// Writes to the standard error stream.
+// Writes to the standard error stream, from any thread.
 class ConsoleLog : public Log {
 public:
     ConsoleLog();

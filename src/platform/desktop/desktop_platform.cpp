@@ -21,7 +21,7 @@ DesktopPlatform::DesktopPlatform()
 
 Platform DesktopPlatform::Bundle() {
     return {log_,    clock_,     dataFolder_, assets_, input_, window_->Drawing(), *fonts_, *audio_, video_, *window_,
-            system_, analytics_, http_,       java_,   adSdk_, *transport_};
+            system_, analytics_, http_,       java_,   adSdk_, *transport_,        worker_};
 }
 
 }  // namespace tl

@@ -12,6 +12,7 @@
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/desktop/theora_player.h"
+#include "platform/desktop/thread_worker.h"
 #include "platform/file_analytics.h"
 #include "platform/fonts.h"
 #include "platform/platform.h"
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Audio> audio_;
+    ThreadWorker worker_;  // last, so that its jobs are done while the rest is there
 };
 
 }  // namespace tl

@@ -52,7 +52,8 @@ Platform MemoryPlatform::Bundle() {
             http,
             java,
             adSdk,
-            *borrowed_.transport};
+            *borrowed_.transport,
+            worker};
 }
 
 void MemoryPlatform::AddPicture(std::string_view path, int width, int height) {

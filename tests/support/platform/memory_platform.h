@@ -13,6 +13,7 @@
 #include "support/platform/memory_renderer.h"
 #include "support/platform/memory_transport.h"
 #include "support/platform/memory_video_player.h"
+#include "support/platform/memory_worker.h"
 #include "support/platform/scripted_adverts.h"
 
 namespace tl {
@@ -109,6 +110,7 @@ public:
     ScriptedHttp http;
     ScriptedJavaBridge java;
     ScriptedAdSdk adSdk;
+    MemoryWorker worker;
 
 private:
     BlockFonts blockFonts_;
