@@ -6,7 +6,7 @@ namespace tl {
 
 Game::Game(const Platform& platform)
     : engine(platform),
-      store(platform.dataFolder, platform.log),
+      store(platform.dataFolder, platform.log, platform.worker),
       content(platform.log, platform.clock, platform.assets, store),
       general(content, store, platform.log),
       analytics(platform, general),
@@ -17,7 +17,7 @@ Game::~Game() = default;
 
 void Game::Run() {
     engine.Run([this] { Update(); });
-    if (store.HasUnsavedChanges()) store.Save();
+    store.Finish();
     analytics.QuitApplication();
 }
 
@@ -27,6 +27,8 @@ void Game::Update() {
     } else if (startUp_.Step()) {
         layers = std::make_unique<Layers>(stage, analytics);
     }
+    // A slider saves at each step of a drag, and only where it ends needs to reach the disk.
+    if (!engine.canvas.IsDragging()) store.WriteSaved();
 }
 
 }  // namespace tl

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/worker.h"
 
 namespace tl {
 namespace {
@@ -57,6 +58,19 @@ std::optional<Values> Parse(const std::string& text, std::string_view fileName, 
 }  // namespace
 
 SettingsStore::SettingsStore(Files& dataFolder, Log& log) : dataFolder_(dataFolder), log_(log) {
+    Read();
+}
+
+SettingsStore::SettingsStore(Files& dataFolder, Log& log, Worker& writer)
+    : dataFolder_(dataFolder), log_(log), writer_(&writer) {
+    Read();
+}
+
+SettingsStore::~SettingsStore() {
+    WaitForWriter();
+}
+
+void SettingsStore::Read() {
     if (IsThere(kFile)) {
         const Fallible<std::string> stored = dataFolder_.TryRead(kFile);
         if (stored.failure) {
@@ -69,7 +83,7 @@ SettingsStore::SettingsStore(Files& dataFolder, Log& log) : dataFolder_(dataFold
         }
         lastGoodText_ = dataFolder_.Read(kLastGoodFile).value_or("");
         if (Take(stored.value, kFile)) {
-            KeepAsLastGood(stored.value);
+            Report({.isWritten = true, .isCopied = KeepAsLastGood(stored.value)});
             return;
         }
         if (!KeepDamagedFileAside(kFile)) {
@@ -119,25 +133,90 @@ void SettingsStore::DeleteAll() {
     values_.clear();
 }
 
-bool SettingsStore::Save() {
-    if (cannotBeRead_) return false;  // what is there may still hold progress that this run never saw
-    Json stored = Json::object();
-    for (const auto& entry : values_) {
-        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+void SettingsStore::Save() {
+    if (cannotBeRead_) return;  // what is there may still hold progress that this run never saw
+    if (writer_) {
+        isSaved_ = false;
+    } else {
+        Report(Write(Text()));
     }
-    const std::string text = stored.dump(1, '\t', false, Json::error_handler_t::replace);
-    hasUnsavedChanges_ = !dataFolder_.Write(kFile, text);
-    if (hasUnsavedChanges_) {
-        log_.Error("The settings could not be saved in {}; the game tries again at the next save and when it closes",
-                   Location());
-        return false;
+}
+
+void SettingsStore::WriteSaved() {
+    if (writer_ && !std::exchange(isSaved_, true)) {
+        std::string text = Text();
+        bool isIdle = false;
+        {
+            const std::scoped_lock lock(handover_.mutex);
+            handover_.newest = std::move(text);
+            isIdle = !std::exchange(handover_.isWriting, true);
+        }
+        if (isIdle) writer_->Give([this] { WriteNewest(); });
     }
-    KeepAsLastGood(text);
-    return true;
+    HearFromWriter();
+}
+
+void SettingsStore::Finish() {
+    WaitForWriter();
+    if (!hasUnsavedChanges_) return;
+    Save();  // there is no later save to try it again
+    WaitForWriter();
 }
 
 std::string SettingsStore::Location() const {
     return dataFolder_.Location();
+}
+
+std::string SettingsStore::Text() const {
+    Json stored = Json::object();
+    for (const auto& entry : values_) {
+        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    }
+    return stored.dump(1, '\t', false, Json::error_handler_t::replace);
+}
+
+SettingsStore::Outcome SettingsStore::Write(const std::string& text) {
+    if (!dataFolder_.Write(kFile, text)) return {};
+    return {.isWritten = true, .isCopied = KeepAsLastGood(text)};
+}
+
+// The writer's job: it writes until nothing newer waits, so that a frame's saves never queue up behind a slow disk.
+void SettingsStore::WriteNewest() {
+    std::unique_lock lock(handover_.mutex);
+    while (handover_.newest) {
+        const std::string text = *std::exchange(handover_.newest, std::nullopt);
+        lock.unlock();
+        const Outcome outcome = Write(text);
+        lock.lock();
+        handover_.outcomes.push_back(outcome);
+    }
+    handover_.isWriting = false;
+}
+
+void SettingsStore::Report(const Outcome& outcome) {
+    hasUnsavedChanges_ = !outcome.isWritten;
+    if (hasUnsavedChanges_) {
+        log_.Error("The settings could not be saved in {}; the game tries again at the next save and when it closes",
+                   Location());
+    } else if (!outcome.isCopied) {
+        log_.Warning("The settings could not be copied to {}", kLastGoodFile);
+    }
+}
+
+void SettingsStore::HearFromWriter() {
+    std::vector<Outcome> outcomes;
+    {
+        const std::scoped_lock lock(handover_.mutex);
+        outcomes.swap(handover_.outcomes);
+    }
+    for (const Outcome& outcome : outcomes) Report(outcome);
+}
+
+void SettingsStore::WaitForWriter() {
+    if (!writer_) return;
+    WriteSaved();
+    writer_->Finish();
+    HearFromWriter();
 }
 
 bool SettingsStore::Take(const std::string& text, std::string_view fileName) {
@@ -174,13 +253,11 @@ void SettingsStore::StartFromLastGood() {
     }
 }
 
-void SettingsStore::KeepAsLastGood(const std::string& text) {
-    if (text == lastGoodText_) return;
-    if (dataFolder_.Write(kLastGoodFile, text)) {
-        lastGoodText_ = text;
-    } else {
-        log_.Warning("The settings could not be copied to {}", kLastGoodFile);
-    }
+bool SettingsStore::KeepAsLastGood(const std::string& text) {
+    if (text == lastGoodText_) return true;
+    if (!dataFolder_.Write(kLastGoodFile, text)) return false;
+    lastGoodText_ = text;
+    return true;
 }
 
 }  // namespace tl

@@ -77,6 +77,17 @@ TEST_F(MatchEnd, TheScoreCountsUpToWhatIsStored) {
     EXPECT_EQ(StoredTotal(), 5000 + general.score);
 }
 
+TEST_F(MatchEnd, TheProgressOfAVictoryIsWrittenOnce) {
+    StartMatch({.gameMode = mode::MonsterHunt});
+    const std::int64_t writesBefore = platform.dataFolder.nextModified;  // each write is stamped a second later
+    general.DeclareVictory();
+    Frames();
+    EXPECT_EQ(platform.dataFolder.nextModified - writesBefore, 2) << "the settings and their last good copy";
+    const SettingsStore stored(platform.dataFolder, platform.log);
+    EXPECT_EQ(stored.GetInt("monster_hunt"), 1);
+    EXPECT_EQ(stored.GetInt("map_size_locked0", 1), 0);
+}
+
 TEST_F(MatchEnd, EachMatchIsScoredOnceHoweverItsStatisticsAreLeft) {
     StartWithScore();
     general.LoseLevel();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/widgets.h"
 #include "support/app/test_game.h"
 
@@ -44,6 +46,25 @@ TEST_F(SettingsMenu, EveryChangeSurvivesARelaunch) {
     EXPECT_EQ(next.TextOf("ResolutionDropdown"), "1600x900");
     EXPECT_EQ(next.game.engine.canvas.Find<Slider>("MusicSlider")->value, 100);
     EXPECT_FALSE(next.game.engine.canvas.Find<Toggle>("QualityToggle")->isOn);
+}
+
+TEST_F(SettingsMenu, ADragIsWrittenOnceWhenItEnds) {
+    Click("Settings");
+    const Vec2 start = CentreOf("SoundSlider");
+    const std::int64_t writesBefore = platform.dataFolder.nextModified;  // each write is stamped a second later
+    std::set<int> volumes;
+    MoveTo(start);
+    Press();
+    volumes.insert(general.settings.soundSetting);
+    for (int step = 1; step < 30; ++step) {
+        MoveTo(start + Vec2{3.0F * static_cast<float>(step), 0});
+        volumes.insert(general.settings.soundSetting);
+    }
+    EXPECT_EQ(platform.dataFolder.nextModified, writesBefore) << "nothing is written while the slider is held";
+    Release();
+    EXPECT_EQ(volumes.size(), 30U);
+    EXPECT_EQ(platform.dataFolder.nextModified - writesBefore, 2) << "the settings and their last good copy, once";
+    EXPECT_EQ(SettingsStore(platform.dataFolder, platform.log).GetInt("sound"), general.settings.soundSetting);
 }
 
 TEST_F(SettingsMenu, EveryResolutionCanBeChosenFromAWindowOfAnotherSize) {
@@ -115,7 +136,7 @@ TEST(SettingsNoticesOnScreen, AFailedSaveIsToldOnceAndTriedAgainOnClosing) {
     files.failWrites = true;
     files.location = "/home/a-player-with-a-long-name/.local/share/tractlords";
     game.general.settings.SetSound(300, Persist::Yes);
-    game.Frames();
+    game.Frames(2);  // the failure is heard as the first ends, and told in the next
     EXPECT_THAT(game.TextOf("Failure"), AllOf(HasSubstr("could not be saved"), HasSubstr(files.location)));
     game.platform.SaveScreenshot("settings_unsaved");
 
@@ -156,6 +177,7 @@ TEST_F(SettingsMenu, OnlyWebAddressesGetAButton) {
     game.store.SetString("link_discord", "https://example.org/chat");
     game.store.SetString("link_store", "file:///etc/passwd");
     game.store.Save();
+    Frames();
 
     TestGame next({.dataFolder = &platform.dataFolder});
     next.Click("link_discord");

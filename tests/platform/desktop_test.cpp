@@ -108,6 +108,25 @@ TEST_F(FolderOnDisk, ARenameThatHappenedIsReportedAsDoneThoughItsFolderCouldNotB
     EXPECT_THAT(log.warnings.back(), AllOf(HasSubstr(scratch), HasSubstr(std::strerror(EIO))));
 }
 
+TEST_F(FolderOnDisk, WhatWasSavedBesideTheFrameIsThereOnceTheStoreHasFinishedOrEnded) {
+    FolderFiles files(scratch);
+    MemoryLog log;
+    ThreadWorker writer;
+    SettingsStore store(files, log, writer);
+    store.SetInt("sound", 1);
+    store.Save();
+    store.WriteSaved();
+    store.Finish();
+    EXPECT_EQ(SettingsStore(files, log).GetInt("sound"), 1);
+    {
+        SettingsStore next(files, log, writer);
+        next.SetInt("sound", 2);
+        next.Save();
+    }
+    EXPECT_EQ(SettingsStore(files, log).GetInt("sound"), 2);
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(DesktopWorker, DoesItsJobsInTurnOnAThreadOfItsOwnAndEachBeforeItEnds) {
     std::vector<int> done;
     std::set<std::thread::id> threads;
@@ -136,7 +155,7 @@ TEST_F(FolderOnDisk, SettingsInAPlaceThatCannotBeReadAreLeftAlone) {
     MemoryLog log;
     SettingsStore store(files, log);
     EXPECT_TRUE(store.CannotBeRead());
-    EXPECT_FALSE(store.Save());
+    store.Save();
     EXPECT_TRUE(std::filesystem::is_directory(scratch + "/settings.json/inside"));
     EXPECT_EQ(files.List("").size(), 0U);
     ASSERT_EQ(log.errors.size(), 1U);

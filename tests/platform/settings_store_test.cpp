@@ -6,6 +6,7 @@
 
 #include "support/platform/memory_files.h"
 #include "support/platform/memory_log.h"
+#include "support/platform/memory_worker.h"
 
 namespace tl {
 namespace {
@@ -22,10 +23,12 @@ TEST(SettingsStore, KeepsWhatWasSavedWithItsType) {
     store.SetFloat("whole", 3);
     store.SetFloat("tenth", 0.1F);
     store.SetString("name", "存档\n\"one\"");
-    ASSERT_TRUE(store.Save());
+    store.Save();
+    ASSERT_FALSE(store.HasUnsavedChanges());
     store.SetInt("unsaved", 1);
     files.failWrites = true;
-    EXPECT_FALSE(store.Save());
+    store.Save();
+    EXPECT_TRUE(store.HasUnsavedChanges());
 
     const SettingsStore reread(files, log);
     EXPECT_EQ(reread.GetInt("least"), INT32_MIN);
@@ -74,9 +77,11 @@ TEST(SettingsStore, NeverReplacesAKeptCopyAndStartsFromTheLastGoodOne) {
     {
         SettingsStore first(files, log);
         first.SetInt("victories", 2);
-        ASSERT_TRUE(first.Save());
+        first.Save();
+        ASSERT_FALSE(first.HasUnsavedChanges());
         first.SetInt("victories", 3);
-        ASSERT_TRUE(first.Save());
+        first.Save();
+        ASSERT_FALSE(first.HasUnsavedChanges());
     }
     files.Put("settings.damaged.json", "earlier");
     files.Put("settings.json", "{");
@@ -113,7 +118,8 @@ TEST(SettingsStore, KeepsALastGoodCopyAsideThatCannotBeTaken) {
             SettingsStore store(files, log);
             EXPECT_FALSE(store.HasKey("victories"));
             store.SetInt("victories", 1);
-            ASSERT_TRUE(store.Save());
+            store.Save();
+            ASSERT_FALSE(store.HasUnsavedChanges());
             files.unreadable.clear();
             const std::string kept = file ? "settings.damaged.2.json" : "settings.damaged.json";
             EXPECT_EQ(files.Read(kept), "[3]") << isReadable << (file ? file : "no file");
@@ -131,7 +137,7 @@ TEST(SettingsStore, LeavesAFileThatCannotBeReadAndSavesNothingOverIt) {
     EXPECT_TRUE(store.CannotBeRead());
     EXPECT_FALSE(store.HasKey("victories"));
     store.SetInt("victories", 1);
-    EXPECT_FALSE(store.Save());
+    store.Save();
     EXPECT_FALSE(store.HasUnsavedChanges()) << "the player hears of it once, as a file that cannot be read";
 
     files.unreadable.clear();
@@ -147,10 +153,58 @@ TEST(SettingsStore, AFailedSaveIsHeldUntilASaveSucceeds) {
     SettingsStore store(files, log);
     store.SetInt("victories", 1);
     files.failWrites = true;
-    EXPECT_FALSE(store.Save());
+    store.Save();
     EXPECT_TRUE(store.HasUnsavedChanges());
     files.failWrites = false;
-    EXPECT_TRUE(store.Save());
+    store.Save();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 1);
+}
+
+TEST(SettingsStore, AWriterBesideTheFrameWritesOnlyTheNewestOfWhatWasSaved) {
+    MemoryFiles files;
+    MemoryLog log;
+    MemoryWorker writer;
+    writer.holdsJobs = true;
+    SettingsStore store(files, log, writer);
+    store.SetInt("sound", 1);
+    store.Save();
+    store.SetInt("music", 2);
+    store.Save();
+    EXPECT_FALSE(files.Exists("settings.json")) << "a save only takes note";
+    store.WriteSaved();
+    store.SetInt("sound", 3);
+    store.Save();
+    store.WriteSaved();  // the next frame, while the writer is still at the first
+    EXPECT_FALSE(files.Exists("settings.json")) << "the frame hands the writing over";
+
+    const std::int64_t writesBefore = files.nextModified;
+    writer.DoHeldJobs();
+    EXPECT_EQ(files.nextModified - writesBefore, 2) << "the settings and their last good copy, once";
+    const SettingsStore reread(files, log);
+    EXPECT_EQ(reread.GetInt("sound"), 3);
+    EXPECT_EQ(reread.GetInt("music"), 2);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(SettingsStore, AFailureBesideTheFrameIsHeardByTheFrameAndTriedOnceMoreAtTheFinish) {
+    MemoryFiles files;
+    MemoryLog log;
+    MemoryWorker writer;
+    writer.holdsJobs = true;
+    SettingsStore store(files, log, writer);
+    store.SetInt("victories", 1);
+    store.Save();
+    files.failWrites = true;
+    store.WriteSaved();
+    writer.DoHeldJobs();
+    EXPECT_TRUE(log.lines.empty()) << "the writer leaves the telling to the frame";
+    store.WriteSaved();
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(log.errors.size(), 1U);
+
+    files.failWrites = false;
+    store.Finish();
     EXPECT_FALSE(store.HasUnsavedChanges());
     EXPECT_EQ(SettingsStore(files, log).GetInt("victories"), 1);
 }

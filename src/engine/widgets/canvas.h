@@ -28,6 +28,8 @@ public:
     bool IsPointerOverInterface() const { return pointerOverInterface_; }
     // Whether the press now held, or just released, began on a widget.
     bool PressBeganOnInterface() const { return pressBeganOnInterface_; }
+    // Whether the press now held drags a widget, such as a slider.
+    bool IsDragging() const { return router_.IsDragging(); }
     // The topmost widget that would take the pointer at that point of the canvas; null when none.
     Widget* HitTest(Vec2 point);
 

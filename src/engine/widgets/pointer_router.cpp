@@ -49,6 +49,10 @@ bool PointerRouter::DropOneHidden() {
     return true;
 }
 
+bool PointerRouter::IsDragging() const {
+    return pressed_ && pressed_->TakesDrags();
+}
+
 void PointerRouter::Hover(Widget* hit) {
     std::vector<Widget*> chain;
     for (Widget* widget = hit; widget; widget = widget->Parent()) chain.push_back(widget);

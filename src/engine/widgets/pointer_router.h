@@ -16,6 +16,7 @@ public:
     void Route(const Input& input, Vec2 pointer, Widget* hit);
     // Lets go of a widget that has been hidden or removed; false when it holds none.
     bool DropOneHidden();
+    bool IsDragging() const;
 
 private:
     void Hover(Widget* hit);
