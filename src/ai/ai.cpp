@@ -5,6 +5,7 @@
 
 #include "content/manage_content.h"
 #include "core/general.h"
+#include "things/countdown.h"
 
 namespace tl {
 namespace {
@@ -108,11 +109,11 @@ void AI::CustomUpdate() {
     for (Player* player : general_.players) {
         const int id = player->id;
         aiUpdateTimers[id] -= general_.dTime;
-        aiSlowActionTimers[id] -= general_.dTime;
+        CountDown(aiSlowActionTimers[id], general_.dTime);
         if (aiUpdateTimers[id] > 0) continue;
 
         aiUpdateTimers[id] = kUpdateTimerMax;
-        aiAttackTimers[id] -= kUpdateTimerMax;
+        CountDown(aiAttackTimers[id], kUpdateTimerMax);
         if (player->isHumanPlayer || player->strategyId == Strategy::Passive) continue;
 
         if (player->strategyId == Strategy::Faction) {

@@ -3,6 +3,7 @@
 #include "content/thing_type.h"
 #include "core/general.h"
 #include "core/map_math.h"
+#include "things/countdown.h"
 #include "things/thing.h"
 #include "world/tract.h"
 
@@ -71,7 +72,11 @@ void Thing::MoveAroundToFindFreePlace() {
     checkForFreePlaceTimer =
         general_.rnd.Range(0, kCrowdingCheckDelayPerThing * static_cast<int>(tract->things.size()));
 
-    haveBeenStandingTime = IsMoving() ? 0 : haveBeenStandingTime + general_.dTime;
+    if (IsMoving()) {
+        haveBeenStandingTime = 0;
+    } else {
+        CountUp(haveBeenStandingTime, general_.dTime);
+    }
     if (!MayBeNudged() || !ThingThatCollidesUsAtOffset(V2Int::Zero())) return;
     MoveToRandomNearbyPoint();
     moveAgainToTargetTimer = kMoveAgainToTargetTimer;

@@ -235,7 +235,7 @@ void Thing::SeekStealTarget() {
 }
 
 void Thing::SeekTarget() {
-    seekTargetTimer -= general_.dTime;
+    CountDown(seekTargetTimer, general_.dTime);
     if (seekTargetTimer > 0 || ignoreTargetSeekingUntilStop) return;
     seekTargetTimer = general_.rnd.Range(500, 1500);
 
@@ -287,7 +287,7 @@ void Thing::TrackIdleness() {
     }
     if (!thingType->IsFullTimeWorker()) return;
 
-    idleTime += general_.dTime;
+    CountUp(idleTime, general_.dTime);
     const ThingType* fate = player->race->idleWorkersTurnInto;
     if (!fate || general_.levelDuration <= kGracePeriod || idleTime <= kPatience) return;
     const Thing& successor =

@@ -134,10 +134,10 @@ void Thing::Act() {
     if (delayBeforeKnockback > 0) delayBeforeKnockback -= general_.dTime;
     if (!CanAct()) return;
 
-    moveAgainToTargetTimer -= general_.dTime;
+    CountDown(moveAgainToTargetTimer, general_.dTime);
     coolDownMultiplier = std::clamp(freezeFactor * 1000 / tract->realCoolDownReductions[player->id], 50, 50000);
-    coolDown -= CoolDownStep();
-    nonFightActivityCoolDown -= CoolDownStep();
+    CountDown(coolDown, CoolDownStep());
+    CountDown(nonFightActivityCoolDown, CoolDownStep());
 
     DoWhileAlive({&Thing::WorkWithoutTarget, &Thing::RallyMinionsToMe, &Thing::TrackIdleness, &Thing::PursueTarget,
                   &Thing::MoveAroundToFindFreePlace});

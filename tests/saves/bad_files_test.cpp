@@ -118,6 +118,58 @@ TEST_F(BadFiles, WhateverIsNotRefusedCanBePlayed) {
     EXPECT_GT(refused, 100);
 }
 
+// Play runs the match's clocks on, and a timer that waits for something keeps running out: here an archer that never
+// shoots, a worker without work and a storehouse that never moves. However far a file has taken those, whatever
+// loads can be played on and saved again.
+TEST_F(BadFiles, WhatLoadsCanBePlayedOnAndSavedAgain) {
+    StartEmpty();
+    Spawn(kind::Archer, slot::You, AtHome(-1000));
+    Spawn(kind::Worker, slot::You, AtHome(1000));
+    Spawn(kind::Storehouse, slot::You, AtHome(0, 1500));
+    constexpr int kLongRunOut = -2'000'000'000;
+    constexpr int kLongStill = 2'000'000'000;
+    const auto everyThing = [](int ThingData::*field, int value) {
+        return [=](GameState& s) {
+            for (ThingData& thing : s.thingDatas) thing.*field = value;
+        };
+    };
+    const auto everyPlayer = [](std::vector<int> GameState::*timers, int value) {
+        return [=](GameState& s) { std::ranges::fill(s.*timers, value); };
+    };
+    const struct {
+        std::string_view edge;
+        std::function<void(GameState&)> set;
+        bool loads;
+    } cases[] = {
+        {"attack cool-downs", everyThing(&ThingData::coolDown, kLongRunOut), true},
+        {"work cool-downs", everyThing(&ThingData::nonFightActivityCoolDown, kLongRunOut), true},
+        {"chases", everyThing(&ThingData::moveAgainToTargetTimer, kLongRunOut), true},
+        {"searches held off",
+         [](GameState& s) {
+             for (ThingData& thing : s.thingDatas) {
+                 thing.ignoreTargetSeekingUntilStop = 1;
+                 thing.seekTargetTimer = kLongRunOut;
+             }
+         },
+         true},
+        {"standing", everyThing(&ThingData::haveBeenStandingTime, kLongStill), true},
+        {"idleness", everyThing(&ThingData::idleTime, kLongStill), true},
+        {"raids", everyPlayer(&GameState::aiAttackTimers, kLongRunOut), true},
+        {"slow actions", everyPlayer(&GameState::aiSlowActionTimers, kLongRunOut), true},
+    };
+    const GameState fresh = State();
+    for (const auto& [edge, set, loads] : cases) {
+        GameState state = fresh;
+        set(state);
+        log.Clear();
+        const bool taken = Load(state);
+        EXPECT_EQ(taken, loads) << edge;
+        if (!taken) continue;
+        TestMatch::Run(3000);
+        EXPECT_TRUE(saving.Save(kFileName)) << edge << ": " << log.errors.back();
+    }
+}
+
 TEST_F(BadFiles, InflatedStatisticsDoNotOverflowTheScore) {
     GameState state = State();
     PlayerData& you = state.playerDatas[slot::You];

@@ -12,6 +12,7 @@
 #include "core/level_lookup.h"
 #include "net/saves/replay.h"
 #include "net/saves/save_records.h"
+#include "things/countdown.h"
 #include "world/tract_area.h"
 
 namespace tl {
@@ -26,11 +27,12 @@ struct Range {
 };
 
 // Far wider than any match needs, yet narrow enough for the rules' 32-bit arithmetic. What play only ever adds to, or
-// sets to a moment of the match, is a tally and never below 0; what counts down may pass 0 before it is wound up again.
+// sets to a moment of the match, is a tally and never below 0; what counts down may pass 0 before it is wound up again,
+// and play keeps it within these however long it waits.
 constexpr Range kTally{0, 1'000'000'000};
 constexpr Range kAmount{-1'000'000'000, 1'000'000'000};
-constexpr Range kTimer{-2'000'000'000, 2'000'000'000};
-constexpr Range kClock{0, kTimer.max};  // a moment of the match, or one far beyond it for "until woken"
+constexpr Range kTimer{kLongOverdue, -kLongOverdue};
+constexpr Range kClock{0, kLongSince};  // a moment of the match, or one far beyond it for "until woken"
 constexpr Range kCount{0, 1'000'000};
 constexpr Range kFew{0, 1000};
 constexpr Range kFlag{0, 1};
