@@ -128,6 +128,8 @@ TEST_F(BadFiles, WhatLoadsCanBePlayedOnAndSavedAgain) {
     Spawn(kind::Storehouse, slot::You, AtHome(0, 1500));
     constexpr int kLongRunOut = -2'000'000'000;
     constexpr int kLongStill = 2'000'000'000;
+    constexpr int kLongPlayed = 1'000'000'000;
+    constexpr int kThreeDays = 3 * 24 * 3600 * 1000;
     const auto everyThing = [](int ThingData::*field, int value) {
         return [=](GameState& s) {
             for (ThingData& thing : s.thingDatas) thing.*field = value;
@@ -156,6 +158,16 @@ TEST_F(BadFiles, WhatLoadsCanBePlayedOnAndSavedAgain) {
         {"idleness", everyThing(&ThingData::idleTime, kLongStill), true},
         {"raids", everyPlayer(&GameState::aiAttackTimers, kLongRunOut), true},
         {"slow actions", everyPlayer(&GameState::aiSlowActionTimers, kLongRunOut), true},
+        {"a match of three days",
+         [](GameState& s) {
+             s.levelDuration = kThreeDays;
+             s.gameStepId = s.currentLockStepId = kThreeDays / kFrame;
+         },
+         true},
+        {"the match's clock", [](GameState& s) { s.levelDuration = kLongPlayed; }, false},
+        {"its steps", [](GameState& s) { s.gameStepId = kLongPlayed; }, false},
+        {"its turns", [](GameState& s) { s.currentLockStepId = kLongPlayed; }, false},
+        {"its things' ids", [](GameState& s) { s.lastAssignedThingPermaId = kLongPlayed; }, false},
     };
     const GameState fresh = State();
     for (const auto& [edge, set, loads] : cases) {

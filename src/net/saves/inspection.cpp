@@ -33,6 +33,10 @@ constexpr Range kTally{0, 1'000'000'000};
 constexpr Range kAmount{-1'000'000'000, 1'000'000'000};
 constexpr Range kTimer{kLongOverdue, -kLongOverdue};
 constexpr Range kClock{0, kLongSince};  // a moment of the match, or one far beyond it for "until woken"
+// What grows for as long as the match is played: its clock, and its counts of steps, turns and things made, which grow
+// more slowly still. 32 bits hold no year of play, so a load leaves a week of it before a save would refuse them.
+constexpr int kWeekOfPlay = 7 * 24 * 3600 * 1000;
+constexpr Range kCountToPlayOn{0, kTally.max - kWeekOfPlay};
 constexpr Range kCount{0, 1'000'000};
 constexpr Range kFew{0, 1000};
 constexpr Range kFlag{0, 1};
@@ -109,9 +113,10 @@ private:
 
 class SaveInspection : public Inspection {
 public:
-    SaveInspection(const GameState& state, const ManageContent& content)
+    SaveInspection(const GameState& state, const ManageContent& content, Purpose purpose)
         : Inspection(content),
           state_(state),
+          purpose_(purpose),
           thing_(IndexOf(state.thingDatas)),
           tract_(IndexOf(state.tractDatas)),
           player_(IndexOf(state.playerDatas)),
@@ -139,7 +144,8 @@ private:
         Expect(std::ssize(s.tractDatas) == s.mapSize * s.mapSize, "the number of tracts");
         Within({kFirstPlayerIdThatsHumanOrAI, player_.max}, "the local player", {s.localControlledPlayerId});
         Within(tract_.OrNone(), "the boss's tract", {s.bossTractId});
-        Within(kTally, "a counter", {s.levelDuration, s.gameStepId, s.currentLockStepId, s.lastAssignedThingPermaId});
+        const Range counter = purpose_ == Purpose::Load ? kCountToPlayOn : kTally;
+        Within(counter, "a counter", {s.levelDuration, s.gameStepId, s.currentLockStepId, s.lastAssignedThingPermaId});
         Within(kTimer, "the victory countdown", {s.certainVictoryDelay});
         for (const auto* list : {&s.startPositionsX, &s.startPositionsY}) {
             EachWithin(kCoordinate, "start positions", *list, onePerPlayer_);
@@ -253,6 +259,7 @@ private:
     }
 
     const GameState& state_;
+    Purpose purpose_;
     Range thing_;
     Range tract_;
     Range player_;
@@ -300,8 +307,8 @@ private:
 
 }  // namespace
 
-std::optional<std::string> FindFault(const GameState& state, const ManageContent& content) {
-    return SaveInspection(state, content).Fault();
+std::optional<std::string> FindFault(const GameState& state, const ManageContent& content, Purpose purpose) {
+    return SaveInspection(state, content, purpose).Fault();
 }
 
 std::optional<std::string> FindFault(const Replay& replay, const ManageContent& content) {

@@ -44,8 +44,9 @@ bool Saving::Save(std::string_view fname) {
     }
     const std::string path = PathOf(fname);
     GameState state = TransferDataToGameState(general_, listener_.CurrentView());
-    // A file that the load would refuse must not take the place of a good one.
-    if (const auto fault = FindFault(state, general_.content)) {
+    // A file that the load would refuse must not take the place of a good one, unless the match has been played on
+    // for days past what a load takes.
+    if (const auto fault = FindFault(state, general_.content, Purpose::Save)) {
         log.Error("Cannot save {}: {}", path, *fault);
         return false;
     }
