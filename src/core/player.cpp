@@ -65,7 +65,8 @@ void Player::GainResource(int resourceTypeId, int amount) {
         amount = static_cast<int>(std::int64_t{amount} * std::clamp(factor, kMinIncomeFactor, kMaxIncomeFactor) / 1000);
     }
     resources[resourceTypeId] += amount;
-    resourcesHarvestedEver[resourceTypeId] += amount;
+    int& harvested = resourcesHarvestedEver[resourceTypeId];
+    harvested = std::min(harvested, kMostHarvested - amount) + amount;
 }
 
 void Player::GainTech(int techTypeId) {

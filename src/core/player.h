@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,16 @@ struct Race;
 inline constexpr int kMaxPlayers = 8;
 inline constexpr int kPassivePlayersNr = 4;  // the neutral sides, which take the first slots
 inline constexpr int kFirstPlayerIdThatsHumanOrAI = slot::You;
+
+// However long a match is played, a player's statistics stop at these: far beyond any match, and within what a save
+// holds.
+inline constexpr int kMostHarvested = 1'000'000'000;  // of one resource
+inline constexpr int kMostOfAKind = 1'000'000;        // things of one kind made, or destroyed
+
+// One more thing of a kind made, or destroyed.
+inline void CountOneMore(int& count) {
+    count = std::min(count + 1, kMostOfAKind);
+}
 
 // How the computer plays a slot.
 enum class Strategy { Passive, Barbarian, Guardian, Faction };

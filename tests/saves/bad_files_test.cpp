@@ -182,6 +182,24 @@ TEST_F(BadFiles, WhatLoadsCanBePlayedOnAndSavedAgain) {
     }
 }
 
+// A match in full swing harvests, makes things and destroys them within seconds.
+TEST_F(BadFiles, StatisticsAtTheirMostCanBePlayedOnAndSaved) {
+    const std::pair<std::string_view, void (*)(PlayerData&)> cases[] = {
+        {"harvests", [](PlayerData& p) { std::ranges::fill(p.resourcesHarvestedEver, 1'000'000'000); }},
+        {"things made", [](PlayerData& p) { std::ranges::fill(p.thingsOfTypeCreatedEver, 1'000'000); }},
+        {"things destroyed", [](PlayerData& p) { std::ranges::fill(p.thingsOfTypeFraggedEver, 1'000'000); }},
+    };
+    const GameState fresh = State();
+    for (const auto& [statistic, set] : cases) {
+        GameState state = fresh;
+        std::ranges::for_each(state.playerDatas, set);
+        ASSERT_TRUE(Load(state)) << statistic;
+        log.Clear();
+        Play(20000);
+        EXPECT_TRUE(saving.Save(kFileName)) << statistic << ": " << log.errors.back();
+    }
+}
+
 TEST_F(BadFiles, InflatedStatisticsDoNotOverflowTheScore) {
     GameState state = State();
     PlayerData& you = state.playerDatas[slot::You];

@@ -164,11 +164,10 @@ private:
         Within(IndexOf(content_.races).OrNone(), "a leader", {player.raceId});
         Within(kTally, "the levels gained", {player.levelsGainedEver});
         // Every price is checked before it is paid.
-        for (const auto* list : {&player.resources, &player.resourcesHarvestedEver}) {
-            EachWithin(kTally, "resources", *list, Exactly(kResourceCount));
-        }
+        EachWithin(kTally, "resources", player.resources, Exactly(kResourceCount));
+        EachWithin({0, kMostHarvested}, "resources", player.resourcesHarvestedEver, Exactly(kResourceCount));
         for (const auto* list : {&player.thingsOfTypeCreatedEver, &player.thingsOfTypeFraggedEver}) {
-            EachWithin(kCount, "statistics", *list, UpTo(content_.thingTypes));
+            EachWithin({0, kMostOfAKind}, "statistics", *list, UpTo(content_.thingTypes));
         }
         EachWithin(kFlag, "built kinds", player.thingTypeHasBeenBuilt, UpTo(content_.thingTypes));
         EachWithin(kTally, "technologies", player.techTypeIsResearched, UpTo(content_.techTypes));
