@@ -23,10 +23,10 @@ inline constexpr int kFirstPlayerIdThatsHumanOrAI = slot::You;
 // holds.
 inline constexpr int kMostHarvested = 1'000'000'000;  // of one resource
 inline constexpr int kMostOfAKind = 1'000'000;        // things of one kind made, or destroyed
+inline constexpr int kMostLevelsGained = 1'000'000'000;
 
-// One more thing of a kind made, or destroyed.
-inline void CountOneMore(int& count) {
-    count = std::min(count + 1, kMostOfAKind);
+inline void CountOneMore(int& count, int most) {
+    count = std::min(count + 1, most);
 }
 
 // How the computer plays a slot.

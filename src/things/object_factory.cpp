@@ -50,7 +50,7 @@ Thing& ObjectFactory::CreateThing(V2Int pos, const ThingType& type, Tract& tract
     const ThingHandle handle = general_.thingPool.Create(general_);
     Thing& thing = *handle;
     thing.handle = handle;
-    if (!general_.loadingIsInProgress) CountOneMore(player.thingsOfTypeCreatedEver[type.id]);
+    if (!general_.loadingIsInProgress) CountOneMore(player.thingsOfTypeCreatedEver[type.id], kMostOfAKind);
     thing.Init(placement.wallPoint ? placement.wallPoint->currentPos : pos, type, tract, player, placement);
     tract.AddThing(thing);
 

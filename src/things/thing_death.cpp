@@ -119,7 +119,7 @@ void PayLoot(General& general, const Thing& victim, Player& looter) {
 }
 
 void RewardFragger(General& general, const Thing& victim, Player& fraggingPlayer) {
-    CountOneMore(fraggingPlayer.thingsOfTypeFraggedEver[victim.thingType->id]);
+    CountOneMore(fraggingPlayer.thingsOfTypeFraggedEver[victim.thingType->id], kMostOfAKind);
     if (victim.thingType->isMysteryBox) OpenAsMysteryBox(general, victim, fraggingPlayer);
     PayLoot(general, victim, fraggingPlayer);
 }

@@ -82,7 +82,7 @@ CreateThingRequest RequestNextLevel(const Thing& thing) {
 
 void LevelUp(General& general, Thing& thing) {
     general.listener.OnThingLevellingUp(thing);
-    ++thing.player->levelsGainedEver;
+    CountOneMore(thing.player->levelsGainedEver, kMostLevelsGained);
     HatchPumpkinMan(general, thing);
     general.CreateCreateThingRequest(RequestNextLevel(thing));
     // The hunt goes on, after its next level.

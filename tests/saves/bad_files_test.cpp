@@ -182,12 +182,14 @@ TEST_F(BadFiles, WhatLoadsCanBePlayedOnAndSavedAgain) {
     }
 }
 
-// A match in full swing harvests, makes things and destroys them within seconds.
+// A match in full swing harvests, makes things and destroys them within seconds; here an archer also earns its next
+// level.
 TEST_F(BadFiles, StatisticsAtTheirMostCanBePlayedOnAndSaved) {
     const std::pair<std::string_view, void (*)(PlayerData&)> cases[] = {
         {"harvests", [](PlayerData& p) { std::ranges::fill(p.resourcesHarvestedEver, 1'000'000'000); }},
         {"things made", [](PlayerData& p) { std::ranges::fill(p.thingsOfTypeCreatedEver, 1'000'000); }},
         {"things destroyed", [](PlayerData& p) { std::ranges::fill(p.thingsOfTypeFraggedEver, 1'000'000); }},
+        {"levels gained", [](PlayerData& p) { p.levelsGainedEver = 1'000'000'000; }},
     };
     const GameState fresh = State();
     for (const auto& [statistic, set] : cases) {
@@ -195,6 +197,9 @@ TEST_F(BadFiles, StatisticsAtTheirMostCanBePlayedOnAndSaved) {
         std::ranges::for_each(state.playerDatas, set);
         ASSERT_TRUE(Load(state)) << statistic;
         log.Clear();
+        Thing& archer =
+            **std::ranges::find(general.allThings, kind::Archer, [](const Thing* t) { return t->thingType->id; });
+        ASSERT_TRUE(archer.GainXp(archer.xpMax)) << statistic;
         Play(20000);
         EXPECT_TRUE(saving.Save(kFileName)) << statistic << ": " << log.errors.back();
     }

@@ -162,7 +162,7 @@ private:
         const bool isFaction = player.id >= kFirstPlayerIdThatsHumanOrAI;
         Within(isFaction ? tract_ : Exactly(kNoId), "a start tract", {player.startTractId});
         Within(IndexOf(content_.races).OrNone(), "a leader", {player.raceId});
-        Within(kTally, "the levels gained", {player.levelsGainedEver});
+        Within({0, kMostLevelsGained}, "the levels gained", {player.levelsGainedEver});
         // Every price is checked before it is paid.
         EachWithin(kTally, "resources", player.resources, Exactly(kResourceCount));
         EachWithin({0, kMostHarvested}, "resources", player.resourcesHarvestedEver, Exactly(kResourceCount));
