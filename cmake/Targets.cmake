@@ -26,10 +26,10 @@ function(add_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATELY})
 endfunction()
 
-# add_tests(label FOLDERS ... USES ... [NEEDS targets])
-# The program <label>_tests, whose cases all carry that ctest label.
+# add_tests(label FOLDERS ... USES ... [NEEDS targets] [SERIAL])
+# The program <label>_tests, whose cases all carry that ctest label. SERIAL runs each of them with no other test beside.
 function(add_tests label)
-    cmake_parse_arguments(ARG "" "" "FOLDERS;USES;NEEDS" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "" "FOLDERS;USES;NEEDS" ${ARGN})
     sources_below(sources ${ARG_FOLDERS})
     add_executable(${label}_tests ${sources})
     target_link_libraries(${label}_tests PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
@@ -38,5 +38,6 @@ function(add_tests label)
     if(ARG_NEEDS)
         add_dependencies(${label}_tests ${ARG_NEEDS})
     endif()
-    gtest_discover_tests(${label}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${label})
+    gtest_discover_tests(${label}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${label} RUN_SERIAL ${ARG_SERIAL})
 endfunction()

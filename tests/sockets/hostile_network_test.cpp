@@ -1,0 +1,71 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "net/peers.h"
+#include "sockets/hostile_sender.h"
+
+namespace tl {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Kind = HostileSender::Kind;
+
+struct Pace {
+    double stepsPerFrame = 0;
+    Clock::duration longestFrame{};
+};
+
+// Frames at the rate that the game draws them, until the time is up or the condition holds. The two peers are apart
+// by half a frame, as two machines may well be: what the client sends does not come just after the host has read.
+Pace PlayInRealTime(Peers& peers, Clock::duration lasting, const std::function<bool()>& isDone = {}) {
+    constexpr auto kFrameTime = 16ms;
+    const int stepsBefore = peers.host.general.gameStepId;
+    const auto start = Clock::now();
+    Pace pace;
+    int frames = 0;
+    for (auto frameStart = start; frameStart - start < lasting && !(isDone && isDone());
+         frameStart += kFrameTime, ++frames) {
+        for (Peer* peer : {&peers.host, &peers.client}) {
+            std::this_thread::sleep_until(frameStart + (peer == &peers.host ? 0ms : kFrameTime / 2));
+            const auto before = Clock::now();
+            peer->Frame();
+            pace.longestFrame = std::max(pace.longestFrame, Clock::now() - before);
+        }
+    }
+    pace.stepsPerFrame = frames ? static_cast<double>(peers.host.general.gameStepId - stepsBefore) / frames : 0;
+    return pace;
+}
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+TEST(Flood, LeavesTheMatchItsPaceAndBothPlayers) {
+    Peers peers({.realSockets = true}, {.realSockets = true});
+    peers.Start();
+    const Pace calm = PlayInRealTime(peers, 2s);
+
+    HostileSender flood(peers.port, {Kind::RandomBytes, Kind::LargestDatagrams, Kind::CutOffHandshakes}, 100'000, 20s);
+    const Pace flooded = PlayInRealTime(peers, 20s);
+    fmt::print(
+        "{} datagrams in 20 s. Steps a frame: {:.2f} calm, {:.2f} flooded. Longest frame: {:.1f} ms calm, "
+        "{:.1f} ms flooded\n",
+        flood.Sent(), calm.stepsPerFrame, flooded.stepsPerFrame, Milliseconds(calm.longestFrame),
+        Milliseconds(flooded.longestFrame));
+
+    EXPECT_GE(flooded.stepsPerFrame, 0.8 * calm.stepsPerFrame);
+    for (Peer* peer : {&peers.host, &peers.client}) {
+        EXPECT_TRUE(peer->farewells.empty());
+        EXPECT_EQ(peer->net.Status(), LinkStatus::Connected);
+        EXPECT_EQ(peer->mismatches, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tl
