@@ -45,13 +45,15 @@ void Peers::EnterLobby() {
     client.net.EnterLobby(54321);
 }
 
-void Peers::Meet() {
-    // Another program may have the port.
+void Peers::Host() {
     constexpr int kPortsToTry = 100;
     for (host.net.Host(port); !host.net.IsHost() && port < kPort + kPortsToTry;) host.net.Host(++port);
+}
 
+void Peers::Meet() {
+    Host();
     client.net.Join("127.0.0.1", port);
-    ASSERT_TRUE(RunUntil([this] { return client.general.multiplayerSeed == host.general.multiplayerSeed; }, 100'000));
+    ASSERT_TRUE(RunUntil([this] { return ClientHasItsSeat(); }, 100'000));
 }
 
 void Peers::Frames(int count) {

@@ -48,8 +48,11 @@ struct Peers {
     explicit Peers(const PeerOptions& hostOptions = {}, const PeerOptions& clientOptions = {});
 
     void EnterLobby();
+    // On the first port from kPort on that no other program has.
+    void Host();
     // Hosts and joins, and runs until the client has its seat.
     void Meet();
+    bool ClientHasItsSeat() const { return client.general.multiplayerSeed == host.general.multiplayerSeed; }
     void Frames(int count);
     // Whether it came true in time.
     bool RunUntil(const std::function<bool()>& isDone, int mostFrames = 2000);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "net/peers.h"
@@ -64,6 +65,31 @@ TEST(Flood, LeavesTheMatchItsPaceAndBothPlayers) {
         EXPECT_TRUE(peer->farewells.empty());
         EXPECT_EQ(peer->net.Status(), LinkStatus::Connected);
         EXPECT_EQ(peer->mismatches, 0);
+    }
+}
+
+// From the joiner's first request to its seat, while another program keeps asking for one and never takes it.
+std::optional<Clock::duration> WaitForASeat(int halfOpenRequestsASecond) {
+    Peers peers({.realSockets = true}, {.realSockets = true});
+    peers.EnterLobby();
+    peers.Host();
+    HostileSender caller(peers.port, {Kind::CutOffHandshakes}, halfOpenRequestsASecond, 10s);
+    // Enough for its requests to take every free place.
+    PlayInRealTime(peers, 1500ms);
+
+    peers.client.net.Join("127.0.0.1", peers.port);
+    const auto asked = Clock::now();
+    PlayInRealTime(peers, 8s, [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
+    if (!peers.ClientHasItsSeat()) return std::nullopt;
+    return Clock::now() - asked;
+}
+
+TEST(HalfOpenCallers, KeepNoJoinerWaitingLong) {
+    for (const int requestsASecond : {8, 100}) {
+        const std::optional<Clock::duration> wait = WaitForASeat(requestsASecond);
+        fmt::print("{} half-open requests a second: the joiner {}\n", requestsASecond,
+                   wait ? fmt::format("had its seat in {:.0f} ms", Milliseconds(*wait)) : "gave up");
+        EXPECT_TRUE(wait && *wait < 5s) << requestsASecond << " requests a second";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tl {
 namespace {
@@ -118,8 +119,10 @@ private:
     bool Open(const ENetAddress* listenAt, std::size_t peerCount) {
         Close(Farewell::Left);
         host_ = enet_host_create(listenAt, peerCount, kChannelCount, 0, 0);
-        if (host_) host_->maximumPacketSize = kLargestMessage;
-        return host_ != nullptr;
+        if (!host_) return false;
+        host_->maximumPacketSize = kLargestMessage;
+        callers_.assign(peerCount, {});
+        return true;
     }
 
     void StartReading() {
@@ -149,7 +152,9 @@ private:
     std::optional<TransportEvent> ServiceOnce() {
         using Kind = TransportEvent::Kind;
         ENetEvent event;
-        if (enet_host_service(host_, &event, 0) <= 0) return std::nullopt;
+        const int serviced = enet_host_service(host_, &event, 0);
+        KeepAPlaceFree();
+        if (serviced <= 0) return std::nullopt;
 
         const auto connection = static_cast<ConnectionId>(event.peer - host_->peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -162,6 +167,25 @@ private:
         std::string bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
         enet_packet_destroy(event.packet);
         return TransportEvent{Kind::Received, connection, std::move(bytes)};
+    }
+
+    // A caller who asks for a connection and never answers would hold its place until its patience ran out, and a few
+    // such would keep every honest joiner out. So a place is kept free: once the last is taken, the caller who has
+    // waited longest for its handshake to end is sent away. A connected peer is never sent away for another.
+    void KeepAPlaceFree() {
+        ENetPeer* longestWaiting = nullptr;
+        bool isAPlaceFree = false;
+        for (std::size_t i = 0; i < host_->peerCount; ++i) {
+            ENetPeer& peer = host_->peers[i];
+            isAPlaceFree = isAPlaceFree || peer.state == ENET_PEER_STATE_DISCONNECTED;
+            if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+            Caller& caller = callers_[i];
+            if (caller.connectId != peer.connectID) caller = {peer.connectID, ++callersSeen_};
+            if (!longestWaiting || caller.arrival < callers_[longestWaiting - host_->peers].arrival) {
+                longestWaiting = &peer;
+            }
+        }
+        if (!isAPlaceFree && longestWaiting) enet_peer_reset(longestWaiting);
     }
 
     bool IsReadable() const {
@@ -179,7 +203,15 @@ private:
         }
     }
 
+    // Who is in each place, by the number that the caller chose for its connection, and in which order they came.
+    struct Caller {
+        enet_uint32 connectId = 0;
+        std::uint64_t arrival = 0;
+    };
+
     ENetHost* host_ = nullptr;
+    std::vector<Caller> callers_;
+    std::uint64_t callersSeen_ = 0;
     std::mutex mutex_;
     std::atomic<bool> frameWaits_ = false;
     std::deque<TransportEvent> events_;
