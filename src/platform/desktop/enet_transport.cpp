@@ -2,9 +2,10 @@
 
 #include <enet/enet.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
+#include <array>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -32,16 +33,25 @@ void SetPatience(ENetPeer& peer, enet_uint32 patience) {
     enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, patience, patience);
 }
 
+// What the frame asks of ENet: bytes to send, or else a farewell.
+struct Request {
+    ConnectionId connection;
+    std::string bytes;
+    std::optional<Farewell> farewell;
+};
+
 // A thread beside the frame keeps reading the socket while a host is open. A flood at the port would otherwise fill
 // the socket's buffer in the time between two frames, and the other player's packets would be lost with the flood.
-// The frame and that thread take turns at ENet, and what the thread reads waits for the frame in order.
+// ENet is used by whoever holds it: that thread while it reads, the frame at other times. The frame never waits for
+// it: what the thread reads waits in order for the frame, and what the frame would send meanwhile waits for the thread.
 class EnetTransport : public MessageTransport {
 public:
-    EnetTransport() { enet_initialize(); }
+    EnetTransport() : wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) { enet_initialize(); }
 
     ~EnetTransport() override {
         EnetTransport::Close(Farewell::Left);
         enet_deinitialize();
+        ::close(wake_);
     }
 
     bool Listen(std::uint16_t port) override {
@@ -62,60 +72,38 @@ public:
     }
 
     void Send(ConnectionId connection, std::string_view bytes) override {
-        if (!host_) return;
-        const FramesTurn turn(*this);
-        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-        if (enet_peer_send(&host_->peers[connection], kChannel, packet) != 0) enet_packet_destroy(packet);
-        enet_host_flush(host_);
+        if (host_) Ask({connection, std::string(bytes), {}});
     }
 
     // What the reading thread has kept comes first, then what one call of the service finds: all that a flood can cost
     // the frame is that call.
     std::optional<TransportEvent> Poll() override {
         if (!host_) return std::nullopt;
-        const FramesTurn turn(*this);
-        if (events_.empty()) return ServiceOnce();
-        TransportEvent event = std::move(events_.front());
-        events_.pop_front();
-        return event;
+        const std::unique_lock enet(enet_, std::try_to_lock);
+        if (std::optional<TransportEvent> kept = TakeKept()) return kept;
+        if (!enet) return std::nullopt;
+        CarryOutRequests();
+        return ServiceOnce();
     }
 
     // The farewell is sent once. Should it be lost, the other side runs out of patience instead.
     void Disconnect(ConnectionId connection, Farewell farewell) override {
-        if (!host_) return;
-        const FramesTurn turn(*this);
-        enet_peer_disconnect_now(&host_->peers[connection], static_cast<enet_uint32>(farewell));
+        if (host_) Ask({connection, {}, farewell});
     }
 
     void Close(Farewell farewell) override {
         if (!host_) return;
         reading_ = {};
+        CarryOutRequests();
         for (std::size_t i = 0; i < host_->peerCount; ++i) {
             enet_peer_disconnect_now(&host_->peers[i], static_cast<enet_uint32>(farewell));
         }
         enet_host_destroy(host_);
         host_ = nullptr;
-        events_.clear();
+        kept_.clear();
     }
 
 private:
-    // The frame's hold on ENet. The reading thread stands aside while the frame waits, so that a flood, which keeps
-    // that thread busy, cannot keep the frame waiting.
-    class FramesTurn {
-    public:
-        explicit FramesTurn(EnetTransport& transport) : transport_(transport) {
-            transport_.frameWaits_ = true;
-            transport_.mutex_.lock();
-            transport_.frameWaits_ = false;
-        }
-        ~FramesTurn() { transport_.mutex_.unlock(); }
-        FramesTurn(const FramesTurn&) = delete;
-        FramesTurn& operator=(const FramesTurn&) = delete;
-
-    private:
-        EnetTransport& transport_;
-    };
-
     bool Open(const ENetAddress* listenAt, std::size_t peerCount) {
         Close(Farewell::Left);
         host_ = enet_host_create(listenAt, peerCount, kChannelCount, 0, 0);
@@ -129,26 +117,49 @@ private:
         reading_ = std::jthread([this](const std::stop_token& stop) { Read(stop); });
     }
 
-    // On the reading thread.
-    void Read(const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            bool isInboxFull = false;
-            bool mayHaveMore = false;
-            {
-                const std::lock_guard lock(mutex_);
-                isInboxFull = events_.size() >= kMostWaitingEvents;
-                if (!isInboxFull) {
-                    std::optional<TransportEvent> event = ServiceOnce();
-                    mayHaveMore = event || IsReadable();
-                    if (event) events_.push_back(std::move(*event));
-                }
-            }
-            while (frameWaits_) std::this_thread::yield();
-            if (!mayHaveMore) Rest(isInboxFull);
+    void Ask(Request request) {
+        {
+            const std::lock_guard queues(queues_);
+            requests_.push_back(std::move(request));
+        }
+        if (const std::unique_lock enet(enet_, std::try_to_lock); enet) {
+            CarryOutRequests();
+        } else {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
         }
     }
 
-    // A call of the service reads only so many datagrams. Whoever calls this holds the mutex.
+    std::optional<TransportEvent> TakeKept() {
+        const std::lock_guard queues(queues_);
+        if (kept_.empty()) return std::nullopt;
+        TransportEvent event = std::move(kept_.front());
+        kept_.pop_front();
+        return event;
+    }
+
+    // From here on, whoever calls holds ENet.
+
+    void CarryOutRequests() {
+        std::deque<Request> requests;
+        {
+            const std::lock_guard queues(queues_);
+            requests.swap(requests_);
+        }
+        for (const Request& request : requests) {
+            ENetPeer& peer = host_->peers[request.connection];
+            if (request.farewell) {
+                enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(*request.farewell));
+                continue;
+            }
+            ENetPacket* packet =
+                enet_packet_create(request.bytes.data(), request.bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+            if (enet_peer_send(&peer, kChannel, packet) != 0) enet_packet_destroy(packet);
+        }
+        if (!requests.empty()) enet_host_flush(host_);
+    }
+
+    // A call of the service reads only so many datagrams.
     std::optional<TransportEvent> ServiceOnce() {
         using Kind = TransportEvent::Kind;
         ENetEvent event;
@@ -188,18 +199,48 @@ private:
         if (!isAPlaceFree && longestWaiting) enet_peer_reset(longestWaiting);
     }
 
+    // On the reading thread.
+
+    void Read(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            bool isInboxFull = false;
+            bool mayHaveMore = false;
+            {
+                const std::lock_guard enet(enet_);
+                CarryOutRequests();
+                isInboxFull = IsInboxFull();
+                if (!isInboxFull) {
+                    std::optional<TransportEvent> event = ServiceOnce();
+                    mayHaveMore = event || IsReadable();
+                    if (event) Keep(std::move(*event));
+                }
+            }
+            if (!mayHaveMore) Rest(isInboxFull);
+        }
+    }
+
+    void Keep(TransportEvent event) {
+        const std::lock_guard queues(queues_);
+        kept_.push_back(std::move(event));
+    }
+
+    bool IsInboxFull() {
+        const std::lock_guard queues(queues_);
+        return kept_.size() >= kMostWaitingEvents;
+    }
+
     bool IsReadable() const {
         pollfd socket{host_->socket, POLLIN, 0};
         return ::poll(&socket, 1, 0) > 0 && (socket.revents & POLLIN) != 0;
     }
 
-    // Until a datagram comes or a resend is due. With the inbox full, nothing more is read until the frame takes some.
+    // Until a datagram comes, the frame asks for something, or a resend may be due. With the inbox full, nothing more
+    // is read until the frame takes some.
     void Rest(bool isInboxFull) const {
-        if (isInboxFull) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kLongestRest));
-        } else {
-            pollfd socket{host_->socket, POLLIN, 0};
-            ::poll(&socket, 1, kLongestRest);
+        std::array<pollfd, 2> watched{{{wake_, POLLIN, 0}, {host_->socket, POLLIN, 0}}};
+        if (::poll(watched.data(), isInboxFull ? 1 : 2, kLongestRest) > 0 && (watched[0].revents & POLLIN) != 0) {
+            std::uint64_t asked = 0;
+            [[maybe_unused]] const auto read = ::read(wake_, &asked, sizeof asked);
         }
     }
 
@@ -209,12 +250,14 @@ private:
         std::uint64_t arrival = 0;
     };
 
+    const int wake_;  // written by the frame when the reading thread is to carry out its requests
     ENetHost* host_ = nullptr;
     std::vector<Caller> callers_;
     std::uint64_t callersSeen_ = 0;
-    std::mutex mutex_;
-    std::atomic<bool> frameWaits_ = false;
-    std::deque<TransportEvent> events_;
+    std::mutex enet_;
+    std::mutex queues_;  // over the two below
+    std::deque<Request> requests_;
+    std::deque<TransportEvent> kept_;
     std::jthread reading_;
 };
 
