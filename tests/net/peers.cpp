@@ -1,6 +1,8 @@
 #include "peers.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/desktop/enet_transport.h"
 
@@ -17,10 +19,14 @@ Peer::Peer(const PeerOptions& options)
 
 void Peer::Frame() {
     constexpr float kSeconds = 0.016F;
+    const int stepBefore = general.gameStepId;
     machine.clock.Advance(16'000);
     net.BeforeStep(kSeconds);
     general.Update(16);
     net.AfterStep(kSeconds);
+    // The clock runs by the frame, but real sockets by real time: a frame spent waiting for them lasts long enough
+    // that a minute of waiting on this clock is seconds of real time, which no packet on the loopback takes.
+    if (sockets && general.gameStepId == stepBefore) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 Message Peer::LastSent(Call call) const {
