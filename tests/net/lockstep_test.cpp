@@ -396,7 +396,8 @@ TEST(Stalls, APeerWithoutALawfulTurnIsWaitedForAMinute) {
         {"skips one", renumbered(1), 0},
         {"has stopped at a mismatch", [](Peers& peers) { ++peers.host.You().resources[resource::Wood]; }, 1}};
 
-    constexpr std::int64_t kFrame = 16'000;
+    // Every other frame of the host's takes three times as long as a game step: the waits are not counted in steps.
+    constexpr std::int64_t kSlowFrame = 48'000;
     for (const auto& [name, stall, mismatches] : stalls) {
         SCOPED_TRACE(name);
         Peers peers;
@@ -410,11 +411,15 @@ TEST(Stalls, APeerWithoutALawfulTurnIsWaitedForAMinute) {
         std::int64_t lastStepAt = now();
         std::optional<std::int64_t> toldAt;
         std::vector<int> toldSeconds;
+        bool clientWasTold = false;
         for (int frame = 0; !host.general.levelIsFinished && frame < 10'000; ++frame) {
+            // Long enough for the client to send what it sends, and then it stands still. One that has stopped at
+            // a mismatch goes on with its frames, paused, and waits for nobody.
+            if (frame < 60 || mismatches > 0) peers.client.Frame();
+            clientWasTold = clientWasTold || peers.client.net.SecondsWaitingForTheOtherPlayer();
             const int step = host.general.gameStepId;
+            if (frame % 2 == 1) host.machine.clock.Advance(kSlowFrame - 16'000);
             host.Frame();
-            // Long enough for the client to send what it sends, and then it stands still.
-            if (frame < 60) peers.client.Frame();
             if (host.general.gameStepId != step) lastStepAt = now();
             const auto seconds = host.net.SecondsWaitingForTheOtherPlayer();
             if (seconds && !toldAt) toldAt = now();
@@ -422,9 +427,9 @@ TEST(Stalls, APeerWithoutALawfulTurnIsWaitedForAMinute) {
         }
         ASSERT_TRUE(toldAt);
         EXPECT_GE(*toldAt - lastStepAt, 3'000'000);
-        EXPECT_LE(*toldAt - lastStepAt, 3'000'000 + 2 * kFrame);
+        EXPECT_LE(*toldAt - lastStepAt, 3'000'000 + 2 * kSlowFrame);
         EXPECT_GE(now() - lastStepAt, 60'000'000);
-        EXPECT_LE(now() - lastStepAt, 60'000'000 + 2 * kFrame);
+        EXPECT_LE(now() - lastStepAt, 60'000'000 + 2 * kSlowFrame);
         EXPECT_EQ(toldSeconds.front(), 3);
         EXPECT_EQ(toldSeconds.back(), 59);
         EXPECT_EQ(std::ssize(toldSeconds), 57);
@@ -435,6 +440,7 @@ TEST(Stalls, APeerWithoutALawfulTurnIsWaitedForAMinute) {
 
         EXPECT_EQ(peers.client.mismatches, mismatches);
         EXPECT_EQ(peers.client.general.isPaused, mismatches > 0);
+        EXPECT_FALSE(clientWasTold || peers.client.general.levelIsFinished);
         peers.client.Frame();
         EXPECT_EQ(peers.client.farewells, std::vector{Farewell::Left});
     }
