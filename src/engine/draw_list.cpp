@@ -90,6 +90,7 @@ void DrawList::PlaceLabels(const Camera& camera, std::span<const Rect> keptClear
     // What lies off the screen neither moves nor is moved out of the way of.
     for (Painting& painting : paintings_) {
         painting.moved = {};
+        painting.isLetGo = false;
         if (!painting.wish) continue;
         const Rect box = PaintingTransform(world, painting.position).Apply(painting.wish->box);
         if (box.Overlap(screen).Empty()) continue;
@@ -97,13 +98,15 @@ void DrawList::PlaceLabels(const Camera& camera, std::span<const Rect> keptClear
         wishes.push_back(*painting.wish);
         wishes.back().box = box;
     }
-    const std::vector<Vec2> shifts = places_.Place(wishes, keptClear, screen);
+    const std::vector<std::optional<Vec2>> shifts = places_.Place(wishes, keptClear, screen);
     const float pixelsPerPaintingUnit = camera.PixelsPerUnit() / kPixelsPerUnit;
     placed_.clear();
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i]->moved = shifts[i] / pixelsPerPaintingUnit;
+        labels[i]->isLetGo = !shifts[i];
+        if (labels[i]->isLetGo) continue;
+        labels[i]->moved = *shifts[i] / pixelsPerPaintingUnit;
         placed_.push_back(
-            {wishes[i].rank, wishes[i].serial, Rect::At(wishes[i].box.Min() + shifts[i], wishes[i].box.Size())});
+            {wishes[i].rank, wishes[i].serial, Rect::At(wishes[i].box.Min() + *shifts[i], wishes[i].box.Size())});
     }
 }
 
@@ -133,7 +136,7 @@ void DrawList::Sort(const Rect& visibleArea) {
         if (visibleArea.Grown(Reach(item)).Contains(item.pose.position)) sorted_.push_back(SortKey(item.pose.depth, i));
     }
     for (std::size_t i = 0; i < paintings_.size(); ++i) {
-        sorted_.push_back(SortKey(paintings_[i].depth, kPaintingFlag | i));
+        if (!paintings_[i].isLetGo) sorted_.push_back(SortKey(paintings_[i].depth, kPaintingFlag | i));
     }
     std::sort(sorted_.begin(), sorted_.end());
 }

@@ -79,7 +79,8 @@ private:
         Depth depth;
         std::function<void(Painter&, Vec2)> paint;
         std::optional<LabelWish> wish;
-        Vec2 moved;  // as a label, in its units
+        Vec2 moved;            // as a label, in its units
+        bool isLetGo = false;  // a label for which the screen has no room
     };
 
     void Sort(const Rect& visibleArea);

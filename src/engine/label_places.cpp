@@ -1,9 +1,9 @@
 #include "engine/label_places.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
+#include <cmath>
 #include <numeric>
-#include <optional>
 
 namespace tl {
 namespace {
@@ -30,31 +30,113 @@ float Cost(Vec2 shift, Vec2 last) {
     return sideways + upward + kDownwardCost * downward + kLeavingCost * (shift - last).Length();
 }
 
-const Rect* FirstCovered(const Rect& box, std::span<const Rect> taken) {
-    const auto found = std::ranges::find_if(taken, [&](const Rect& other) { return Covers(box, other); });
-    return found == taken.end() ? nullptr : &*found;
-}
+// The rectangles taken so far, filed by the cells of a grid over the screen, so that finding what a box covers looks
+// only at the rectangles near it. One beyond the screen is filed in the cells along its edge.
+class TakenBoxes {
+public:
+    explicit TakenBoxes(const Rect& screen) : origin_(screen.Min()) {
+        constexpr float kLeastCell = 64;  // pixels: about a number's width
+        constexpr float kMostCellsAcross = 64;
+        cellSize_ = std::max({kLeastCell, screen.width / kMostCellsAcross, screen.height / kMostCellsAcross});
+        columns_ = std::max(1, static_cast<int>(std::ceil(screen.width / cellSize_)));
+        rows_ = std::max(1, static_cast<int>(std::ceil(screen.height / cellSize_)));
+        latestInCell_.assign(static_cast<std::size_t>(columns_ * rows_), kNone);
+    }
+
+    void Add(const Rect& box) {
+        const auto index = static_cast<std::uint32_t>(boxes_.size());
+        boxes_.push_back(box);
+        const Cells cells = CellsOf(box);
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                std::uint32_t& latest = latestInCell_[static_cast<std::size_t>(row * columns_ + column)];
+                filings_.push_back({index, latest});
+                latest = static_cast<std::uint32_t>(filings_.size() - 1);
+            }
+        }
+    }
+
+    // The earliest taken that the box covers, of those that lie in `near` too.
+    const Rect* FirstCovered(const Rect& box, const Rect& near) const {
+        std::uint32_t first = kNone;
+        const Cells cells = CellsOf(box);
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                std::uint32_t filing = latestInCell_[static_cast<std::size_t>(row * columns_ + column)];
+                for (; filing != kNone; filing = filings_[filing].earlier) {
+                    const std::uint32_t index = filings_[filing].box;
+                    if (index < first && Covers(box, boxes_[index]) && Covers(near, boxes_[index])) first = index;
+                }
+            }
+        }
+        return first == kNone ? nullptr : &boxes_[first];
+    }
+
+    const Rect* FirstCovered(const Rect& box) const { return FirstCovered(box, box); }
+
+    std::size_t Count() const { return boxes_.size(); }
+
+private:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    struct Cells {
+        int left, top, right, bottom;
+    };
+    struct Filing {
+        std::uint32_t box;
+        std::uint32_t earlier;  // the filing before it in the same cell
+    };
+
+    Cells CellsOf(const Rect& box) const {
+        const auto cell = [&](float at, float start, int count) {
+            return static_cast<int>(std::clamp((at - start) / cellSize_, 0.0F, static_cast<float>(count - 1)));
+        };
+        return {cell(box.x, origin_.x, columns_), cell(box.y, origin_.y, rows_), cell(box.Max().x, origin_.x, columns_),
+                cell(box.Max().y, origin_.y, rows_)};
+    }
+
+    Vec2 origin_;
+    float cellSize_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<Rect> boxes_;
+    std::vector<Filing> filings_;
+    std::vector<std::uint32_t> latestInCell_;
+};
 
 // The shifts from `shift` that take the box just out of `other`, the ways that it may move.
-std::vector<Vec2> WaysOut(const Rect& box, Vec2 shift, const Rect& other, LabelMoves moves) {
-    const Vec2 up{shift.x, other.y - kGap - box.Max().y};
-    const Vec2 down{shift.x, other.Max().y + kGap - box.y};
-    const Vec2 left{other.x - kGap - box.Max().x, shift.y};
-    const Vec2 right{other.Max().x + kGap - box.x, shift.y};
-    switch (moves) {
-        case LabelMoves::Up: return {up};
-        case LabelMoves::AnyWay: break;
+class WaysOut {
+public:
+    WaysOut(const Rect& box, Vec2 shift, const Rect& other, LabelMoves moves) {
+        const Vec2 up{shift.x, other.y - kGap - box.Max().y};
+        const Vec2 down{shift.x, other.Max().y + kGap - box.y};
+        const Vec2 left{other.x - kGap - box.Max().x, shift.y};
+        const Vec2 right{other.Max().x + kGap - box.x, shift.y};
+        switch (moves) {
+            case LabelMoves::Up: ways_ = {up}, count_ = 1; return;
+            case LabelMoves::AnyWay: break;
+        }
+        ways_ = {up, left, right, down}, count_ = 4;
     }
-    return {up, left, right, down};
-}
 
-// Pushing one way only always ends, since each push leaves a rectangle behind for good.
-Vec2 PushedClear(const Rect& box, LabelMoves moves, std::span<const Rect> taken) {
+    Vec2 front() const { return ways_.front(); }
+    const Vec2* begin() const { return ways_.data(); }
+    const Vec2* end() const { return ways_.data() + count_; }
+
+private:
+    std::array<Vec2, 4> ways_;
+    std::size_t count_ = 0;
+};
+
+// Pushing one way only always ends, since each push leaves a rectangle behind for good. One pushed over the top of the
+// screen could not be read there, so it is let go.
+std::optional<Vec2> PushedClear(const Rect& box, LabelMoves moves, const TakenBoxes& taken, const Rect& screen) {
     Vec2 shift;
-    for (std::size_t push = 0; push <= taken.size(); ++push) {
-        const Rect* other = FirstCovered(Shifted(box, shift), taken);
+    for (std::size_t push = 0; push <= taken.Count(); ++push) {
+        const Rect* other = taken.FirstCovered(Shifted(box, shift));
         if (!other) break;
         shift = WaysOut(box, shift, *other, moves).front();
+        if (Shifted(box, shift).Max().y <= screen.y) return {};
     }
     return shift;
 }
@@ -63,68 +145,123 @@ bool Within(const Rect& box, const Rect& area) {
     return box.x >= area.x && box.y >= area.y && box.Max().x <= area.Max().x && box.Max().y <= area.Max().y;
 }
 
-// The cheapest place found within `room` that covers nothing, tried in the order of cost.
-std::optional<Vec2> SearchShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rect> taken,
-                                const Rect& room) {
-    std::vector<std::pair<float, Vec2>> open{{Cost({}, last), {}}};
-    if (last != Vec2{}) open.emplace_back(Cost(last, last), last);
-    std::vector<Vec2> seen;
-    for (int tries = 0; tries < kMostTries && !open.empty(); ++tries) {
-        const auto cheapest = std::ranges::min_element(open, {}, &std::pair<float, Vec2>::first);
-        const Vec2 shift = cheapest->second;
-        open.erase(cheapest);
-        if (!Within(Shifted(box, shift), room)) continue;
-        const Rect* other = FirstCovered(Shifted(box, shift), taken);
-        if (!other) return shift;
-        for (const Vec2 way : WaysOut(box, shift, *other, moves)) {
-            const bool isNew = std::ranges::none_of(seen, [&](Vec2 old) { return (old - way).Length() < 0.5F; });
-            if (!isNew) continue;
-            seen.push_back(way);
-            open.emplace_back(Cost(way, last), way);
+// The shifts that a search has yet to try, cheapest first and the earlier found first among equals, and those that it
+// has found. Kept from one label to the next, so that a crowd is searched without making room again for each.
+class Candidates {
+public:
+    void Restart() {
+        open_.clear();
+        seen_.clear();
+        found_ = 0;
+    }
+
+    bool HasOpen() const { return !open_.empty(); }
+
+    void Open(Vec2 shift, float cost) {
+        open_.push_back({cost, found_++, shift});
+        std::ranges::push_heap(open_, Later);
+    }
+
+    // Unless one found before lies within half a pixel of it.
+    void OpenIfNew(Vec2 shift, float cost) {
+        constexpr float kSame = 0.5F;
+        const auto from = std::ranges::lower_bound(seen_, shift.x - 2 * kSame, {}, &Vec2::x);
+        for (auto seen = from; seen != seen_.end() && seen->x <= shift.x + 2 * kSame; ++seen) {
+            if ((*seen - shift).Length() < kSame) return;
         }
+        seen_.insert(std::ranges::upper_bound(from, seen_.end(), shift.x, {}, &Vec2::x), shift);
+        Open(shift, cost);
+    }
+
+    Vec2 TakeCheapest() {
+        std::ranges::pop_heap(open_, Later);
+        const Vec2 shift = open_.back().shift;
+        open_.pop_back();
+        return shift;
+    }
+
+private:
+    struct Candidate {
+        float cost;
+        std::uint32_t found;
+        Vec2 shift;
+    };
+
+    static bool Later(const Candidate& a, const Candidate& b) {
+        return std::pair{a.cost, a.found} > std::pair{b.cost, b.found};
+    }
+
+    std::vector<Candidate> open_;  // a heap
+    std::vector<Vec2> seen_;       // by x
+    std::uint32_t found_ = 0;
+};
+
+// The cheapest place found within `room` that covers none of the taken in `near`, tried in the order of cost.
+std::optional<Vec2> SearchShift(const Rect& box, LabelMoves moves, Vec2 last, const TakenBoxes& taken, const Rect& near,
+                                const Rect& room, Candidates& candidates) {
+    candidates.Restart();
+    candidates.Open({}, Cost({}, last));
+    if (last != Vec2{}) candidates.Open(last, Cost(last, last));
+    for (int tries = 0; tries < kMostTries && candidates.HasOpen(); ++tries) {
+        const Vec2 shift = candidates.TakeCheapest();
+        if (!Within(Shifted(box, shift), room)) continue;
+        const Rect* other = taken.FirstCovered(Shifted(box, shift), near);
+        if (!other) return shift;
+        for (const Vec2 way : WaysOut(box, shift, *other, moves)) candidates.OpenIfNew(way, Cost(way, last));
     }
     return {};
 }
 
 // Only the neighbours are searched among, since a label is not to wander far; a crowd beyond them is pushed through.
 // A label stays on the screen, or no further off it than it wished to be: where its own way leads off, it may take
-// any other, and only a screen too full for it pushes it out.
-Vec2 FindShift(const Rect& box, LabelMoves moves, Vec2 last, std::span<const Rect> taken, const Rect& screen) {
+// any other, and only a screen too full for it pushes it up through the crowd.
+std::optional<Vec2> FindShift(const Rect& box, LabelMoves moves, Vec2 last, const TakenBoxes& taken, const Rect& screen,
+                              Candidates& candidates) {
     constexpr float kNeighbourhood = 3;  // sizes of the label
     const Rect near = Shifted(box, last).Grown(kNeighbourhood * std::max(box.width, box.height));
-    std::vector<Rect> neighbours;
-    std::ranges::copy_if(taken, std::back_inserter(neighbours), [&](const Rect& other) { return Covers(near, other); });
     const Vec2 least{std::min(screen.x, box.x), std::min(screen.y, box.y)};
     const Vec2 most{std::max(screen.Max().x, box.Max().x), std::max(screen.Max().y, box.Max().y)};
     const Rect room = Rect::Between(least, most);
     for (const LabelMoves tried : {moves, LabelMoves::AnyWay}) {
-        const std::optional<Vec2> shift = SearchShift(box, tried, last, neighbours, room);
-        if (shift && !FirstCovered(Shifted(box, *shift), taken)) return *shift;
+        const std::optional<Vec2> shift = SearchShift(box, tried, last, taken, near, room, candidates);
+        if (shift && !taken.FirstCovered(Shifted(box, *shift))) return *shift;
         if (tried == LabelMoves::AnyWay) break;
     }
-    return PushedClear(box, moves, taken);
+    return PushedClear(box, moves, taken, screen);
 }
 
 }  // namespace
 
-std::vector<Vec2> LabelPlaces::Place(std::span<const LabelWish> wishes, std::span<const Rect> keptClear,
-                                     const Rect& screen) {
-    std::vector<std::size_t> order(wishes.size());
-    std::iota(order.begin(), order.end(), 0);
+std::vector<std::optional<Vec2>> LabelPlaces::Place(std::span<const LabelWish> wishes, std::span<const Rect> keptClear,
+                                                    const Rect& screen) {
+    std::vector<std::optional<Vec2>> shifts(wishes.size(), Vec2{});
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < wishes.size(); ++i) {
+        if (!wishes[i].box.Empty()) order.push_back(i);
+    }
+    if (order.size() > kMostLabels) {
+        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+            if (wishes[a].rank != wishes[b].rank) return wishes[a].rank < wishes[b].rank;
+            return wishes[a].serial > wishes[b].serial;
+        });
+        for (const std::size_t i : std::span(order).subspan(kMostLabels)) shifts[i].reset();
+        order.resize(kMostLabels);
+    }
     std::ranges::stable_sort(order, {}, [&](std::size_t i) { return std::pair{wishes[i].rank, wishes[i].serial}; });
 
-    std::vector<Rect> taken(keptClear.begin(), keptClear.end());
-    std::vector<Vec2> shifts(wishes.size());
+    TakenBoxes taken(screen);
+    for (const Rect& area : keptClear) taken.Add(area);
+    Candidates candidates;
     std::map<std::pair<int, std::uint64_t>, Vec2> lastShifts;
     for (const std::size_t i : order) {
         const LabelWish& wish = wishes[i];
-        if (wish.box.Empty()) continue;
         const std::pair key{wish.rank, wish.serial};
         const auto found = lastShifts_.find(key);
         const Vec2 last = found == lastShifts_.end() ? Vec2{} : found->second * wish.box.height;
-        shifts[i] = FindShift(wish.box, wish.moves, last, taken, screen);
-        taken.push_back(Shifted(wish.box, shifts[i]));
-        lastShifts[key] = shifts[i] / wish.box.height;
+        shifts[i] = FindShift(wish.box, wish.moves, last, taken, screen, candidates);
+        if (!shifts[i]) continue;
+        taken.Add(Shifted(wish.box, *shifts[i]));
+        lastShifts[key] = *shifts[i] / wish.box.height;
     }
     lastShifts_ = std::move(lastShifts);
     return shifts;

@@ -146,6 +146,21 @@ TEST_F(EngineTest, TheWorldIsDrawnByLayerThenOrderThenArrivalInOneBatch) {
     EXPECT_THAT(marks, ElementsAre(1, 2, 3, 4, 5));
 }
 
+// More than the screen can hold, all wishing to stand at one point.
+TEST_F(EngineTest, OnlyTheLabelsGivenPlacesArePainted) {
+    constexpr std::size_t kCrowd = 200;
+    std::size_t painted = 0;
+    update = [&] {
+        for (std::uint64_t serial = 1; serial <= kCrowd; ++serial) {
+            engine.world.AddLabel({}, {}, {.serial = serial, .box = {-100, -50, 200, 100}},
+                                  [&](Painter&, Vec2) { ++painted; });
+        }
+    };
+    player.Frames();
+    EXPECT_LT(engine.world.PlacedLabels().size(), kCrowd);
+    EXPECT_EQ(painted, engine.world.PlacedLabels().size());
+}
+
 TEST_F(EngineTest, TheCameraTurnsTheScreensTopIntoTheWorldsNorth) {
     engine.camera.position = {10, 20};
     engine.camera.orthographicSize = 4.5F;

@@ -6,6 +6,8 @@ namespace tl {
 namespace {
 
 using testing::ElementsAre;
+using testing::Lt;
+using testing::SizeIs;
 
 constexpr Rect kTall{0, -500, 100, 1000};
 constexpr Rect kWideScreen{-10000, -10000, 20000, 20000};
@@ -40,13 +42,14 @@ TEST(LabelPlaces, LabelsWishedOnTheScreenStayOnItAndClearOfOneAnother) {
     const std::vector<LabelWish> wishes{{.serial = 1, .box = box, .moves = LabelMoves::Up},
                                         {.serial = 2, .box = box, .moves = LabelMoves::Up},
                                         {.serial = 3, .box = box, .moves = LabelMoves::Up}};
-    const std::vector<Vec2> shifts = places.Place(wishes, {}, screen);
+    const std::vector<std::optional<Vec2>> shifts = places.Place(wishes, {}, screen);
     EXPECT_EQ(shifts[0], Vec2());
     for (std::size_t i = 0; i < shifts.size(); ++i) {
-        const Rect placed = Rect::At(box.Min() + shifts[i], box.Size());
+        ASSERT_TRUE(shifts[i]) << i;
+        const Rect placed = Rect::At(box.Min() + *shifts[i], box.Size());
         EXPECT_EQ(placed.Overlap(screen), placed) << i;
         for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_TRUE(placed.Overlap(Rect::At(box.Min() + shifts[j], box.Size())).Empty()) << i << " and " << j;
+            EXPECT_TRUE(placed.Overlap(Rect::At(box.Min() + *shifts[j], box.Size())).Empty()) << i << " and " << j;
         }
     }
 }
@@ -58,9 +61,48 @@ TEST(LabelPlaces, ALabelOverTheEdgeGoesNoFurtherOut) {
     const Rect box{110, -10, 80, 30};
     const std::vector<LabelWish> wishes{{.serial = 1, .box = box, .moves = LabelMoves::Up},
                                         {.serial = 2, .box = box, .moves = LabelMoves::Up}};
-    const Vec2 shift = places.Place(wishes, {}, screen)[1];
-    EXPECT_GE(box.y + shift.y, box.y);
+    const std::optional<Vec2> shift = places.Place(wishes, {}, screen)[1];
+    ASSERT_TRUE(shift);
+    EXPECT_GE(box.y + shift->y, box.y);
     EXPECT_NE(shift, Vec2());
+}
+
+// A crowd that the screen cannot hold: each label finds room on it or is let go, rather than pushed out of sight.
+TEST(LabelPlaces, ACrowdTooLargeForTheScreenLetsGoOfThoseWithoutRoom) {
+    LabelPlaces places;
+    const Rect screen{0, 0, 300, 100};
+    const Rect box{110, 35, 80, 30};
+    std::vector<LabelWish> wishes;
+    for (std::uint64_t serial = 1; serial <= 20; ++serial) wishes.push_back({.serial = serial, .box = box});
+    const std::vector<std::optional<Vec2>> shifts = places.Place(wishes, {}, screen);
+    EXPECT_EQ(shifts[0], Vec2());
+    std::vector<Rect> placed;
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        if (!shifts[i]) continue;
+        placed.push_back(Rect::At(box.Min() + *shifts[i], box.Size()));
+        EXPECT_FALSE(placed.back().Overlap(screen).Empty()) << i;
+    }
+    EXPECT_THAT(placed, SizeIs(Lt(wishes.size())));
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(placed[i].Overlap(placed[j]).Empty()) << i << " and " << j;
+    }
+}
+
+// Each has a spot of its own, and they come newest first.
+TEST(LabelPlaces, PastAsManyAsCouldBeReadTheOldestOfTheLastRankAreLetGo) {
+    LabelPlaces places;
+    const std::size_t count = LabelPlaces::kMostLabels + 2;
+    std::vector<LabelWish> wishes;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 spot{static_cast<float>(i % 40) * 50, static_cast<float>(i / 40) * 50};
+        wishes.push_back({.rank = 1, .serial = count - i, .box = Rect::At(spot, {40, 20})});
+    }
+    wishes.back().rank = 0;  // the oldest, but of a rank placed before the others
+    const std::vector<std::optional<Vec2>> shifts = places.Place(wishes, {}, kWideScreen);
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool isKept = wishes[i].rank == 0 || wishes[i].serial > 3;
+        EXPECT_EQ(shifts[i], isKept ? std::optional(Vec2()) : std::nullopt) << wishes[i].serial;
+    }
 }
 
 }  // namespace
