@@ -162,15 +162,15 @@ public:
         std::ranges::push_heap(open_, Later);
     }
 
-    // Unless one found before lies within half a pixel of it.
-    void OpenIfNew(Vec2 shift, float cost) {
+    // Whether a shift is met for the first time: none met before lies within half a pixel of it.
+    bool Meets(Vec2 shift) {
         constexpr float kSame = 0.5F;
         const auto from = std::ranges::lower_bound(seen_, shift.x - 2 * kSame, {}, &Vec2::x);
         for (auto seen = from; seen != seen_.end() && seen->x <= shift.x + 2 * kSame; ++seen) {
-            if ((*seen - shift).Length() < kSame) return;
+            if ((*seen - shift).Length() < kSame) return false;
         }
         seen_.insert(std::ranges::upper_bound(from, seen_.end(), shift.x, {}, &Vec2::x), shift);
-        Open(shift, cost);
+        return true;
     }
 
     Vec2 TakeCheapest() {
@@ -207,7 +207,9 @@ std::optional<Vec2> SearchShift(const Rect& box, LabelMoves moves, Vec2 last, co
         if (!Within(Shifted(box, shift), room)) continue;
         const Rect* other = taken.FirstCovered(Shifted(box, shift), near);
         if (!other) return shift;
-        for (const Vec2 way : WaysOut(box, shift, *other, moves)) candidates.OpenIfNew(way, Cost(way, last));
+        for (const Vec2 way : WaysOut(box, shift, *other, moves)) {
+            if (candidates.Meets(way)) candidates.Open(way, Cost(way, last));
+        }
     }
     return {};
 }
