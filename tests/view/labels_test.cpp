@@ -92,8 +92,9 @@ TEST(LabelsOnScreen, NoneCoversAnotherAtEitherSizeOrAnyZoom) {
 
             scene.stage.cameraMoves.Restore(MapToWorld(scene.AtHome(0, 200)), zoom);
             Speak(scene, crowd.talkers, "+12");
-            EXPECT_GE(CountOf(scene, label_rank::Bubble), showsWords ? 6 : 0) << where;
-            EXPECT_GE(CountOf(scene, label_rank::FlyingNumber), showsWords ? 6 : 0) << where;
+            // From afar the words could not be read, so none is drawn.
+            EXPECT_EQ(CountOf(scene, label_rank::Bubble), showsWords ? 6 : 0) << where;
+            EXPECT_EQ(CountOf(scene, label_rank::FlyingNumber), showsWords ? 6 : 0) << where;
             ExpectNoneCovered(scene, where);
             if (zoom == CameraMoves::kDefaultCameraDistance) scene.platform.SaveScreenshot("labels_bubbles_" + screen);
         }
