@@ -37,24 +37,31 @@ float ReadingSeconds(std::string_view text) {
 
 constexpr TextStyle kBubbleText{.size = 23, .color = Color::Rgb(0x2A2140), .bold = true, .align = anchor::kCentre};
 constexpr float kWidestText = 330;
+constexpr Vec2 kPadding{36, 22};
 constexpr float kTailLength = 15;
 
-// With the tail, about the tip of the tail.
-Rect BubbleArea(Fonts& fonts, std::string_view text) {
-    const Vec2 size = LayOutText(fonts, text, kBubbleText, kWidestText).size + Vec2{36, 22};
-    return {-size.x / 2, -kTailLength - size.y, size.x, size.y + kTailLength};
+// Without the tail, about the tip of the tail.
+Rect BubbleBox(const TextLayout& text) {
+    const Vec2 size = text.size + kPadding;
+    return {-size.x / 2, -kTailLength - size.y, size.x, size.y};
+}
+
+// With the tail.
+Rect BubbleArea(const TextLayout& text) {
+    const Rect box = BubbleBox(text);
+    return Rect::At(box.Min(), box.Size() + Vec2{0, kTailLength});
 }
 
 // The origin is the tip of the tail. A bubble lifted over its neighbours' still leans its tail towards the speaker.
-void PaintBubble(Painter& painter, const Pictures& pictures, std::string_view text, float speakerX) {
+void PaintBubble(Painter& painter, const Pictures& pictures, const TextLayout& text, float speakerX) {
     constexpr float kCornerRoom = 30;
-    const Vec2 size = painter.MeasureText(text, kBubbleText, kWidestText) + Vec2{36, 22};
-    const Rect box{-size.x / 2, -kTailLength - size.y, size.x, size.y};
-    const float cornerRoom = std::min(kCornerRoom, size.x / 2);  // a short word's bubble is narrower than two corners
+    const Rect box = BubbleBox(text);
+    const float cornerRoom =
+        std::min(kCornerRoom, box.width / 2);  // a short word's bubble is narrower than two corners
     const float tailX = std::clamp(speakerX, box.x + cornerRoom, box.Max().x - cornerRoom);
     painter.DrawBox(box, Look::Plain(kWhite, 16).Pictured(pictures.speechBubble, 24));
     painter.DrawSprite(pictures.speechBubbleTail, SpritePose{.position = {tailX, 3 - kTailLength}});
-    painter.DrawText(text, kBubbleText, Rect::Around(box.Centre(), {kWidestText, size.y}));
+    painter.DrawText(text, kBubbleText, Rect::Around(box.Centre(), {kWidestText, box.height}));
 }
 
 }  // namespace
@@ -196,14 +203,16 @@ void Speech::Draw(const ViewFrame& frame, const TextBubble& bubble) const {
     const float opacity =
         std::min(1.0F, static_cast<float>(std::min(bubble.age, bubble.duration - bubble.age)) / kFadingTime);
     const float scale = frame.TextScale();
-    const Rect area = BubbleArea(stage_.engine.canvas.TextFonts(), bubble.text);
+    // Laid out once, for its place and for its painting.
+    TextLayout text = LayOutText(stage_.engine.canvas.TextFonts(), bubble.text, kBubbleText, kWidestText);
+    const Rect area = BubbleArea(text);
     // The earlier bubbles keep their places, and those of neighbours stack above them.
     const LabelWish wish{.rank = label_rank::Bubble,
                          .serial = bubble.serial,
                          .box = Rect::At(area.Min() * scale, area.Size() * scale),
                          .moves = LabelMoves::Up};
     frame.world.AddLabel(MapToWorld(bubble.speaker->currentPos) + Vec2{0, height}, {layer::Bubbles}, wish,
-                         [&pictures, text = bubble.text, opacity, scale](Painter& painter, Vec2 moved) {
+                         [&pictures, text = std::move(text), opacity, scale](Painter& painter, Vec2 moved) {
                              const Painter::State before = painter.state;
                              painter.state.opacity *= opacity;
                              painter.state.transform.scale *= scale;
