@@ -165,6 +165,7 @@ public:
     // Whether a shift is met for the first time: none met before lies within half a pixel of it.
     bool Meets(Vec2 shift) {
         constexpr float kSame = 0.5F;
+        // Only those about as far across are looked at, with room to spare for rounding.
         const auto from = std::ranges::lower_bound(seen_, shift.x - 2 * kSame, {}, &Vec2::x);
         for (auto seen = from; seen != seen_.end() && seen->x <= shift.x + 2 * kSame; ++seen) {
             if ((*seen - shift).Length() < kSame) return false;
