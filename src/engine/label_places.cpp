@@ -128,17 +128,23 @@ private:
     std::size_t count_ = 0;
 };
 
+// Where a label is to stand, unless a crowd has pushed it out of sight.
+struct Spot {
+    Vec2 shift;
+    bool isOutOfSight = false;
+};
+
 // Pushing one way only always ends, since each push leaves a rectangle behind for good. One pushed over the top of the
-// screen could not be read there, so it is let go.
-std::optional<Vec2> PushedClear(const Rect& box, LabelMoves moves, const TakenBoxes& taken, const Rect& screen) {
+// screen could not be read there, and is pushed no further.
+Spot PushedClear(const Rect& box, LabelMoves moves, const TakenBoxes& taken, const Rect& screen) {
     Vec2 shift;
     for (std::size_t push = 0; push <= taken.Count(); ++push) {
         const Rect* other = taken.FirstCovered(Shifted(box, shift));
         if (!other) break;
         shift = WaysOut(box, shift, *other, moves).front();
-        if (Shifted(box, shift).Max().y <= screen.y) return {};
+        if (Shifted(box, shift).Max().y <= screen.y) return {shift, true};
     }
-    return shift;
+    return {shift};
 }
 
 bool Within(const Rect& box, const Rect& area) {
@@ -218,8 +224,8 @@ std::optional<Vec2> SearchShift(const Rect& box, LabelMoves moves, Vec2 last, co
 // Only the neighbours are searched among, since a label is not to wander far; a crowd beyond them is pushed through.
 // A label stays on the screen, or no further off it than it wished to be: where its own way leads off, it may take
 // any other, and only a screen too full for it pushes it up through the crowd.
-std::optional<Vec2> FindShift(const Rect& box, LabelMoves moves, Vec2 last, const TakenBoxes& taken, const Rect& screen,
-                              Candidates& candidates) {
+Spot FindSpot(const Rect& box, LabelMoves moves, Vec2 last, const TakenBoxes& taken, const Rect& screen,
+              Candidates& candidates) {
     constexpr float kNeighbourhood = 3;  // sizes of the label
     const Rect near = Shifted(box, last).Grown(kNeighbourhood * std::max(box.width, box.height));
     const Vec2 least{std::min(screen.x, box.x), std::min(screen.y, box.y)};
@@ -227,7 +233,7 @@ std::optional<Vec2> FindShift(const Rect& box, LabelMoves moves, Vec2 last, cons
     const Rect room = Rect::Between(least, most);
     for (const LabelMoves tried : {moves, LabelMoves::AnyWay}) {
         const std::optional<Vec2> shift = SearchShift(box, tried, last, taken, near, room, candidates);
-        if (shift && !taken.FirstCovered(Shifted(box, *shift))) return *shift;
+        if (shift && !taken.FirstCovered(Shifted(box, *shift))) return {*shift};
         if (tried == LabelMoves::AnyWay) break;
     }
     return PushedClear(box, moves, taken, screen);
@@ -261,10 +267,15 @@ std::vector<std::optional<Vec2>> LabelPlaces::Place(std::span<const LabelWish> w
         const std::pair key{wish.rank, wish.serial};
         const auto found = lastShifts_.find(key);
         const Vec2 last = found == lastShifts_.end() ? Vec2{} : found->second * wish.box.height;
-        shifts[i] = FindShift(wish.box, wish.moves, last, taken, screen, candidates);
-        if (!shifts[i]) continue;
-        taken.Add(Shifted(wish.box, *shifts[i]));
-        lastShifts[key] = *shifts[i] / wish.box.height;
+        const Spot spot = FindSpot(wish.box, wish.moves, last, taken, screen, candidates);
+        // One let go starts again from where it was pushed, so that while the crowd stands it is let go at little cost.
+        lastShifts[key] = spot.shift / wish.box.height;
+        if (spot.isOutOfSight) {
+            shifts[i].reset();
+        } else {
+            shifts[i] = spot.shift;
+            taken.Add(Shifted(wish.box, spot.shift));
+        }
     }
     lastShifts_ = std::move(lastShifts);
     return shifts;
