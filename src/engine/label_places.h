@@ -34,7 +34,7 @@ class LabelPlaces {
 public:
     // More labels than a player could read on any screen. Past them those of the last rank are let go, the oldest
     // first, since the newest tell what has just happened.
-    static constexpr std::size_t kMostLabels = 128;
+    static constexpr std::size_t kMostLabels = 256;
 
     // How far each wish is moved, in pixels, in the wishes' order. None is moved further off the screen than it wished
     // to stand, but for one that a full screen pushes up through the crowd. One that would be pushed out of sight, and
