@@ -67,6 +67,17 @@ TEST_F(SettingsMenu, ADragIsWrittenOnceWhenItEnds) {
     EXPECT_EQ(SettingsStore(platform.dataFolder, platform.log).GetInt("sound"), general.settings.soundSetting);
 }
 
+TEST_F(SettingsMenu, ADragStillHeldAsTheGameClosesIsWritten) {
+    Click("Settings");
+    MoveTo(CentreOf("SoundSlider"));
+    Press();
+    MoveTo(CentreOf("SoundSlider") + Vec2{60, 0});
+    const int held = general.settings.soundSetting;
+    platform.system.Quit();
+    game.Run();
+    EXPECT_EQ(SettingsStore(platform.dataFolder, platform.log).GetInt("sound"), held);
+}
+
 TEST_F(SettingsMenu, EveryResolutionCanBeChosenFromAWindowOfAnotherSize) {
     for (const char* option : {"Option0", "Option1"}) {
         general.settings.resolution.reset();
