@@ -112,11 +112,11 @@ Panel LobbyScreen::WaitingNotice() {
         .Named("WaitingForPeer")
         .At(anchor::kTop, {0, kNoticeMargin})
         .Background(stage_.style.hudPanel)
-        .Padding(40, 10)
+        .Padding(24, 8)
         .IgnorePointer()
         .VisibleWhen([waited] { return waited().has_value(); })
-        .With(Label(Text::Phrase("network_waiting_for_peer")).Title().FontSize(30).Centred(),
-              Label(count).Named("Seconds").FontSize(26).Tint(Style::kGold).Centred());
+        .With(Label(Text::Phrase("network_waiting_for_peer")).Title().FontSize(26).Centred(),
+              Label(count).Named("Seconds").FontSize(24).Tint(Style::kGold).Centred());
 }
 
 Panel LobbyScreen::HostAndJoinPanel() {
