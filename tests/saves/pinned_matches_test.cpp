@@ -1,11 +1,15 @@
 #include <fmt/format.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "content/game_mode.h"
 #include "support/saves/pinned_match.h"
@@ -30,15 +34,80 @@ PinnedMatch ReadPinnedMatch(std::string_view name) {
     return std::move(*match);
 }
 
+// Sets a variable of the environment for as long as it lives, and then puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* former = std::getenv(name)) former_ = former;
+        setenv(name, value, /*overwrite=*/1);
+    }
+    ~ScopedVariable() {
+        if (former_) {
+            setenv(name_, former_->c_str(), /*overwrite=*/1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> former_;
+};
+
+// A re-pin passes whatever the rules have become, so it is for a developer, who reviews the diff, and never for CI.
 bool IsRepinning() {
     const char* repin = std::getenv("TRACTLORDS_REPIN");
-    return repin && std::string_view(repin) == "1";
+    if (!repin || std::string_view(repin) != "1") return false;
+    const char* ci = std::getenv("CI");
+    if (ci && *ci) {
+        ADD_FAILURE() << "TRACTLORDS_REPIN is set under CI, which compares the pinned matches and never pins them anew";
+        return false;
+    }
+    return true;
+}
+
+// Every figure that the tests hold a match to, so that a re-pin leaves none behind.
+void Repin(PinnedMatch& pinned, const ReplayedMatch& replayed) {
+    pinned.pins = replayed.pins;
+    pinned.outcome = replayed.outcome;
+}
+
+std::vector<int> MinutesOf(const std::vector<MatchPin>& pins) {
+    std::vector<int> minutes;
+    for (const MatchPin& pin : pins) minutes.push_back(pin.minute);
+    return minutes;
+}
+
+// A match over before the last pinned minute is pinned at each minute before its end, and at its end.
+void ExpectToPinItsEnd(const PinnedMatch& pinned) {
+    constexpr int kMinute = 60000;
+    const std::string_view outcome = pinned.outcome;
+    const std::size_t space = outcome.find(' ');
+    ASSERT_NE(space, std::string_view::npos) << "the match is not over: " << outcome;
+    const std::string_view time = outcome.substr(space + 1);
+    int end = 0;
+    const auto [rest, error] = std::from_chars(time.data(), time.data() + time.size(), end);
+    ASSERT_TRUE(error == std::errc{} && rest == time.data() + time.size()) << outcome;
+    ASSERT_LT(end, kPinnedMinutes.back() * kMinute) << "the match is not over early";
+
+    std::vector<int> minutes;
+    for (const int minute : kPinnedMinutes) {
+        if (minute * kMinute <= end) minutes.push_back(minute);
+    }
+    minutes.push_back(MatchPin::kEnd);
+    const ReplayedMatch replayed = ReplayPinnedMatch(pinned);
+    ASSERT_EQ(replayed.failure, "");
+    EXPECT_EQ(replayed.outcome, pinned.outcome);
+    EXPECT_EQ(MinutesOf(replayed.pins), minutes);
 }
 
 TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
     bool huntWon = false;
     bool fightsComputerFactions = false;
     bool livesToTheLastMinute = false;
+    const bool repinning = IsRepinning();
     for (const std::string_view name : kPinnedMatches) {
         PinnedMatch pinned = ReadPinnedMatch(name);
         const ReplayedMatch replayed = ReplayPinnedMatch(pinned);
@@ -48,19 +117,13 @@ TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
         fightsComputerFactions |= !isHunt && pinned.replay.activePlayersNr > 1;
         livesToTheLastMinute |= replayed.pins.back().minute == kPinnedMinutes.back();
 
-        if (IsRepinning()) {
-            pinned.pins = replayed.pins;
-            pinned.outcome = replayed.outcome;
+        if (repinning) {
+            Repin(pinned, replayed);
             std::ofstream(PathOf(name), std::ios::binary) << WritePinnedMatch(pinned);
             continue;
         }
 
-        const auto minutes = [](const std::vector<MatchPin>& pins) {
-            std::vector<int> list;
-            for (const MatchPin& pin : pins) list.push_back(pin.minute);
-            return list;
-        };
-        EXPECT_EQ(minutes(replayed.pins), minutes(pinned.pins)) << name << " ends at another time";
+        EXPECT_EQ(MinutesOf(replayed.pins), MinutesOf(pinned.pins)) << name << " ends at another time";
         for (std::size_t i = 0; i < std::min(pinned.pins.size(), replayed.pins.size()); ++i) {
             const MatchPin& pin = pinned.pins[i];
             EXPECT_EQ(WhereTheyPart(pin.state, replayed.pins[i].state), "")
@@ -73,14 +136,31 @@ TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
     EXPECT_TRUE(livesToTheLastMinute) << "No pinned match is still being played at minute " << kPinnedMinutes.back();
 }
 
-// The hunt is won between the second and the last pinned minute, so its last pin is that of its end.
 TEST(PinnedMatches, AMatchOverEarlyPinsItsEnd) {
-    const ReplayedMatch replayed = ReplayPinnedMatch(ReadPinnedMatch("hunt.match"));
-    ASSERT_EQ(replayed.failure, "");
-    EXPECT_EQ(replayed.outcome, "won 674160");
-    std::vector<int> minutes;
-    for (const MatchPin& pin : replayed.pins) minutes.push_back(pin.minute);
-    EXPECT_EQ(minutes, (std::vector<int>{5, 10, MatchPin::kEnd}));
+    ExpectToPinItsEnd(ReadPinnedMatch("hunt.match"));
+}
+
+// As after a change of the rules that moves the end of the hunt, here by leaving out its last orders: pinned anew, it
+// passes.
+TEST(PinnedMatches, AMatchPinnedAnewIsHeldToItsNewEnd) {
+    PinnedMatch hunt = ReadPinnedMatch("hunt.match");
+    const std::string outcome = hunt.outcome;
+    auto& orders = hunt.replay.orders;
+    constexpr int kLeftOut = 8;
+    orders.filled.resize(orders.filled.size() - kLeftOut);
+    orders.length -= kLeftOut;
+    Repin(hunt, ReplayPinnedMatch(hunt));
+    ASSERT_NE(hunt.outcome, outcome);
+    ExpectToPinItsEnd(hunt);
+}
+
+// A re-pin under CI would pass whatever the rules have become.
+TEST(PinnedMatches, AreNeverPinnedAnewUnderCi) {
+    const ScopedVariable ci("CI", "true");
+    const ScopedVariable repin("TRACTLORDS_REPIN", "1");
+    static bool repinning = true;
+    EXPECT_NONFATAL_FAILURE(repinning = IsRepinning(), "under CI");
+    EXPECT_FALSE(repinning);
 }
 
 // The pins must see a change that is no more than one order.
