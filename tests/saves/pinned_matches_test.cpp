@@ -179,5 +179,15 @@ TEST(PinnedMatches, AMatchWithoutItsFirstOrderComesToAnotherSavedGame) {
     EXPECT_TRUE(where.starts_with("first in ")) << where;
 }
 
+// A match that logged an error is no measure of the rules.
+TEST(PinnedMatches, AreNotRecordedFromAMatchThatLoggedAnError) {
+    const auto act = [](General& general) {
+        if (general.gameStepId == 100) general.log.Error("A fault of the match");
+    };
+    const MatchOptions hunt{.mapSize = 2, .gameMode = mode::MonsterHunt};
+    EXPECT_THROW(RecordPinnedMatch(hunt, TestMatch::kFrame, std::span(kPinnedMinutes).first(1), act),
+                 std::runtime_error);
+}
+
 }  // namespace
 }  // namespace tl

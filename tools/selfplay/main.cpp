@@ -1,11 +1,12 @@
 // Plays a match without a window and reports on it every game minute.
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 #include <fstream>
 #include <string>
@@ -60,11 +61,18 @@ bool Set(Options& options, std::string_view name, std::string_view text) {
     return false;
 }
 
+// A recording is replayed up to the minutes at which it is pinned, so it ends at one of them.
+std::optional<std::span<const int>> RecordedMinutes(const Options& options) {
+    const auto last = std::ranges::find(kPinnedMinutes, options.minutes.value);
+    if (last == kPinnedMinutes.end()) return std::nullopt;
+    return std::span(kPinnedMinutes.begin(), last + 1);
+}
+
 bool Parse(Options& options, std::span<char*> arguments) {
     for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
         if (!Set(options, arguments[0], arguments[1])) return false;
     }
-    return arguments.empty();
+    return arguments.empty() && (options.record.empty() || RecordedMinutes(options));
 }
 
 void PrintUsage() {
@@ -74,6 +82,8 @@ void PrintUsage() {
         fmt::print(stderr, "  {:13}{} to {}, by default {}: {}\n", option->name, option->least, option->most,
                    option->value, option->meaning);
     }
+    fmt::print(stderr, "  {:13}a file for the match, pinned at minutes {} up to --minutes, which is one of them\n",
+               "--record", fmt::join(kPinnedMinutes, ", "));
 }
 
 void Report(const General& general, int minute) {
@@ -149,8 +159,14 @@ bool Play(const Options& options) {
 bool Record(const Options& options) {
     const TestContent content;
     Human human(options.orders.value);
-    PinnedMatch pinned = RecordPinnedMatch(MatchOptionsOf(options, content.content), TestMatch::kFrame,
-                                           [&](General& general) { human.Act(general); });
+    PinnedMatch pinned;
+    try {
+        pinned = RecordPinnedMatch(MatchOptionsOf(options, content.content), TestMatch::kFrame,
+                                   *RecordedMinutes(options), [&](General& general) { human.Act(general); });
+    } catch (const std::runtime_error& problem) {
+        fmt::print(stderr, "error: {}\n", problem.what());
+        return false;
+    }
     pinned.comment = {
         "A whole match, which the pinned-match test watches as a replay. At each minute below, and at the end",
         "if the match is over before its last minute, it compares the saved game that the match would give",
@@ -162,10 +178,13 @@ bool Record(const Options& options) {
         "matches must leave them as they are. The test says which part of the saved game differs first.",
         "",
         fmt::format("Recorded by: selfplay --seed {} --mode {} --size {} --difficulty {} --strength {} --rivals {} "
-                    "--leader {} --hunt {} --orders {} --record FILE",
+                    "--leader {} --hunt {} --orders {}{} --record FILE",
                     options.seed.value, options.mode.value, options.size.value, options.difficulty.value,
                     options.strength.value, options.rivals.value, options.leader.value, options.hunt.value,
-                    options.orders.value),
+                    options.orders.value,
+                    options.minutes.value == Options{}.minutes.value
+                        ? ""
+                        : fmt::format(" --minutes {}", options.minutes.value)),
     };
     std::ofstream file(options.record, std::ios::binary);
     file << WritePinnedMatch(pinned);

@@ -272,11 +272,14 @@ std::string WritePinnedMatch(const PinnedMatch& match) {
     return text;
 }
 
-PinnedMatch RecordPinnedMatch(const MatchOptions& options, int stepLength, const std::function<void(General&)>& act) {
+PinnedMatch RecordPinnedMatch(const MatchOptions& options, int stepLength, std::span<const int> minutes,
+                              const std::function<void(General&)>& act) {
     SavedMatch match;
     match.Start(options);
-    PinnedMatch pinned{.stepLength = stepLength, .pins = PlayToEachMinute(match, kPinnedMinutes, stepLength, act)};
+    PinnedMatch pinned{.stepLength = stepLength, .pins = PlayToEachMinute(match, minutes, stepLength, act)};
     pinned.outcome = OutcomeOf(match.general);
+    if (!match.log.errors.empty())
+        throw std::runtime_error(fmt::format("The match logged errors: {}", fmt::join(match.log.errors, "; ")));
 
     std::string problem;
     std::optional<Replay> replay = nrbf::Read<Replay>(match.ReplayFile(), &problem);

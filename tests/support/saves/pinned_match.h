@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,10 @@ struct PinnedMatch {
 std::optional<PinnedMatch> ParsePinnedMatch(std::string_view text, std::string* problem = nullptr);
 std::string WritePinnedMatch(const PinnedMatch& match);
 
-// Plays the match of `options` with `act` before each step up to the last pinned minute, and records it with its pins.
-PinnedMatch RecordPinnedMatch(const MatchOptions& options, int stepLength, const std::function<void(General&)>& act);
+// Plays the match of `options` with `act` before each step up to the last of `minutes`, which are the first few of the
+// pinned minutes, and records it with its pins. Throws if the match cannot be pinned, as when it logged an error.
+PinnedMatch RecordPinnedMatch(const MatchOptions& options, int stepLength, std::span<const int> minutes,
+                              const std::function<void(General&)>& act);
 
 struct ReplayedMatch {
     std::vector<MatchPin> pins;
