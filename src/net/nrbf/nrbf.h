@@ -115,9 +115,18 @@ public:
     void OptionalFromHere() { optional_ = true; }
 
     static std::vector<Member> Of(const RecordRef& record) {
+        std::vector<Member> list;
+        Of(record, list);
+        return list;
+    }
+
+    // Into a list whose room is kept from one record to the next.
+    static void Of(const RecordRef& record, std::vector<Member>& list) {
         Members members;
+        members.list_ = std::move(list);
+        members.list_.clear();
         record.listMembers(members);
-        return std::move(members.list_);
+        list = std::move(members.list_);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <deque>
 
 #include "net/nrbf/format.h"
 #include "net/nrbf/nrbf.h"
@@ -41,14 +42,14 @@ public:
         const Stream::Object* object = Visit(id, Kind::Record, record.size);
         if (!object || object->layout->name != record.className) return Fail("a {} is missing", record.className);
 
-        const std::vector<Member> members = Members::Of(record);
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            const std::optional<Stored> stored = FindMember(*object, members[i].name, i);
-            if (!(stored ? ReadValue(*stored, members[i].value) : members[i].isOptional)) {
-                return Fail("{}.{} is missing or damaged", record.className, members[i].name);
-            }
-        }
-        return true;
+        // Records nest, so each depth keeps the room of its own list of members from one record to the next.
+        if (depth_ == memberLists_.size()) memberLists_.emplace_back();
+        std::vector<Member>& members = memberLists_[depth_];
+        Members::Of(record, members);
+        ++depth_;
+        const bool isRead = ReadMembers(*object, record.className, members);
+        --depth_;
+        return isRead;
     }
 
     const std::optional<std::string>& Problem() const { return problem_; }
@@ -58,6 +59,16 @@ private:
         int itemsId;
         int size;
     };
+
+    bool ReadMembers(const Stream::Object& object, std::string_view className, const std::vector<Member>& members) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const std::optional<Stored> stored = FindMember(object, members[i].name, i);
+            if (!(stored ? ReadValue(*stored, members[i].value) : members[i].isOptional)) {
+                return Fail("{}.{} is missing or damaged", className, members[i].name);
+            }
+        }
+        return true;
+    }
 
     bool ReadValue(Stored stored, const Member::Value& value) {
         const auto is = [&](PrimitiveType type) { return stored.primitive == type; };
@@ -120,8 +131,10 @@ private:
         const Stream::Object* array = Visit(id, Kind::Ints);
         if (!array) return false;
         values.resize(array->length);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            values[i] = static_cast<int>(Stream::LittleEndian(array->bytes.substr(i * sizeof(int), sizeof(int))));
+        const char* next = array->bytes.data();
+        for (int& value : values) {
+            value = static_cast<int>(Stream::LittleEndian({next, sizeof(int)}));
+            next += sizeof(int);
         }
         return true;
     }
@@ -158,6 +171,8 @@ private:
     const Stream& stream_;
     std::size_t allowance_;
     std::optional<std::string> problem_;
+    std::deque<std::vector<Member>> memberLists_;  // by depth
+    std::size_t depth_ = 0;
 };
 
 }  // namespace

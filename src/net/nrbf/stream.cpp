@@ -42,7 +42,11 @@ const Stream::Object* Stream::Find(int id, Kind kind) const {
 
 std::uint32_t Stream::LittleEndian(std::string_view bytes) {
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) bits |= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 8 * i;
+    int shift = 0;
+    for (const char byte : bytes) {
+        bits |= std::uint32_t{static_cast<std::uint8_t>(byte)} << shift;
+        shift += 8;
+    }
     return bits;
 }
 
