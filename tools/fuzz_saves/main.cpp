@@ -1,5 +1,5 @@
 // Feeds damaged saves and replays to the reader and the loader, and plays on with whichever they take. It starts from
-// the saves and replays in corpus/ and from matches of its own, and runs from a copy of the seeds:
+// the saves and replays in corpus/, and runs from a copy of them:
 //
 //     source scripts/setup.sh && build fuzz && fuzz fuzz_saves 600
 
@@ -9,6 +9,7 @@
 #include <random>
 
 #include "net/saves/replay.h"
+#include "support/saves/fuzz_seeds.h"
 #include "support/saves/record_walk.h"
 #include "support/saves/saved_match.h"
 
@@ -19,19 +20,10 @@ namespace {
 
 using Dice = std::mt19937;
 
-// Small matches in full swing: a save and a replay of each.
+// The seeds of corpus/ as this build makes them, from which a change that leaves a file unreadable starts again.
 std::vector<std::string> MakeSamples() {
     std::vector<std::string> samples;
-    for (const MatchOptions& options : {MatchOptions{.mapSize = 2, .gameMode = mode::MonsterHunt},
-                                        {.mapSize = 2, .gameMode = mode::ImperialConflict, .activePlayers = 2}}) {
-        SavedMatch match;
-        match.Start(options);
-        match.general.GrantReward(ResourceReward{resource::Gold, 5000});
-        match.general.GrantReward(ThingReward{kind::Archer, 3, match.AtHome()});
-        match.Play(60000, 50);
-        samples.push_back(match.SaveFile());
-        samples.push_back(match.ReplayFile());
-    }
+    for (auto& [name, bytes] : MakeFuzzSeeds()) samples.push_back(std::move(bytes));
     return samples;
 }
 
