@@ -19,7 +19,8 @@ namespace {
 
 // Matches recorded once, with the saved games that they came to then. Two runs of the same build agree however the
 // rules change; these hold the rules to what they were when the matches were pinned.
-constexpr std::array kPinnedMatches{"hunt.match", "conquest.match", "long_conquest.match", "imperial_conflict.match"};
+constexpr std::array kPinnedMatches{"hunt.match", "conquest.match", "long_conquest.match", "imperial_conflict.match",
+                                    "levelling_up.match"};
 
 std::string PathOf(std::string_view name) {
     return fmt::format("{}/{}", TRACTLORDS_PINNED_MATCHES, name);
@@ -107,6 +108,7 @@ TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
     bool huntWon = false;
     bool fightsComputerFactions = false;
     bool livesToTheLastMinute = false;
+    bool pinsALevelUp = false;
     const bool repinning = IsRepinning();
     for (const std::string_view name : kPinnedMatches) {
         PinnedMatch pinned = ReadPinnedMatch(name);
@@ -116,6 +118,7 @@ TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
         huntWon |= isHunt && replayed.bossDefeatedAt && replayed.outcome.starts_with("won");
         fightsComputerFactions |= !isHunt && pinned.replay.activePlayersNr > 1;
         livesToTheLastMinute |= replayed.pins.back().minute == kPinnedMinutes.back();
+        pinsALevelUp |= replayed.pinsALevelUp;
 
         if (repinning) {
             Repin(pinned, replayed);
@@ -134,6 +137,7 @@ TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
     EXPECT_TRUE(huntWon) << "No pinned hunt kills its boss within " << kPinnedMinutes.back() << " minutes";
     EXPECT_TRUE(fightsComputerFactions) << "No pinned conquest has computer factions";
     EXPECT_TRUE(livesToTheLastMinute) << "No pinned match is still being played at minute " << kPinnedMinutes.back();
+    EXPECT_TRUE(pinsALevelUp) << "No pinned match is saved while a thing levels up";
 }
 
 TEST(PinnedMatches, AMatchOverEarlyPinsItsEnd) {

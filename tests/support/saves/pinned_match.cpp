@@ -11,6 +11,7 @@
 #include "net/saves/game_state.h"
 #include "support/saves/record_walk.h"
 #include "support/saves/saved_match.h"
+#include "things/create_thing_request.h"
 
 namespace tl {
 namespace {
@@ -44,7 +45,8 @@ std::string OutcomeOf(const General& general) {
 
 // Until each minute, or until the match is over, which is pinned by that name.
 std::vector<MatchPin> PlayToEachMinute(TestMatch& match, std::span<const int> minutes, int stepLength,
-                                       const std::function<void(General&)>& act) {
+                                       const std::function<void(General&)>& act,
+                                       const std::function<void(const General&)>& atPin = {}) {
     constexpr int kMinute = 60000;
     std::vector<MatchPin> pins;
     General& general = match.general;
@@ -55,6 +57,7 @@ std::vector<MatchPin> PlayToEachMinute(TestMatch& match, std::span<const int> mi
         }
         const bool reached = general.levelDuration >= minute * kMinute;
         pins.push_back({reached ? minute : MatchPin::kEnd, DigestSavedState(general)});
+        if (atPin) atPin(general);
         if (!reached) break;
     }
     return pins;
@@ -316,7 +319,11 @@ ReplayedMatch ReplayPinnedMatch(const PinnedMatch& match) {
     viewer.general.listener.Add(bossWatch);
     // As many minutes as were pinned, the last of which may have been the end.
     const auto minutes = std::span(kPinnedMinutes).first(std::min(match.pins.size(), kPinnedMinutes.size()));
-    replayed.pins = PlayToEachMinute(viewer, minutes, match.stepLength, [](General&) {});
+    const auto noMoreOrders = [](General&) {};  // than those of the replay
+    const auto watchLevelUps = [&](const General& general) {
+        replayed.pinsALevelUp |= std::ranges::any_of(general.createThingRequests, &CreateThingRequest::cameFromLevelUp);
+    };
+    replayed.pins = PlayToEachMinute(viewer, minutes, match.stepLength, noMoreOrders, watchLevelUps);
     replayed.outcome = OutcomeOf(viewer.general);
     viewer.general.listener.Remove(bossWatch);
     return replayed;

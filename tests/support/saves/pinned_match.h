@@ -67,6 +67,7 @@ struct ReplayedMatch {
     std::vector<MatchPin> pins;
     std::string outcome;
     std::optional<int> bossDefeatedAt;  // ms of game time
+    bool pinsALevelUp = false;          // whether a pin falls between a level-up and the next level's coming
     std::string failure;                // when the replay was not taken
 };
 
