@@ -62,6 +62,13 @@ TEST_F(FuzzSeeds, HoldWhatLeadsTheLoaderOffItsCommonPaths) {
         {"a worker sent to a thing", anyThing([](const ThingData& t) { return t.preferredTargetThingId != kNoId; })},
         {"a thing that burns", anyThing([](const ThingData& t) { return t.lastThingThatAppliedBurnId != kNoId; })},
         {"a poisoned thing", anyThing([](const ThingData& t) { return t.lastThingThatAppliedPoisonId != kNoId; })},
+        {"a victory counting down", [](const GameState& s) { return s.certainVictoryDelay != kCountdownOff; }},
+        {"a spawn noted as none",
+         anyThing([](const ThingData& t) { return std::ranges::count(t.noTargetSpawnedThingsIds, kNoId) > 0; })},
+        {"a file without built kinds",
+         [](const GameState& s) {
+             return std::ranges::all_of(s.playerDatas, &std::vector<int>::empty, &PlayerData::thingTypeHasBeenBuilt);
+         }},
         {"a file from a smaller catalogue",
          [&](const GameState& s) {
              return std::ranges::any_of(s.playerDatas, [&](const PlayerData& player) {

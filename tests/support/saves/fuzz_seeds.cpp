@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "net/nrbf/nrbf.h"
 #include "support/saves/saved_match.h"
@@ -52,15 +53,27 @@ void Besiege(SavedMatch& match) {
     recruit.GainXp(recruit.xpMax);
 }
 
-// As a file written before the catalogue grew: its lists by kind are shorter, and it names no leaders.
+// As a file written before the catalogue grew: its lists by kind are shorter.
 std::string FromASmallerCatalogue(GameState state) {
     for (PlayerData& player : state.playerDatas) {
         const std::size_t kinds = player.thingTypeHasBeenBuilt.size() / 2;
         for (auto* list :
              {&player.thingTypeHasBeenBuilt, &player.thingsOfTypeCreatedEver, &player.thingsOfTypeFraggedEver})
             list->resize(kinds);
-        player.raceId = kNoId;
     }
+    return nrbf::Write(std::move(state));
+}
+
+// As a file of the first versions, which kept neither the leaders nor the built kinds, and noted a spawn that had
+// fallen in the step of the save as none.
+std::string FromTheFirstVersions(GameState state) {
+    for (PlayerData& player : state.playerDatas) {
+        player.raceId = kNoId;
+        player.thingTypeHasBeenBuilt.clear();
+    }
+    const auto spawner = std::ranges::find_if(state.thingDatas, std::not_fn(&std::vector<int>::empty),
+                                              &ThingData::noTargetSpawnedThingsIds);
+    if (spawner != state.thingDatas.end()) spawner->noTargetSpawnedThingsIds.push_back(kNoId);
     return nrbf::Write(std::move(state));
 }
 
@@ -80,6 +93,12 @@ std::vector<std::pair<std::string, std::string>> MakeFuzzSeeds() {
         PlayInFullSwing(match, options);
         add(name, kSaveSuffix, match.SaveFile());
         add(name, kReplaySuffix, match.ReplayFile());
+        if (options.gameMode != mode::MonsterHunt) continue;
+
+        // Saved as the countdown to victory runs.
+        const auto boss = std::ranges::find(match.general.allThings, true, &Thing::isBoss);
+        (*boss)->DestroySimple(nullptr, true);
+        add("monster-hunt-won", kSaveSuffix, match.SaveFile());
     }
 
     SavedMatch besieged;
@@ -87,6 +106,7 @@ std::vector<std::pair<std::string, std::string>> MakeFuzzSeeds() {
     Besiege(besieged);
     add("besieged", kSaveSuffix, besieged.SaveFile());
     add("from-a-smaller-catalogue", kSaveSuffix, FromASmallerCatalogue(besieged.State()));
+    add("from-the-first-versions", kSaveSuffix, FromTheFirstVersions(besieged.State()));
     return seeds;
 }
 
