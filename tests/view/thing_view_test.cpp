@@ -170,6 +170,16 @@ TEST_F(ThingViewTest, ABubbleLastsByItsCharactersAndReplacesTheLast) {
     EXPECT_THAT(Said(), IsEmpty());
 }
 
+// One layout of the line serves both to place the bubble and to paint it.
+TEST_F(ThingViewTest, ABubblesLineIsLaidOutOnceAFrame) {
+    content.thingTypes[kind::Guard].name = "兵";  // a letter that nothing else on the screen has
+    general.listener.OnThingSpoke(guard, Remark::OwnName);
+    Frames();
+    platform.fonts.widthsAsked.clear();
+    Frames();
+    EXPECT_EQ(platform.fonts.widthsAsked[U'兵'], 1);
+}
+
 TEST_F(ThingViewTest, AClaimSilencesTheSpeakersSideForEightSeconds) {
     const Thing& ally = Spawn(kind::Healer, slot::You, AtHome(1500));
     general.listener.OnThingSpoke(guard, Remark::ClaimTract);

@@ -12,7 +12,7 @@ RealParts::RealParts(std::optional<Resolution> offscreenSize) : fonts_(OpenSdlFo
 }
 
 BorrowedParts RealParts::Lend() {
-    return {&bakedAssets_, fonts_.get(), window_ ? &window_->Drawing() : nullptr};
+    return {&bakedAssets_, &fonts_, window_ ? &window_->Drawing() : nullptr};
 }
 
 BakedPlatform::BakedPlatform(std::optional<Resolution> offscreenSize)

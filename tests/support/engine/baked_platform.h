@@ -1,12 +1,35 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/sdl_window.h"
 #include "support/platform/memory_platform.h"
 
 namespace tl {
+
+// The real fonts, counting how often the width of each letter is asked for, as a text is laid out.
+class CountingFonts : public Fonts {
+public:
+    explicit CountingFonts(std::unique_ptr<Fonts> fonts) : fonts_(std::move(fonts)) {}
+
+    bool Has(Typeface face, char32_t letter) override { return fonts_->Has(face, letter); }
+    float Advance(Typeface face, char32_t letter) override {
+        ++widthsAsked[letter];
+        return fonts_->Advance(face, letter);
+    }
+    float Kerning(Typeface face, char32_t left, char32_t right) override { return fonts_->Kerning(face, left, right); }
+    GlyphImage Rasterize(Typeface face, char32_t letter, int pixelsPerEm) override {
+        return fonts_->Rasterize(face, letter, pixelsPerEm);
+    }
+
+    std::map<char32_t, int> widthsAsked;
+
+private:
+    std::unique_ptr<Fonts> fonts_;
+};
 
 // The real parts of a BakedPlatform; a base class, so that they are there before the rest.
 class RealParts {
@@ -17,7 +40,7 @@ protected:
 
     MemoryLog openingLog_;
     FolderFiles bakedAssets_{AssetFolderPath()};
-    std::unique_ptr<Fonts> fonts_;
+    CountingFonts fonts_;
     std::unique_ptr<SdlWindow> window_;
 };
 
@@ -32,6 +55,8 @@ public:
     Pixmap Screenshot();
     // As NAME.png in the build's "screenshots" folder.
     void SaveScreenshot(std::string_view name);
+
+    CountingFonts& fonts = fonts_;
 };
 
 }  // namespace tl
