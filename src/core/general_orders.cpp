@@ -13,7 +13,7 @@ namespace {
 
 bool Grant(General& general, const ResourceReward& reward) {
     if (reward.resourceTypeId < 0 || reward.resourceTypeId >= kResourceCount) return false;
-    general.locallyControlledPlayer->resources[reward.resourceTypeId] += reward.amount;
+    CountMore(general.locallyControlledPlayer->resources[reward.resourceTypeId], reward.amount, kMostInStock);
     return true;
 }
 

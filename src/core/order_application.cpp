@@ -187,7 +187,7 @@ private:
             return;
         }
         const ResourceAmounts refund = DeconstructionRefund(*thing);
-        for (int r = 0; r < kResourceCount; ++r) player_.resources[r] += refund[r];
+        for (int r = 0; r < kResourceCount; ++r) CountMore(player_.resources[r], refund[r], kMostInStock);
         general_.listener.OnThingDeconstructed(*thing, refund);
         thing->DestroyDetailed({.createDeadThing = true});
         NetLog("Finished appling action button order. " + DescribeAction(thing));

@@ -64,9 +64,8 @@ void Player::GainResource(int resourceTypeId, int amount) {
         const int factor = general_.content.aiDifficultyLevels[general_.activeAIDifficultyIndex].incomeFactor;
         amount = static_cast<int>(std::int64_t{amount} * std::clamp(factor, kMinIncomeFactor, kMaxIncomeFactor) / 1000);
     }
-    resources[resourceTypeId] += amount;
-    int& harvested = resourcesHarvestedEver[resourceTypeId];
-    harvested = std::min(harvested, kMostHarvested - amount) + amount;
+    CountMore(resources[resourceTypeId], amount, kMostInStock);
+    CountMore(resourcesHarvestedEver[resourceTypeId], amount, kMostHarvested);
 }
 
 void Player::GainTech(int techTypeId) {

@@ -19,14 +19,20 @@ inline constexpr int kMaxPlayers = 8;
 inline constexpr int kPassivePlayersNr = 4;  // the neutral sides, which take the first slots
 inline constexpr int kFirstPlayerIdThatsHumanOrAI = slot::You;
 
-// However long a match is played, a player's statistics stop at these: far beyond any match, and within what a save
-// holds.
+// However long a match is played, a player's stock and statistics stop at these: far beyond any match, and within what
+// a save holds.
+inline constexpr int kMostInStock = 1'000'000'000;    // of one resource
 inline constexpr int kMostHarvested = 1'000'000'000;  // of one resource
 inline constexpr int kMostOfAKind = 1'000'000;        // things of one kind made, or destroyed
 inline constexpr int kMostLevelsGained = 1'000'000'000;
 
 inline void CountOneMore(int& count, int most) {
     count = std::min(count + 1, most);
+}
+
+// Adds what comes in, up to `most`.
+inline void CountMore(int& count, int amount, int most) {
+    count = std::min(count, most - amount) + amount;
 }
 
 // How the computer plays a slot.

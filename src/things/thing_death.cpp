@@ -103,7 +103,7 @@ void OpenAsMysteryBox(General& general, const Thing& box, Player& opener) {
 
 // Loot and offerings are not income: no bonus applies to them and the statistics leave them out.
 void Bestow(General& general, const Thing& at, Player& player, int resourceId, int amount, Income source) {
-    player.resources[resourceId] += amount;
+    CountMore(player.resources[resourceId], amount, kMostInStock);
     general.listener.OnResourceGained(at, player, resourceId, amount, source);
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -186,6 +187,7 @@ TEST_F(BadFiles, WhatLoadsCanBePlayedOnAndSavedAgain) {
 // level.
 TEST_F(BadFiles, StatisticsAtTheirMostCanBePlayedOnAndSaved) {
     const std::pair<std::string_view, void (*)(PlayerData&)> cases[] = {
+        {"stocks", [](PlayerData& p) { std::ranges::fill(p.resources, 1'000'000'000); }},
         {"harvests", [](PlayerData& p) { std::ranges::fill(p.resourcesHarvestedEver, 1'000'000'000); }},
         {"things made", [](PlayerData& p) { std::ranges::fill(p.thingsOfTypeCreatedEver, 1'000'000); }},
         {"things destroyed", [](PlayerData& p) { std::ranges::fill(p.thingsOfTypeFraggedEver, 1'000'000); }},
@@ -202,6 +204,35 @@ TEST_F(BadFiles, StatisticsAtTheirMostCanBePlayedOnAndSaved) {
         ASSERT_TRUE(archer.GainXp(archer.xpMax)) << statistic;
         Play(20000);
         EXPECT_TRUE(saving.Save(kFileName)) << statistic << ": " << log.errors.back();
+    }
+}
+
+// Besides loot, a stock grows by income, rewards and refunds.
+TEST_F(BadFiles, AStockAtItsMostTakesMoreAndIsSaved) {
+    StartEmpty();
+    content.thingTypes[kind::Camp].prices = {100, 100, 100};
+    Spawn(kind::Camp, slot::You, AtHome(2000));
+    GameState state = State();
+    std::ranges::fill(state.playerDatas[slot::You].resources, 1'000'000'000);
+    const std::pair<std::string_view, void (*)(General&, Player&)> cases[] = {
+        {"income", [](General&, Player& you) { you.GainResource(resource::Wood, 10); }},
+        {"a reward",
+         [](General& general, Player&) {
+             general.GrantReward(ResourceReward{resource::Gold, 3000});
+         }},
+        {"a refund",
+         [](General& general, Player& you) {
+             general.AddOrderActionButton(ActionType::Deconstruct, 0, you.things.front(), you);
+         }},
+    };
+    for (const auto& [income, take] : cases) {
+        ASSERT_TRUE(Load(state)) << income;
+        log.Clear();
+        Player& you = *general.players[slot::You];
+        take(general, you);
+        TestMatch::Run(1000);
+        EXPECT_THAT(you.resources, testing::Each(1'000'000'000)) << income;
+        EXPECT_TRUE(saving.Save(kFileName)) << income << ": " << log.errors.back();
     }
 }
 

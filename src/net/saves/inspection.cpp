@@ -164,7 +164,7 @@ private:
         Within(IndexOf(content_.races).OrNone(), "a leader", {player.raceId});
         Within({0, kMostLevelsGained}, "the levels gained", {player.levelsGainedEver});
         // Every price is checked before it is paid.
-        EachWithin(kTally, "resources", player.resources, Exactly(kResourceCount));
+        EachWithin({0, kMostInStock}, "resources", player.resources, Exactly(kResourceCount));
         EachWithin({0, kMostHarvested}, "resources", player.resourcesHarvestedEver, Exactly(kResourceCount));
         for (const auto* list : {&player.thingsOfTypeCreatedEver, &player.thingsOfTypeFraggedEver}) {
             EachWithin({0, kMostOfAKind}, "statistics", *list, UpTo(content_.thingTypes));
