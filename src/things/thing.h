@@ -44,6 +44,9 @@ struct DamageOverTime {
 class Thing {
 public:
     static constexpr int kUntilWoken = 999999999;
+    // However many lives a thing is given, it holds no more than these at once: far beyond any match, and what a save
+    // holds.
+    static constexpr int kMostExtraLives = 1000;
 
     // Life (thing.cpp). Only the object factory constructs a thing; it then sets `handle` and calls Init.
     explicit Thing(General& general);

@@ -224,7 +224,7 @@ void Thing::DestroySimple(Player* fraggingPlayer, bool ignoreExtraLives) {
 
 // The listeners hear where the life came from.
 void Thing::GetExtraLife(V2Int from) {
-    if (hasBeenDestroyed) return;
+    if (hasBeenDestroyed || extraLives >= kMostExtraLives) return;
     ++extraLives;
     general_.listener.OnExtraLifeGained(*this, from);
 }

@@ -236,6 +236,28 @@ TEST_F(BadFiles, AStockAtItsMostTakesMoreAndIsSaved) {
     }
 }
 
+// A gift of life, claimed by a thing that holds as many lives as a save does.
+TEST_F(BadFiles, AThingWithAllTheLivesASaveHoldsTakesOneMoreAndIsSaved) {
+    StartEmpty();
+    Spawn(kind::Archer, slot::You, AtHome(-300));
+    Spawn(kind::ExtraLife, slot::Monsters, AtHome(300));
+    GameState state = State();
+    for (ThingData& thing : state.thingDatas) thing.extraLives = thing.thingTypeId == kind::Archer ? 1000 : 0;
+    ASSERT_TRUE(Load(state));
+    const auto first = [&](int kindId) {
+        return *std::ranges::find(general.allThings, kindId, [](const Thing* t) { return t->thingType->id; });
+    };
+    Thing& archer = *first(kind::Archer);
+    Player& you = *general.players[slot::You];
+    general.AddOrderSelect(std::array{archer.handle}, you, false);
+    general.AddOrderRightClickAThing(*first(kind::ExtraLife), you);
+    log.Clear();
+    TestMatch::Run(20000);
+    ASSERT_EQ(you.thingsOfTypeFraggedEver[kind::ExtraLife], 1);
+    EXPECT_EQ(archer.extraLives, 1000);
+    EXPECT_TRUE(saving.Save(kFileName)) << log.errors.back();
+}
+
 TEST_F(BadFiles, InflatedStatisticsDoNotOverflowTheScore) {
     GameState state = State();
     PlayerData& you = state.playerDatas[slot::You];

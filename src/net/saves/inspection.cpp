@@ -13,6 +13,7 @@
 #include "net/saves/replay.h"
 #include "net/saves/save_records.h"
 #include "things/countdown.h"
+#include "things/thing.h"
 #include "world/tract_area.h"
 
 namespace tl {
@@ -242,7 +243,8 @@ private:
         Within(kAmount, "health", {t.hp});
         Within(kTally, "experience or a stock", {t.xp, t.resourceAmountTotal});
         Within(t.carringResourceTypeId == kNoId ? Exactly(0) : kCount, "a load", {t.carringResourceAmount});
-        Within(kFew, "spare lives or levels", {t.extraLives, t.extraLevelsGained});
+        Within({0, Thing::kMostExtraLives}, "spare lives or levels", {t.extraLives});
+        Within(kFew, "spare lives or levels", {t.extraLevelsGained});
         Within(kDamagePerSecond, "poison or fire", {t.poisonDps, t.burnDps});
         Within(kFreezeFactor, "frost", {t.freezeFactor});
         Within(kFlag, "a thing's state",
