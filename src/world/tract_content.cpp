@@ -38,7 +38,7 @@ void Tract::CreateContent() {
     // Above Normal, a tract that is found late has had time to arm itself.
     if (general_.difficulty > general_.content.difficultyLevels[difficulty_level::Normal].multiplier) {
         const std::int64_t growth = std::min(general_.difficulty, general_.levelDuration / 600);
-        difficulty += static_cast<int>(difficulty * growth / 1000);
+        difficulty = static_cast<int>(std::min<std::int64_t>(difficulty + difficulty * growth / 1000, kMostBudget));
     }
     CreateTractNaturalContent();
     CreateTractAIContent(ChooseGuardingFaction());

@@ -258,6 +258,19 @@ TEST_F(BadFiles, AThingWithAllTheLivesASaveHoldsTakesOneMoreAndIsSaved) {
     EXPECT_TRUE(saving.Save(kFileName)) << log.errors.back();
 }
 
+// Above the normal difficulty, a tract that is found late arms itself the more.
+TEST_F(BadFiles, ATractWithTheMostBudgetASaveHoldsCanBeFoundLateAndSaved) {
+    GameState state = State();
+    TractData& hidden = state.tractDatas.back();
+    hidden.isVisible = hidden.contentIsCreated = 0;
+    hidden.difficulty = 1'000'000;
+    ASSERT_TRUE(Load(state));
+    log.Clear();
+    general.tracts[hidden.id]->Discover(true);
+    Play(1000);
+    EXPECT_TRUE(saving.Save(kFileName)) << log.errors.back();
+}
+
 TEST_F(BadFiles, InflatedStatisticsDoNotOverflowTheScore) {
     GameState state = State();
     PlayerData& you = state.playerDatas[slot::You];

@@ -14,6 +14,7 @@
 #include "net/saves/save_records.h"
 #include "things/countdown.h"
 #include "things/thing.h"
+#include "world/tract.h"
 #include "world/tract_area.h"
 
 namespace tl {
@@ -41,7 +42,7 @@ constexpr Range kCountToPlayOn{0, kTally.max - kWeekOfPlay};
 constexpr Range kCount{0, 1'000'000};
 constexpr Range kFew{0, 1000};
 constexpr Range kFlag{0, 1};
-constexpr Range kBudget{0, 1'000'000};
+constexpr Range kBudget{0, Tract::kMostBudget};
 constexpr Range kCoordinate{-kTractPitch, (General::kGridSize + 1) * kTractPitch};
 constexpr Range kStride{-100'000, 100'000};
 constexpr Range kDamagePerSecond{0, 10'000'000};
