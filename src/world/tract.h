@@ -43,8 +43,10 @@ class Tract {
 public:
     static constexpr int kReservationsGridSize = 22;
     static constexpr int kNotCounting = -999;
-    // However late a tract is found, its budgets stop at this: far beyond any map, and what a save holds.
+    // However late a tract is found, its budgets and the number of things of a kind that grow back in it stop at these:
+    // far beyond any map, and what a save holds.
     static constexpr int kMostBudget = 1'000'000;
+    static constexpr int kMostRegrowth = 1000;
 
     // The match's players must exist. The Monsters own every tract at first.
     Tract(General& general, int tractId, V2Int centre, const TerrainType& terrain, int guardBudget, int resourceBudget);

@@ -49,7 +49,7 @@ void Tract::CreateContent() {
 void Tract::CreateTractNaturalContent() {
     const int unspentDifficulty = CreateSpawnSets();
     ShareXpToTractContent(*general_.players[slot::Monsters], ShareForExperience(unspentDifficulty));
-    for (const Thing* thing : things) ++maxThingsToSpawn[thing->thingType->id];
+    for (const Thing* thing : things) CountOneMore(maxThingsToSpawn[thing->thingType->id], kMostRegrowth);
     CalculateTotalHarvestEffort();
 }
 

@@ -258,17 +258,25 @@ TEST_F(BadFiles, AThingWithAllTheLivesASaveHoldsTakesOneMoreAndIsSaved) {
     EXPECT_TRUE(saving.Save(kFileName)) << log.errors.back();
 }
 
-// Above the normal difficulty, a tract that is found late arms itself the more.
-TEST_F(BadFiles, ATractWithTheMostBudgetASaveHoldsCanBeFoundLateAndSaved) {
-    GameState state = State();
-    TractData& hidden = state.tractDatas.back();
-    hidden.isVisible = hidden.contentIsCreated = 0;
-    hidden.difficulty = 1'000'000;
-    ASSERT_TRUE(Load(state));
-    log.Clear();
-    general.tracts[hidden.id]->Discover(true);
-    Play(1000);
-    EXPECT_TRUE(saving.Save(kFileName)) << log.errors.back();
+// A tract's content is made when it is first found: above the normal difficulty its guard has grown meanwhile, and
+// what it holds may grow back.
+TEST_F(BadFiles, ATractAtTheMostASaveHoldsCanBeFoundAndSaved) {
+    const std::pair<std::string_view, void (*)(TractData&)> cases[] = {
+        {"guard", [](TractData& t) { t.difficulty = 1'000'000; }},
+        {"regrowth", [](TractData& t) { std::ranges::fill(t.maxThingsToSpawn, 1000); }},
+    };
+    const GameState fresh = State();
+    for (const auto& [budget, set] : cases) {
+        GameState state = fresh;
+        TractData& hidden = state.tractDatas.back();
+        hidden.isVisible = hidden.contentIsCreated = 0;
+        set(hidden);
+        ASSERT_TRUE(Load(state)) << budget;
+        log.Clear();
+        general.tracts[hidden.id]->Discover(true);
+        Play(1000);
+        EXPECT_TRUE(saving.Save(kFileName)) << budget << ": " << log.errors.back();
+    }
 }
 
 TEST_F(BadFiles, InflatedStatisticsDoNotOverflowTheScore) {

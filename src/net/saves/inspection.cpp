@@ -186,7 +186,7 @@ private:
         Within(player_, "a tract's owner", {tract.ownerId});
         EachWithin(kFlag, "former owners", tract.hasBeenOwnedByPlayers, onePerPlayer_);
         EachWithin(kTally, "last battles", tract.aiLastBattleEndedMoments, onePerPlayer_);
-        EachWithin(kFew, "regrowth limits", tract.maxThingsToSpawn, UpTo(content_.thingTypes));
+        EachWithin({0, Tract::kMostRegrowth}, "regrowth limits", tract.maxThingsToSpawn, UpTo(content_.thingTypes));
         EachWithin(kTimer, "regrowth timers", tract.thingsToSpawnCooldowns, UpTo(content_.thingTypes));
     }
 
