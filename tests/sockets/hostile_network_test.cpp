@@ -9,6 +9,7 @@
 
 #include "net/peers.h"
 #include "sockets/hostile_sender.h"
+#include "sockets/slow_link.h"
 
 namespace tl {
 namespace {
@@ -68,16 +69,19 @@ TEST(Flood, LeavesTheMatchItsPaceAndBothPlayers) {
     }
 }
 
-// From the joiner's first request to its seat, while another program keeps asking for one and never takes it.
-std::optional<Clock::duration> WaitForASeat(int halfOpenRequestsASecond) {
+// From the joiner's first request to its seat, while another program keeps asking for one and never takes it. The
+// joiner's answers may come from far away, as most do: each is on its way for a round trip.
+std::optional<Clock::duration> WaitForASeat(int halfOpenRequestsASecond, std::chrono::milliseconds roundTrip) {
     Peers peers({.realSockets = true}, {.realSockets = true});
     peers.EnterLobby();
     peers.Host();
-    HostileSender caller(peers.port, {Kind::CutOffHandshakes}, halfOpenRequestsASecond, 10s);
-    // Enough for its requests to take every free place.
+    // Enough requests at first to take every place, however slowly the others come.
+    const HostileSender filler(peers.port, {Kind::CutOffHandshakes}, 200, 1s);
+    const HostileSender caller(peers.port, {Kind::CutOffHandshakes}, halfOpenRequestsASecond, 10s);
+    const SlowLink link(peers.port, roundTrip / 2);
     PlayInRealTime(peers, 1500ms);
 
-    peers.client.net.Join("127.0.0.1", peers.port);
+    peers.client.net.Join("127.0.0.1", link.Port());
     const auto asked = Clock::now();
     PlayInRealTime(peers, 8s, [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
     if (!peers.ClientHasItsSeat()) return std::nullopt;
@@ -85,11 +89,15 @@ std::optional<Clock::duration> WaitForASeat(int halfOpenRequestsASecond) {
 }
 
 TEST(HalfOpenCallers, KeepNoJoinerWaitingLong) {
-    for (const int requestsASecond : {8, 100}) {
-        const std::optional<Clock::duration> wait = WaitForASeat(requestsASecond);
-        fmt::print("{} half-open requests a second: the joiner {}\n", requestsASecond,
-                   wait ? fmt::format("had its seat in {:.0f} ms", Milliseconds(*wait)) : "gave up");
-        EXPECT_TRUE(wait && *wait < 5s) << requestsASecond << " requests a second";
+    const struct {
+        int requestsASecond;
+        std::chrono::milliseconds roundTrip;
+    } cases[] = {{8, 0ms}, {100, 0ms}, {8, 300ms}, {100, 300ms}};
+    for (const auto& [requestsASecond, roundTrip] : cases) {
+        const std::optional<Clock::duration> wait = WaitForASeat(requestsASecond, roundTrip);
+        fmt::print("{} half-open requests a second, a round trip of {} ms: the joiner {}\n", requestsASecond,
+                   roundTrip.count(), wait ? fmt::format("had its seat in {:.0f} ms", Milliseconds(*wait)) : "gave up");
+        EXPECT_TRUE(wait && *wait < 5s) << requestsASecond << " requests a second, " << roundTrip.count() << " ms";
     }
 }
 

@@ -14,7 +14,9 @@
 namespace tl {
 namespace {
 
-constexpr std::size_t kMostCallers = 8;  // more than there are seats, so that the others can be told so
+// More than there are seats, so that the others can be told so, and enough that a caller from far away ends its
+// handshake before callers who never answer make it the one who has waited longest (see KeepAPlaceFree).
+constexpr std::size_t kMostCallers = 64;
 constexpr std::size_t kChannelCount = 1;
 constexpr enet_uint8 kChannel = 0;
 constexpr std::size_t kLargestMessage = 128 * 1024;
