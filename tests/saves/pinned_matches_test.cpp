@@ -82,16 +82,16 @@ std::vector<int> MinutesOf(const std::vector<MatchPin>& pins) {
 }
 
 // A match over before the last pinned minute is pinned at each minute before its end, and at its end.
-void ExpectToPinItsEnd(const PinnedMatch& pinned) {
+testing::AssertionResult PinsItsEnd(const PinnedMatch& pinned) {
     constexpr int kMinute = 60000;
     const std::string_view outcome = pinned.outcome;
     const std::size_t space = outcome.find(' ');
-    ASSERT_NE(space, std::string_view::npos) << "the match is not over: " << outcome;
+    if (space == std::string_view::npos) return testing::AssertionFailure() << "the match is not over: " << outcome;
     const std::string_view time = outcome.substr(space + 1);
     int end = 0;
     const auto [rest, error] = std::from_chars(time.data(), time.data() + time.size(), end);
-    ASSERT_TRUE(error == std::errc{} && rest == time.data() + time.size()) << outcome;
-    ASSERT_LT(end, kPinnedMinutes.back() * kMinute) << "the match is not over early";
+    if (error != std::errc{} || rest != time.data() + time.size()) return testing::AssertionFailure() << outcome;
+    if (end >= kPinnedMinutes.back() * kMinute) return testing::AssertionFailure() << "the match is not over early";
 
     std::vector<int> minutes;
     for (const int minute : kPinnedMinutes) {
@@ -99,9 +99,15 @@ void ExpectToPinItsEnd(const PinnedMatch& pinned) {
     }
     minutes.push_back(MatchPin::kEnd);
     const ReplayedMatch replayed = ReplayPinnedMatch(pinned);
-    ASSERT_EQ(replayed.failure, "");
-    EXPECT_EQ(replayed.outcome, pinned.outcome);
-    EXPECT_EQ(MinutesOf(replayed.pins), minutes);
+    if (!replayed.failure.empty()) return testing::AssertionFailure() << replayed.failure;
+    if (replayed.outcome != pinned.outcome) {
+        return testing::AssertionFailure() << "it comes to " << replayed.outcome << ", not " << pinned.outcome;
+    }
+    if (MinutesOf(replayed.pins) != minutes) {
+        return testing::AssertionFailure() << "it is pinned at " << testing::PrintToString(MinutesOf(replayed.pins))
+                                           << ", not " << testing::PrintToString(minutes);
+    }
+    return testing::AssertionSuccess();
 }
 
 TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
@@ -141,21 +147,17 @@ TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
 }
 
 TEST(PinnedMatches, AMatchOverEarlyPinsItsEnd) {
-    ExpectToPinItsEnd(ReadPinnedMatch("hunt.match"));
+    EXPECT_TRUE(PinsItsEnd(ReadPinnedMatch("hunt.match")));
 }
 
-// As after a change of the rules that moves the end of the hunt, here by leaving out its last orders: pinned anew, it
-// passes.
+// As after a change of the rules that moves the end of the hunt: the file holds an end that the replay no longer comes
+// to, here one between two of its steps, which the test refuses until the match is pinned anew.
 TEST(PinnedMatches, AMatchPinnedAnewIsHeldToItsNewEnd) {
     PinnedMatch hunt = ReadPinnedMatch("hunt.match");
-    const std::string outcome = hunt.outcome;
-    auto& orders = hunt.replay.orders;
-    constexpr int kLeftOut = 8;
-    orders.filled.resize(orders.filled.size() - kLeftOut);
-    orders.length -= kLeftOut;
+    hunt.outcome = fmt::format("won {}", kPinnedMinutes.front() * 60000 + 1);
+    EXPECT_FALSE(PinsItsEnd(hunt));
     Repin(hunt, ReplayPinnedMatch(hunt));
-    ASSERT_NE(hunt.outcome, outcome);
-    ExpectToPinItsEnd(hunt);
+    EXPECT_TRUE(PinsItsEnd(hunt));
 }
 
 // A re-pin under CI would pass whatever the rules have become.
