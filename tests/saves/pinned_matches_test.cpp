@@ -124,7 +124,8 @@ TEST(PinnedMatches, EachComesToItsPinnedSavedGames) {
         huntWon |= isHunt && replayed.bossDefeatedAt && replayed.outcome.starts_with("won");
         fightsComputerFactions |= !isHunt && pinned.replay.activePlayersNr > 1;
         livesToTheLastMinute |= replayed.pins.back().minute == kPinnedMinutes.back();
-        pinsALevelUp |= replayed.pinsALevelUp;
+        pinsALevelUp |=
+            std::ranges::any_of(replayed.pins, [](const MatchPin& pin) { return pin.minute == MatchPin::kLevelUp; });
 
         if (repinning) {
             Repin(pinned, replayed);
@@ -183,6 +184,27 @@ TEST(PinnedMatches, AMatchWithoutItsFirstOrderComesToAnotherSavedGame) {
     ASSERT_EQ(replayed.failure, "");
     const std::string where = WhereTheyPart(pinned.pins[0].state, replayed.pins[0].state);
     EXPECT_TRUE(where.starts_with("first in ")) << where;
+}
+
+// As after a change of the rules, here by leaving out the first order: a match pinned anew still holds a thing caught
+// levelling up, which the pin of a minute would meet only by chance.
+TEST(PinnedMatches, ALevelUpIsStillPinnedWhenTheMatchChanges) {
+    PinnedMatch pinned = ReadPinnedMatch("levelling_up.match");
+    const auto levelUp = [](const std::vector<MatchPin>& pins) {
+        return std::ranges::find(pins, MatchPin::kLevelUp, &MatchPin::minute);
+    };
+    ASSERT_NE(levelUp(pinned.pins), pinned.pins.end());
+    auto& orders = pinned.replay.orders;
+    ASSERT_FALSE(orders.filled.empty());
+    orders.filled.erase(orders.filled.begin());
+    for (auto& [index, order] : orders.filled) --index;
+    --orders.length;
+
+    const ReplayedMatch replayed = ReplayPinnedMatch(pinned);
+    ASSERT_EQ(replayed.failure, "");
+    const auto pin = levelUp(replayed.pins);
+    ASSERT_NE(pin, replayed.pins.end());
+    EXPECT_NE(pin->state, levelUp(pinned.pins)->state) << "the match is the same up to its first level-up";
 }
 
 // A match that logged an error is no measure of the rules.

@@ -39,9 +39,12 @@ struct Options {
     Option hunt{"--hunt", 0, 23, 0, "in Monster Hunt"};
     Option orders{"--orders", 0, 3, 0, "of the human slot: none, random, random and partly illegal, campaigning"};
     Option minutes{"--minutes", 1, 10000, 20, "of game time"};
+    Option levelUp{"--level-up", 0, 1, 0,
+                   "1 to pin a recording also at the first step that leaves a thing levelling up"};
 
     auto All() {
-        return std::array{&seed, &mode, &size, &difficulty, &strength, &rivals, &leader, &hunt, &orders, &minutes};
+        return std::array{&seed,   &mode, &size,   &difficulty, &strength, &rivals,
+                          &leader, &hunt, &orders, &minutes,    &levelUp};
     }
 
     std::string record;  // where to write the match, with the pins of its saved state
@@ -161,8 +164,9 @@ bool Record(const Options& options) {
     Human human(options.orders.value);
     PinnedMatch pinned;
     try {
-        pinned = RecordPinnedMatch(MatchOptionsOf(options, content.content), TestMatch::kFrame,
-                                   *RecordedMinutes(options), [&](General& general) { human.Act(general); });
+        pinned = RecordPinnedMatch(
+            MatchOptionsOf(options, content.content), TestMatch::kFrame, *RecordedMinutes(options),
+            [&](General& general) { human.Act(general); }, options.levelUp.value == 1);
     } catch (const std::runtime_error& problem) {
         fmt::print(stderr, "error: {}\n", problem.what());
         return false;
@@ -171,21 +175,30 @@ bool Record(const Options& options) {
         "A whole match, which the pinned-match test watches as a replay. At each minute below, and at the end",
         "if the match is over before its last minute, it compares the saved game that the match would give",
         "with the digests here.",
-        "",
-        "After a deliberate change of the rules, pin it anew with",
-        "    TRACTLORDS_REPIN=1 build/release/saves_tests --gtest_filter='PinnedMatches.*'",
-        "and review the diff: only the pin and outcome lines may change. A change that was not meant to change",
-        "matches must leave them as they are. The test says which part of the saved game differs first.",
-        "",
-        fmt::format("Recorded by: selfplay --seed {} --mode {} --size {} --difficulty {} --strength {} --rivals {} "
-                    "--leader {} --hunt {} --orders {}{} --record FILE",
-                    options.seed.value, options.mode.value, options.size.value, options.difficulty.value,
-                    options.strength.value, options.rivals.value, options.leader.value, options.hunt.value,
-                    options.orders.value,
-                    options.minutes.value == Options{}.minutes.value
-                        ? ""
-                        : fmt::format(" --minutes {}", options.minutes.value)),
     };
+    if (options.levelUp.value == 1) {
+        pinned.comment.emplace_back(
+            "It does so too at the first step that leaves a thing levelling up, which a minute seldom meets.");
+    }
+    pinned.comment.insert(
+        pinned.comment.end(),
+        {
+            "",
+            "After a deliberate change of the rules, pin it anew with",
+            "    TRACTLORDS_REPIN=1 build/release/saves_tests --gtest_filter='PinnedMatches.*'",
+            "and review the diff: only the pin and outcome lines may change. A change that was not meant to change",
+            "matches must leave them as they are. The test says which part of the saved game differs first.",
+            "",
+            fmt::format("Recorded by: selfplay --seed {} --mode {} --size {} --difficulty {} --strength {} --rivals {} "
+                        "--leader {} --hunt {} --orders {}{}{} --record FILE",
+                        options.seed.value, options.mode.value, options.size.value, options.difficulty.value,
+                        options.strength.value, options.rivals.value, options.leader.value, options.hunt.value,
+                        options.orders.value,
+                        options.minutes.value == Options{}.minutes.value
+                            ? ""
+                            : fmt::format(" --minutes {}", options.minutes.value),
+                        options.levelUp.value == 1 ? " --level-up 1" : ""),
+        });
     std::ofstream file(options.record, std::ios::binary);
     file << WritePinnedMatch(pinned);
     file.close();

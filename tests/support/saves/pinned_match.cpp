@@ -43,28 +43,38 @@ std::string OutcomeOf(const General& general) {
     return fmt::format("{} {}", kResults[static_cast<int>(general.levelFinishResult)], general.levelDuration);
 }
 
-// Until each minute, or until the match is over, which is pinned by that name.
+// Until each minute, or until the match is over, which is pinned by that name. Asked to, it also pins the first step
+// that leaves a thing levelling up: a level-up waits a step only, which a minute seldom meets.
 std::vector<MatchPin> PlayToEachMinute(TestMatch& match, std::span<const int> minutes, int stepLength,
-                                       const std::function<void(General&)>& act,
-                                       const std::function<void(const General&)>& atPin = {}) {
+                                       const std::function<void(General&)>& act, bool pinsALevelUp) {
     constexpr int kMinute = 60000;
     std::vector<MatchPin> pins;
     General& general = match.general;
+    bool levelUpToPin = pinsALevelUp;
     for (const int minute : minutes) {
         while (general.levelDuration < minute * kMinute && !general.levelIsFinished) {
             act(general);
             match.Step(stepLength);
+            if (levelUpToPin &&
+                std::ranges::any_of(general.createThingRequests, &CreateThingRequest::cameFromLevelUp)) {
+                pins.push_back({MatchPin::kLevelUp, DigestSavedState(general)});
+                levelUpToPin = false;
+            }
         }
         const bool reached = general.levelDuration >= minute * kMinute;
         pins.push_back({reached ? minute : MatchPin::kEnd, DigestSavedState(general)});
-        if (atPin) atPin(general);
         if (!reached) break;
     }
     return pins;
 }
 
+constexpr std::string_view kEndName = "end";
+constexpr std::string_view kLevelUpName = "level-up";
+
 std::string NameOf(int minute) {
-    return minute == MatchPin::kEnd ? "end" : std::to_string(minute);
+    if (minute == MatchPin::kEnd) return std::string(kEndName);
+    if (minute == MatchPin::kLevelUp) return std::string(kLevelUpName);
+    return std::to_string(minute);
 }
 
 // The words of a line, and whether they all were numbers.
@@ -216,7 +226,9 @@ std::optional<PinnedMatch> ParsePinnedMatch(std::string_view text, std::string* 
         } else if (key == "pin" && words.Size() != 4) {
             fault = "a pin of a minute, a part and a digest expected";
         } else if (key == "pin") {
-            const int minute = words[1] == "end" ? MatchPin::kEnd : words.At<int>(1);
+            const int minute = words[1] == kEndName       ? MatchPin::kEnd
+                               : words[1] == kLevelUpName ? MatchPin::kLevelUp
+                                                          : words.At<int>(1);
             if (!match.pins.empty() && match.pins.back().minute == MatchPin::kEnd && minute != MatchPin::kEnd) {
                 fault = "a pin after the end";
             }
@@ -276,10 +288,11 @@ std::string WritePinnedMatch(const PinnedMatch& match) {
 }
 
 PinnedMatch RecordPinnedMatch(const MatchOptions& options, int stepLength, std::span<const int> minutes,
-                              const std::function<void(General&)>& act) {
+                              const std::function<void(General&)>& act, bool pinsALevelUp) {
     SavedMatch match;
     match.Start(options);
-    PinnedMatch pinned{.stepLength = stepLength, .pins = PlayToEachMinute(match, minutes, stepLength, act)};
+    PinnedMatch pinned{.stepLength = stepLength,
+                       .pins = PlayToEachMinute(match, minutes, stepLength, act, pinsALevelUp)};
     pinned.outcome = OutcomeOf(match.general);
     if (!match.log.errors.empty())
         throw std::runtime_error(fmt::format("The match logged errors: {}", fmt::join(match.log.errors, "; ")));
@@ -318,12 +331,12 @@ ReplayedMatch ReplayPinnedMatch(const PinnedMatch& match) {
     BossWatch bossWatch(viewer.general, replayed);
     viewer.general.listener.Add(bossWatch);
     // As many minutes as were pinned, the last of which may have been the end.
-    const auto minutes = std::span(kPinnedMinutes).first(std::min(match.pins.size(), kPinnedMinutes.size()));
+    const auto isLevelUp = [](const MatchPin& pin) { return pin.minute == MatchPin::kLevelUp; };
+    const bool pinsALevelUp = std::ranges::any_of(match.pins, isLevelUp);
+    const std::size_t nrOfMinutes = match.pins.size() - (pinsALevelUp ? 1 : 0);
+    const auto minutes = std::span(kPinnedMinutes).first(std::min(nrOfMinutes, kPinnedMinutes.size()));
     const auto noMoreOrders = [](General&) {};  // than those of the replay
-    const auto watchLevelUps = [&](const General& general) {
-        replayed.pinsALevelUp |= std::ranges::any_of(general.createThingRequests, &CreateThingRequest::cameFromLevelUp);
-    };
-    replayed.pins = PlayToEachMinute(viewer, minutes, match.stepLength, noMoreOrders, watchLevelUps);
+    replayed.pins = PlayToEachMinute(viewer, minutes, match.stepLength, noMoreOrders, pinsALevelUp);
     replayed.outcome = OutcomeOf(viewer.general);
     viewer.general.listener.Remove(bossWatch);
     return replayed;

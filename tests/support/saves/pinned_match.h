@@ -37,8 +37,10 @@ inline constexpr std::array kPinnedMinutes{5, 10, 20};
 struct MatchPin {
     // For the state at the end of a match that is over before the next of its minutes. No pin follows it.
     static constexpr int kEnd = -1;
+    // For the state at the first step that leaves a thing levelling up, before the minute that follows it.
+    static constexpr int kLevelUp = -2;
 
-    int minute = 0;  // or kEnd
+    int minute = 0;  // or kEnd or kLevelUp
     SavedStateDigest state;
 
     bool operator==(const MatchPin&) const = default;
@@ -46,7 +48,7 @@ struct MatchPin {
 
 // A whole single-player match as a small text file: the terms of its replay, the orders of its human slot, the length
 // of every step, and what its saved state is to be at each of the pinned minutes that it lives to see, and at its end
-// if that comes first.
+// if that comes first, and perhaps at the first step that leaves a thing levelling up.
 struct PinnedMatch {
     std::vector<std::string> comment;  // the lines before the terms, without their "# "
     Replay replay;                     // without step lengths
@@ -59,15 +61,15 @@ std::optional<PinnedMatch> ParsePinnedMatch(std::string_view text, std::string* 
 std::string WritePinnedMatch(const PinnedMatch& match);
 
 // Plays the match of `options` with `act` before each step up to the last of `minutes`, which are the first few of the
-// pinned minutes, and records it with its pins. Throws if the match cannot be pinned, as when it logged an error.
+// pinned minutes, and records it with its pins, and with that of its first level-up if `pinsALevelUp`. Throws if the
+// match cannot be pinned, as when it logged an error.
 PinnedMatch RecordPinnedMatch(const MatchOptions& options, int stepLength, std::span<const int> minutes,
-                              const std::function<void(General&)>& act);
+                              const std::function<void(General&)>& act, bool pinsALevelUp = false);
 
 struct ReplayedMatch {
     std::vector<MatchPin> pins;
     std::string outcome;
     std::optional<int> bossDefeatedAt;  // ms of game time
-    bool pinsALevelUp = false;          // whether a pin falls between a level-up and the next level's coming
     std::string failure;                // when the replay was not taken
 };
 
