@@ -75,7 +75,9 @@ bool Parse(Options& options, std::span<char*> arguments) {
     for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
         if (!Set(options, arguments[0], arguments[1])) return false;
     }
-    return arguments.empty() && (options.record.empty() || RecordedMinutes(options));
+    // Only a recording is pinned, so only a recording may ask for a level-up to be.
+    return arguments.empty() &&
+           (options.record.empty() ? options.levelUp.value == 0 : RecordedMinutes(options).has_value());
 }
 
 void PrintUsage() {
