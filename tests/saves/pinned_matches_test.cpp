@@ -81,6 +81,16 @@ std::vector<int> MinutesOf(const std::vector<MatchPin>& pins) {
     return minutes;
 }
 
+// As a change of the rules would, in the smallest way that a match can change.
+bool LeaveOutTheFirstOrder(PinnedMatch& pinned) {
+    auto& orders = pinned.replay.orders;
+    if (orders.filled.empty()) return false;
+    orders.filled.erase(orders.filled.begin());
+    for (auto& [index, order] : orders.filled) --index;
+    --orders.length;
+    return true;
+}
+
 // A match over before the last pinned minute is pinned at each minute before its end, and at its end.
 testing::AssertionResult PinsItsEnd(const PinnedMatch& pinned) {
     constexpr int kMinute = 60000;
@@ -174,11 +184,7 @@ TEST(PinnedMatches, AreNeverPinnedAnewUnderCi) {
 TEST(PinnedMatches, AMatchWithoutItsFirstOrderComesToAnotherSavedGame) {
     PinnedMatch pinned = ReadPinnedMatch("conquest.match");
     pinned.pins.resize(1);
-    auto& orders = pinned.replay.orders;
-    ASSERT_FALSE(orders.filled.empty());
-    orders.filled.erase(orders.filled.begin());
-    for (auto& [index, order] : orders.filled) --index;
-    --orders.length;
+    ASSERT_TRUE(LeaveOutTheFirstOrder(pinned));
 
     const ReplayedMatch replayed = ReplayPinnedMatch(pinned);
     ASSERT_EQ(replayed.failure, "");
@@ -194,11 +200,7 @@ TEST(PinnedMatches, ALevelUpIsStillPinnedWhenTheMatchChanges) {
         return std::ranges::find(pins, MatchPin::kLevelUp, &MatchPin::minute);
     };
     ASSERT_NE(levelUp(pinned.pins), pinned.pins.end());
-    auto& orders = pinned.replay.orders;
-    ASSERT_FALSE(orders.filled.empty());
-    orders.filled.erase(orders.filled.begin());
-    for (auto& [index, order] : orders.filled) --index;
-    --orders.length;
+    ASSERT_TRUE(LeaveOutTheFirstOrder(pinned));
 
     const ReplayedMatch replayed = ReplayPinnedMatch(pinned);
     ASSERT_EQ(replayed.failure, "");
