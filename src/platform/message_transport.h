@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,7 +8,14 @@
 
 namespace tl {
 
-using ConnectionId = int;
+// One connection, for as long as it lasts. A later caller may be given the same place, but never the same serial, so
+// that what is meant for a caller who has gone never reaches the next one in its place.
+struct ConnectionId {
+    int place = 0;
+    std::uint32_t serial = 0;
+
+    auto operator<=>(const ConnectionId&) const = default;
+};
 
 // Why a connection has ended. The numbers travel.
 enum class Farewell : std::uint32_t {
@@ -15,6 +23,7 @@ enum class Farewell : std::uint32_t {
     Left = 1,
     Refused = 2,
     Won = 3,
+    NotUnderstood = 4,  // what the other side sent could not be read: it may be another version
 };
 
 struct TransportEvent {
@@ -37,6 +46,7 @@ public:
     // False when the address names no machine. Otherwise Connected or Disconnected follows.
     [[nodiscard]] virtual bool Connect(std::string_view address, std::uint16_t port) = 0;
 
+    // What is asked for a connection that has ended is dropped.
     virtual void Send(ConnectionId connection, std::string_view bytes) = 0;
     // The next thing that has happened. It must be asked regularly, or the other side takes this one for gone.
     virtual std::optional<TransportEvent> Poll() = 0;

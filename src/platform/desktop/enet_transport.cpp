@@ -149,7 +149,7 @@ private:
             requests.swap(requests_);
         }
         for (const Request& request : requests) {
-            ENetPeer& peer = host_->peers[request.connection];
+            ENetPeer& peer = host_->peers[request.connection.place];
             if (request.farewell) {
                 enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(*request.farewell));
                 continue;
@@ -169,7 +169,7 @@ private:
         KeepAPlaceFree();
         if (serviced <= 0) return std::nullopt;
 
-        const auto connection = static_cast<ConnectionId>(event.peer - host_->peers);
+        const ConnectionId connection{static_cast<int>(event.peer - host_->peers), event.peer->connectID};
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             SetPatience(*event.peer, kPatienceOnceConnected);
             return TransportEvent{Kind::Connected, connection};

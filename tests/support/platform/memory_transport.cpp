@@ -15,12 +15,12 @@ bool MemoryTransport::Listen(std::uint16_t port) {
 bool MemoryTransport::Connect(std::string_view address, std::uint16_t port) {
     if (address.empty()) return false;
     Close(Farewell::Left);
-    const ConnectionId here = nextConnection_++;
+    const ConnectionId here = NewConnection();
     if (!remote || remote->listeningPort != port) {
         Deliver({Kind::Disconnected, here});
         return true;
     }
-    const ConnectionId there = remote->nextConnection_++;
+    const ConnectionId there = remote->NewConnection();
     connections_[here] = {remote, there};
     remote->connections_[there] = {this, here};
     Deliver({Kind::Connected, here});

@@ -53,10 +53,14 @@ private:
     };
 
     void Deliver(TransportEvent event);
+    ConnectionId NewConnection() {
+        ++serial_;
+        return {static_cast<int>(serial_), serial_};
+    }
 
     const Clock& clock_;
     std::mt19937 dice_;
-    ConnectionId nextConnection_ = 0;
+    std::uint32_t serial_ = 0;
     std::map<ConnectionId, FarEnd> connections_;
     std::deque<Underway> underway_;
 };
