@@ -28,8 +28,10 @@ constexpr enet_uint32 kPatienceOnceConnected = 30000;
 // How long the reading thread rests when nothing comes in, in milliseconds, so that resends and pings keep time.
 constexpr int kLongestRest = 5;
 // What that thread has read and a frame has yet to take. A game that stops taking lets the connection lapse, as it
-// would if nobody read for it.
+// would if nobody read for it. Lawful traffic is a few small messages between two frames, so only a flood meets either
+// bound; the bytes are eight of the largest messages, and no more than that waits for a frame that is held up.
 constexpr std::size_t kMostWaitingEvents = 4096;
+constexpr std::size_t kMostWaitingBytes = 8 * kLargestMessage;
 
 void SetPatience(ENetPeer& peer, enet_uint32 patience) {
     enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, patience, patience);
@@ -103,6 +105,7 @@ public:
         enet_host_destroy(host_);
         host_ = nullptr;
         kept_.clear();
+        keptBytes_ = 0;
     }
 
 private:
@@ -112,6 +115,7 @@ private:
         if (!host_) return false;
         host_->maximumPacketSize = kLargestMessage;
         callers_.assign(peerCount, {});
+        holders_.assign(peerCount, {});
         return true;
     }
 
@@ -137,6 +141,7 @@ private:
         if (kept_.empty()) return std::nullopt;
         TransportEvent event = std::move(kept_.front());
         kept_.pop_front();
+        keptBytes_ -= event.bytes.size();
         return event;
     }
 
@@ -149,16 +154,29 @@ private:
             requests.swap(requests_);
         }
         for (const Request& request : requests) {
-            ENetPeer& peer = host_->peers[request.connection.place];
+            ENetPeer* const peer = PeerOf(request.connection);
+            if (!peer) continue;
             if (request.farewell) {
-                enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(*request.farewell));
+                // ENet tells nobody of a connection that it ends at once, so the place is let go of here.
+                enet_peer_disconnect_now(peer, static_cast<enet_uint32>(*request.farewell));
+                holders_[request.connection.place] = {};
                 continue;
             }
             ENetPacket* packet =
                 enet_packet_create(request.bytes.data(), request.bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-            if (enet_peer_send(&peer, kChannel, packet) != 0) enet_packet_destroy(packet);
+            if (enet_peer_send(peer, kChannel, packet) != 0) enet_packet_destroy(packet);
         }
         if (!requests.empty()) enet_host_flush(host_);
+    }
+
+    // The peer of a connection that still holds its place, or none once it has ended.
+    ENetPeer* PeerOf(ConnectionId connection) const {
+        if (connection.place < 0 || static_cast<std::size_t>(connection.place) >= host_->peerCount) return nullptr;
+        const Holder& holder = holders_[connection.place];
+        ENetPeer& peer = host_->peers[connection.place];
+        const bool isThere = holder.serial != 0 && holder.serial == connection.serial &&
+                             holder.connectId == peer.connectID && peer.state != ENET_PEER_STATE_DISCONNECTED;
+        return isThere ? &peer : nullptr;
     }
 
     // A call of the service reads only so many datagrams.
@@ -169,16 +187,25 @@ private:
         KeepAPlaceFree();
         if (serviced <= 0) return std::nullopt;
 
-        const ConnectionId connection{static_cast<int>(event.peer - host_->peers), event.peer->connectID};
+        const auto place = static_cast<std::size_t>(event.peer - host_->peers);
+        Holder& holder = holders_[place];
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             SetPatience(*event.peer, kPatienceOnceConnected);
-            return TransportEvent{Kind::Connected, connection};
+            // A serial of the transport's own: a caller may well repeat the number it chose.
+            if (++serialsGiven_ == 0) ++serialsGiven_;
+            holder = {serialsGiven_, event.peer->connectID};
+            return TransportEvent{Kind::Connected, {static_cast<int>(place), holder.serial}};
         }
+        const ConnectionId connection{static_cast<int>(place), holder.serial};
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            // A caller whose handshake ended as it left was never told of, nor is its departure.
+            holder = {};
+            if (connection.serial == 0) return std::nullopt;
             return TransportEvent{Kind::Disconnected, connection, {}, static_cast<Farewell>(event.data)};
         }
         std::string bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
         enet_packet_destroy(event.packet);
+        if (connection.serial == 0) return std::nullopt;
         return TransportEvent{Kind::Received, connection, std::move(bytes)};
     }
 
@@ -223,12 +250,13 @@ private:
 
     void Keep(TransportEvent event) {
         const std::lock_guard queues(queues_);
+        keptBytes_ += event.bytes.size();
         kept_.push_back(std::move(event));
     }
 
     bool IsInboxFull() {
         const std::lock_guard queues(queues_);
-        return kept_.size() >= kMostWaitingEvents;
+        return kept_.size() >= kMostWaitingEvents || keptBytes_ >= kMostWaitingBytes;
     }
 
     bool IsReadable() const {
@@ -252,14 +280,24 @@ private:
         std::uint64_t arrival = 0;
     };
 
+    // The connection in each place, from its arrival until its departure is read or the frame ends it; with the number
+    // that its caller chose, as a check that ENet's peer is still the one that arrived.
+    struct Holder {
+        std::uint32_t serial = 0;  // none
+        enet_uint32 connectId = 0;
+    };
+
     const int wake_;  // written by the frame when the reading thread is to carry out its requests
     ENetHost* host_ = nullptr;
     std::vector<Caller> callers_;
     std::uint64_t callersSeen_ = 0;
+    std::vector<Holder> holders_;
+    std::uint32_t serialsGiven_ = 0;  // over every host that this transport opens
     std::mutex enet_;
-    std::mutex queues_;  // over the two below
+    std::mutex queues_;  // over the three below
     std::deque<Request> requests_;
     std::deque<TransportEvent> kept_;
+    std::size_t keptBytes_ = 0;
     std::jthread reading_;
 };
 

@@ -1,0 +1,291 @@
+#include <enet/enet.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/desktop/enet_transport.h"
+
+namespace tl {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Kind = TransportEvent::Kind;
+
+constexpr std::uint16_t kFirstPort = 4300;
+constexpr int kPortsToTry = 100;
+constexpr auto kPatience = 2s;
+
+// On the first port that no other program has.
+std::uint16_t Listen(MessageTransport& host) {
+    for (std::uint16_t port = kFirstPort; port < kFirstPort + kPortsToTry; ++port) {
+        if (host.Listen(port)) return port;
+    }
+    ADD_FAILURE() << "no free port from " << kFirstPort;
+    return 0;
+}
+
+// The next event, polled for as a frame would, or nothing once the time is up.
+std::optional<TransportEvent> NextEvent(MessageTransport& transport, Clock::duration patience = kPatience) {
+    for (const auto end = Clock::now() + patience; Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+        if (std::optional<TransportEvent> event = transport.Poll()) return event;
+    }
+    return std::nullopt;
+}
+
+std::vector<TransportEvent> EventsWithin(MessageTransport& transport, Clock::duration lasting) {
+    std::vector<TransportEvent> events;
+    for (const auto end = Clock::now() + lasting; Clock::now() < end;) {
+        if (std::optional<TransportEvent> event = NextEvent(transport, end - Clock::now())) {
+            events.push_back(std::move(*event));
+        }
+    }
+    return events;
+}
+
+std::string Describe(const std::optional<TransportEvent>& event) {
+    if (!event) return "nothing";
+    switch (event->kind) {
+        case Kind::Connected:
+            return fmt::format("the arrival of {}.{}", event->connection.place, event->connection.serial);
+        case Kind::Received: return fmt::format("\"{}\" from {}", event->bytes.substr(0, 40), event->connection.place);
+        case Kind::Disconnected:
+            return fmt::format("the departure of {}.{}, farewell {}", event->connection.place, event->connection.serial,
+                               static_cast<int>(event->farewell));
+    }
+    return "?";
+}
+
+std::string Describe(const std::vector<TransportEvent>& events) {
+    std::string described;
+    for (const TransportEvent& event : events) described += (described.empty() ? "" : ", ") + Describe(event);
+    return described.empty() ? "nothing" : described;
+}
+
+// The host's reading thread takes at once what comes in, while the host's frame has yet to poll.
+void LetTheHostRead() {
+    std::this_thread::sleep_for(100ms);
+}
+
+// Another machine, connected on its own side: the host may not have ended the handshake yet.
+struct Caller {
+    std::unique_ptr<MessageTransport> transport = MakeEnetTransport();
+    ConnectionId host;
+
+    explicit Caller(std::uint16_t port) {
+        EXPECT_TRUE(transport->Connect("127.0.0.1", port));
+        const std::optional<TransportEvent> event = NextEvent(*transport);
+        EXPECT_TRUE(event && event->kind == Kind::Connected) << Describe(event);
+        if (event) host = event->connection;
+    }
+
+    void Leave() { transport->Close(Farewell::Left); }
+};
+
+// A caller comes and goes, and the next takes its place, before the host's frame hears of the first and answers it.
+void AnswerACallerWhoHasGone(const std::function<void(MessageTransport&, ConnectionId)>& answer) {
+    const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+    const std::uint16_t port = Listen(*host);
+    Caller first(port);
+    LetTheHostRead();
+    first.Leave();
+    LetTheHostRead();
+    Caller second(port);
+    LetTheHostRead();
+
+    const std::optional<TransportEvent> arrival = NextEvent(*host);
+    ASSERT_TRUE(arrival && arrival->kind == Kind::Connected) << Describe(arrival);
+    answer(*host, arrival->connection);
+    const std::optional<TransportEvent> departure = NextEvent(*host);
+    ASSERT_TRUE(departure && departure->kind == Kind::Disconnected) << Describe(departure);
+    EXPECT_EQ(departure->connection, arrival->connection);
+    const std::optional<TransportEvent> next = NextEvent(*host);
+    ASSERT_TRUE(next && next->kind == Kind::Connected) << Describe(next);
+    ASSERT_EQ(next->connection.place, arrival->connection.place) << "the second caller should take the first's place";
+    EXPECT_NE(next->connection, arrival->connection);
+
+    host->Send(next->connection, "welcome");
+    second.transport->Send(second.host, "hello");
+    const std::vector<TransportEvent> heard = EventsWithin(*second.transport, 300ms);
+    ASSERT_EQ(heard.size(), 1U) << Describe(heard);
+    EXPECT_EQ(heard.front().kind, Kind::Received) << Describe(heard);
+    EXPECT_EQ(heard.front().bytes, "welcome");
+    const std::optional<TransportEvent> message = NextEvent(*host);
+    ASSERT_TRUE(message && message->kind == Kind::Received) << Describe(message);
+    EXPECT_EQ(message->connection, next->connection);
+    EXPECT_EQ(message->bytes, "hello");
+}
+
+TEST(ConnectionPlaces, WhatIsAskedForACallerWhoLeftNeverReachesTheNextInItsPlace) {
+    {
+        SCOPED_TRACE("a refusal, as a lobby with no free seat gives");
+        AnswerACallerWhoHasGone(
+            [](MessageTransport& host, ConnectionId first) { host.Disconnect(first, Farewell::Refused); });
+    }
+    {
+        SCOPED_TRACE("a message");
+        AnswerACallerWhoHasGone([](MessageTransport& host, ConnectionId first) { host.Send(first, "for the first"); });
+    }
+}
+
+// A lobby's one seat: the first caller has it, and any other is refused while it is taken.
+struct Seat {
+    MessageTransport& host;
+    std::optional<ConnectionId> holder;
+    std::vector<std::string> heard;  // from the holder
+
+    void Take(const TransportEvent& event) {
+        if (event.kind == Kind::Connected && holder) host.Disconnect(event.connection, Farewell::Refused);
+        if (event.kind == Kind::Connected && !holder) holder = event.connection;
+        if (event.kind == Kind::Received && holder == event.connection) heard.push_back(event.bytes);
+        if (event.kind == Kind::Disconnected && holder == event.connection) holder.reset();
+    }
+
+    // Frames until the condition holds, or the time is up.
+    bool FramesUntil(const std::function<bool()>& isDone, Clock::duration patience = kPatience) {
+        for (const auto end = Clock::now() + patience; !isDone() && Clock::now() < end;) {
+            if (std::optional<TransportEvent> event = NextEvent(host, end - Clock::now())) Take(*event);
+        }
+        return isDone();
+    }
+
+    void Frames(Clock::duration lasting) {
+        FramesUntil([] { return false; }, lasting);
+    }
+};
+
+TEST(ConnectionPlaces, ASeatLeftInTheFrameThatRefusesAGoneCallerGoesToOneWhoIsThere) {
+    const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+    const std::uint16_t port = Listen(*host);
+    Seat seat{*host};
+    Caller seated(port);
+    ASSERT_TRUE(seat.FramesUntil([&] { return seat.holder.has_value(); }));
+    const ConnectionId seatedId = *seat.holder;
+
+    // All of this happens between two frames: a caller comes and goes while the seated player leaves, and another
+    // caller comes into a place that they have left.
+    Caller first(port);
+    LetTheHostRead();
+    seated.Leave();
+    LetTheHostRead();
+    first.Leave();
+    LetTheHostRead();
+    Caller second(port);
+    LetTheHostRead();
+    seat.Frames(300ms);
+    ASSERT_TRUE(seat.holder.has_value());
+    EXPECT_NE(seat.holder, seatedId);
+
+    second.transport->Send(second.host, "hello");
+    EXPECT_TRUE(seat.FramesUntil([&] { return !seat.heard.empty(); })) << "the seat went to a caller who has gone";
+    const std::vector<TransportEvent> heardBySecond = EventsWithin(*second.transport, 100ms);
+    EXPECT_TRUE(heardBySecond.empty()) << Describe(heardBySecond);
+
+    second.Leave();
+    EXPECT_TRUE(seat.FramesUntil([&] { return !seat.holder; })) << "the seat's holder left unheard";
+    Caller third(port);
+    EXPECT_TRUE(seat.FramesUntil([&] { return seat.holder.has_value(); })) << "the next caller found no free seat";
+    const std::vector<TransportEvent> heardByThird = EventsWithin(*third.transport, 100ms);
+    EXPECT_TRUE(heardByThird.empty()) << Describe(heardByThird);
+}
+
+// A caller of ENet's own, which sends and answers only while the test services it.
+class RawCaller {
+public:
+    explicit RawCaller(std::uint16_t port) {
+        enet_initialize();
+        host_ = enet_host_create(nullptr, 1, 1, 0, 0);
+        ENetAddress address{ENET_HOST_ANY, port};
+        enet_address_set_host(&address, "127.0.0.1");
+        ENetPeer* const peer = enet_host_connect(host_, &address, 1, 0);
+        ENetEvent event;
+        for (const auto end = Clock::now() + kPatience; !peer_ && Clock::now() < end;) {
+            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) peer_ = peer;
+        }
+        EXPECT_TRUE(peer_) << "the host never answered";
+        enet_host_flush(host_);  // the last answer of the handshake
+    }
+
+    ~RawCaller() {
+        enet_host_destroy(host_);
+        enet_deinitialize();
+    }
+
+    RawCaller(const RawCaller&) = delete;
+    RawCaller& operator=(const RawCaller&) = delete;
+
+    void Send(std::string_view bytes) {
+        ENetPacket* const packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (!peer_ || enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
+    }
+
+    void Service(Clock::duration lasting) {
+        ENetEvent event;
+        for (const auto end = Clock::now() + lasting; Clock::now() < end;) {
+            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+
+private:
+    ENetHost* host_ = nullptr;
+    ENetPeer* peer_ = nullptr;
+};
+
+// The seated peer sends the largest messages as fast as the host reads them, while the host's frame is held up (a
+// slow machine, a long load).
+TEST(Inbox, HoldsNoMoreThanAMegabyteOrSoForAFrameThatIsHeldUp) {
+    constexpr std::size_t kLargestMessage = 128 * 1024;
+    constexpr int kMessages = 64;
+    // A megabyte, and what was on its way as the sender stopped.
+    constexpr std::size_t kMostWaiting = 2 << 20;
+
+    const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+    RawCaller flooder(Listen(*host));
+    const std::optional<TransportEvent> arrival = NextEvent(*host);
+    ASSERT_TRUE(arrival && arrival->kind == Kind::Connected) << Describe(arrival);
+    for (int i = 0; i < kMessages; ++i) {
+        std::string bytes(kLargestMessage, '.');
+        bytes.replace(0, 2, fmt::format("{:02}", i));
+        flooder.Send(bytes);
+    }
+    flooder.Service(2s);
+
+    // The sender has stopped; all that the frame now takes waited for it, in the inbox or at the socket.
+    std::this_thread::sleep_for(100ms);
+    std::size_t waiting = 0;
+    std::vector<int> order;
+    const auto take = [&](const TransportEvent& event) {
+        ASSERT_EQ(event.kind, Kind::Received) << Describe(event);
+        ASSERT_EQ(event.bytes.size(), kLargestMessage);
+        order.push_back(std::stoi(event.bytes.substr(0, 2)));
+    };
+    for (const TransportEvent& event : EventsWithin(*host, 300ms)) {
+        take(event);
+        waiting += event.bytes.size();
+    }
+    fmt::print("{:.2f} MB waited for a frame held up for 2 s\n", static_cast<double>(waiting) / (1 << 20));
+    EXPECT_LE(waiting, kMostWaiting);
+    EXPECT_GT(waiting, 0U);
+
+    // The rest still comes, whole and in order, once the frame takes what comes.
+    for (const auto end = Clock::now() + 20s; order.size() < kMessages && Clock::now() < end;) {
+        flooder.Service(1ms);
+        while (std::optional<TransportEvent> event = host->Poll()) take(*event);
+    }
+    ASSERT_EQ(order.size(), std::size_t{kMessages});
+    for (int i = 0; i < kMessages; ++i) EXPECT_EQ(order[i], i);
+}
+
+}  // namespace
+}  // namespace tl
