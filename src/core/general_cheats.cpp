@@ -1,4 +1,5 @@
 #include "core/general.h"
+#include "core/player.h"
 #include "things/object_factory.h"
 
 namespace tl {
@@ -6,7 +7,6 @@ namespace {
 
 constexpr int kCheatedVictoryDelay = 500;
 constexpr int kCheatedResources = 1'000'000;
-constexpr int kMostCheatedResources = 1'000'000'000;  // leaves room for all that can still be harvested
 constexpr int kHorseArcherCount = 100;
 constexpr int kDragonCount = 20;
 
@@ -23,7 +23,7 @@ bool General::ApplyCheat(Cheat cheat) {
             break;
         case Cheat::LoseGame: LoseLevel(); break;
         case Cheat::GainResources:
-            for (int& amount : resources) amount += amount < kMostCheatedResources ? kCheatedResources : 0;
+            for (int& amount : resources) CountMore(amount, kCheatedResources, kMostInStock);
             break;
         case Cheat::SetResourcesNull: resources = {}; break;
         case Cheat::CreateEveryCreature: factory.CreateEveryCreature(); break;

@@ -30,9 +30,9 @@ inline void CountOneMore(int& count, int most) {
     count = std::min(count + 1, most);
 }
 
-// Adds what comes in, up to `most`.
+// Adds what comes in, up to `most`. A gain never lowers a count, even one that stands beyond `most`.
 inline void CountMore(int& count, int amount, int most) {
-    count = std::min(count, most - amount) + amount;
+    count = std::max(count, std::min(count, most - amount) + amount);
 }
 
 // How the computer plays a slot.

@@ -236,6 +236,19 @@ TEST_F(BadFiles, AStockAtItsMostTakesMoreAndIsSaved) {
     }
 }
 
+// The developer's resource cheat, cast again and again as the pause menu casts it, fills each stock to its most and no
+// further, and income taken then leaves it there.
+TEST_F(BadFiles, TheResourceCheatStopsAtTheMostAStockHolds) {
+    Player& you = *general.players[slot::You];
+    for (int cast = 0; cast <= kMostInStock / 1'000'000; ++cast) ASSERT_TRUE(general.ApplyCheat(Cheat::GainResources));
+    EXPECT_THAT(you.resources, testing::Each(kMostInStock));
+    log.Clear();
+    EXPECT_TRUE(saving.Save(kFileName)) << log.errors.back();
+    const int wood = you.resources[resource::Wood];
+    you.GainResource(resource::Wood, 10);
+    EXPECT_EQ(you.resources[resource::Wood], wood);
+}
+
 // A gift of life, claimed by a thing that holds as many lives as a save does.
 TEST_F(BadFiles, AThingWithAllTheLivesASaveHoldsTakesOneMoreAndIsSaved) {
     StartEmpty();
