@@ -8,8 +8,10 @@
 namespace tl {
 
 void SettingsNotices::Update() {
-    if (!menus_.IsAnyMenuShown() || menus_.IsIntroShown() || menus_.IsDialogShown()) return;
     const SettingsStore& store = menus_.stage.store;
+    // A save that succeeds ends the failures, so the next one is news again, also when it was heard in a match.
+    if (!store.HasUnsavedChanges()) toldOfSaving_ = false;
+    if (!menus_.IsAnyMenuShown() || menus_.IsIntroShown() || menus_.IsDialogShown()) return;
     if (store.CannotBeRead() && !toldOfReading_) {
         ShowFailure(menus_, "settings_unreadable", store.Location(), [this] { toldOfReading_ = true; });
     } else if (store.HasUnsavedChanges() && !toldOfSaving_) {

@@ -161,6 +161,32 @@ TEST(SettingsNoticesOnScreen, AFailedSaveIsToldOnceAndTriedAgainOnClosing) {
     EXPECT_EQ(SettingsStore(files, game.platform.log).GetInt("sound"), 400);
 }
 
+TEST(SettingsNoticesOnScreen, EachNewRunOfFailedSavesIsToldOnce) {
+    TestGame game({.offscreenSize = kShotSize});
+    MemoryFiles& files = game.platform.dataFolder;
+    int sound = 100;
+    const auto save = [&](bool fails) {
+        files.failWrites = fails;
+        game.general.settings.SetSound(sound += 100, Persist::Yes);
+        game.Frames(2);
+        const bool isTold = game.IsShown("Failure");
+        if (isTold) game.Click("Continue");
+        return isTold;
+    };
+    EXPECT_TRUE(save(true));
+    EXPECT_FALSE(save(true)) << "the same failure goes on";
+    EXPECT_FALSE(save(false));
+    EXPECT_TRUE(save(true)) << "a save succeeded between";
+    EXPECT_FALSE(save(true));
+
+    game.StartMatch();
+    EXPECT_FALSE(save(false));
+    EXPECT_FALSE(save(true)) << "no notice is shown over a match";
+    game.Tap(Key::Escape);
+    game.Frames(2);
+    EXPECT_TRUE(game.IsShown("Failure")) << "the failures after a success in the match are new";
+}
+
 TEST(LanguageMenu, AChoiceAppliesAtOnceAndOutlastsTheLocale) {
     TestGame first({.locale = "zh"});
     first.Click("Language");
