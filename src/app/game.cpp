@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/layers.h"
+#include "platform/worker.h"
 
 namespace tl {
 
@@ -19,6 +20,7 @@ void Game::Run() {
     engine.Run([this] { Update(); });
     store.Finish();
     analytics.QuitApplication();
+    engine.platform.worker.Finish();  // it writes the analytics lines too, the quit's last
 }
 
 void Game::Update() {

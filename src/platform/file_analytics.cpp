@@ -1,10 +1,12 @@
 #include "platform/file_analytics.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/worker.h"
 
 namespace tl {
 namespace {
@@ -18,25 +20,82 @@ std::string Timestamp(const DateTime& time) {
 
 }  // namespace
 
+FileAnalytics::~FileAnalytics() {
+    writer_.Finish();
+    HearFromWriter();
+}
+
 void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsFields& fields) {
     Json values = Json::object();
     for (const auto& [key, value] : fields)
         values[key] = std::visit([](const auto& held) { return Json(held); }, value);
     const Json event{{"time", Timestamp(clock_.LocalTime())}, {"user", userId_}, {"event", name}, {"values", values}};
 
-    const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (!Append(line) && !std::exchange(hasWarned_, true)) log_.Warning("Could not write to {}", kFile);
+    std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    bool isIdle = false;
+    {
+        const std::scoped_lock lock(handover_.mutex);
+        handover_.lines.push_back(std::move(line));
+        isIdle = !std::exchange(handover_.isWriting, true);
+    }
+    if (isIdle) writer_.Give([this] { WriteWaiting(); });
+    HearFromWriter();
 }
 
-bool FileAnalytics::Append(std::string_view line) {
-    if (!size_) size_ = dataFolder_.Read(kFile).value_or("").size();
-    if (*size_ + line.size() > kLargestFile) {
-        if (dataFolder_.Exists(kFile) && !dataFolder_.Rename(kFile, kFormerFile)) return false;
-        size_ = 0;
+// The writer's job: it writes what waits as it begins, and what comes meanwhile goes to the back of the worker's
+// queue, so that a held buy never keeps a settings write waiting longer than one job.
+void FileAnalytics::WriteWaiting() {
+    std::vector<std::string> lines;
+    {
+        const std::scoped_lock lock(handover_.mutex);
+        lines.swap(handover_.lines);
     }
-    if (!dataFolder_.Append(kFile, line)) return false;
-    *size_ += line.size();
-    return true;
+    const bool isWritten = Append(lines);
+    bool isDone = false;
+    {
+        const std::scoped_lock lock(handover_.mutex);
+        handover_.hasFailed |= !isWritten;
+        isDone = handover_.lines.empty();
+        if (isDone) handover_.isWriting = false;
+    }
+    if (!isDone) writer_.Give([this] { WriteWaiting(); });
+}
+
+// Each line goes where it would have gone alone, and the lines between two changes of file are one append.
+bool FileAnalytics::Append(const std::vector<std::string>& lines) {
+    bool isWritten = true;
+    std::string waiting;
+    for (const std::string& line : lines) {
+        if (!size_) size_ = dataFolder_.SizeOf(kFile).value_or(0);
+        if (*size_ + waiting.size() + line.size() > kLargestFile) {
+            isWritten &= AppendToFile(waiting);
+            if (dataFolder_.Exists(kFile) && !dataFolder_.Rename(kFile, kFormerFile)) {
+                isWritten = false;
+                continue;
+            }
+            size_ = 0;
+        }
+        waiting += line;
+    }
+    return AppendToFile(waiting) && isWritten;
+}
+
+bool FileAnalytics::AppendToFile(std::string& lines) {
+    if (lines.empty()) return true;
+    const bool isWritten = dataFolder_.Append(kFile, lines);
+    // A failed append may have left part of the lines, so the size is found anew.
+    size_ = isWritten && size_ ? std::optional(*size_ + lines.size()) : std::nullopt;
+    lines.clear();
+    return isWritten;
+}
+
+void FileAnalytics::HearFromWriter() {
+    bool hasFailed = false;
+    {
+        const std::scoped_lock lock(handover_.mutex);
+        hasFailed = std::exchange(handover_.hasFailed, false);
+    }
+    if (hasFailed && !std::exchange(hasWarned_, true)) log_.Warning("Could not write to {}", kFile);
 }
 
 }  // namespace tl

@@ -72,7 +72,7 @@ TEST(EarlyQuit, IsReportedWithoutALeaderOrAMode) {
 TEST(AnalyticsFile, HoldsALineOfJsonForEachEventAndStaysSmallOverManyRuns) {
     MemoryPlatform machine;
     const auto run = [&](int events, const std::string& text) {
-        FileAnalytics analytics(machine.dataFolder, machine.clock, machine.log);
+        FileAnalytics analytics(machine.dataFolder, machine.clock, machine.log, machine.worker);
         analytics.SetUserId("abc");
         for (int i = 0; i < events; ++i) analytics.CustomEvent("e", {{"z", text}, {"n", 3}, {"f", 2.0F}});
     };
@@ -92,6 +92,20 @@ TEST(AnalyticsFile, HoldsALineOfJsonForEachEventAndStaysSmallOverManyRuns) {
     machine.dataFolder.failWrites = true;
     run(5, "lost");
     EXPECT_EQ(machine.log.warnings.size(), 1U);
+}
+
+TEST(AnalyticsFile, ClosingWaitsForTheLastLines) {
+    BakedPlatform machine;
+    machine.worker.holdsJobs = true;
+    FileAnalytics analytics(machine.dataFolder, machine.clock, machine.log, machine.worker);
+    const Platform usual = machine.Bundle();
+    Game game({usual.log, usual.clock, usual.dataFolder, usual.assets, usual.input, usual.renderer, usual.fonts,
+               usual.audio, usual.video, usual.screen, usual.system, analytics, usual.http, usual.java, usual.adSdk,
+               usual.transport, usual.worker});
+    machine.system.Quit();
+    game.Run();
+    EXPECT_THAT(machine.dataFolder.Read(FileAnalytics::kFile).value_or(""),
+                testing::HasSubstr(R"("event":"applicationQuit")"));
 }
 
 }  // namespace

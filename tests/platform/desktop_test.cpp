@@ -1,10 +1,12 @@
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,7 +16,9 @@
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/thread_worker.h"
+#include "platform/file_analytics.h"
 #include "platform/settings_store.h"
+#include "support/platform/manual_clock.h"
 #include "support/platform/memory_platform.h"
 
 // Stands in for the C library's fsync in this program, to see which folders are made to last, or to fail them as a
@@ -124,6 +128,46 @@ TEST_F(FolderOnDisk, WhatWasSavedBesideTheFrameIsThereOnceTheStoreHasFinishedOrE
         next.Save();
     }
     EXPECT_EQ(SettingsStore(files, log).GetInt("sound"), 2);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FolderOnDisk, AnalyticsLinesWrittenBesideTheFrameArriveWholeAndInOrderBesideTheSettings) {
+    FolderFiles files(scratch);
+    MemoryLog log;
+    const ManualClock clock;
+    ThreadWorker writer;
+    const std::string padding(100, 'x');
+    const auto line = [&](int n) {
+        return fmt::format(
+            R"({{"time":"2024-05-17T12:00:00","user":"p","event":"bought","values":{{"n":{},"pad":"{}"}}}})"
+            "\n",
+            n, padding);
+    };
+    constexpr int kEvents = 4000;
+    {
+        SettingsStore store(files, log, writer);
+        FileAnalytics analytics(files, clock, log, writer);
+        analytics.SetUserId("p");
+        for (int n = 0; n < kEvents; ++n) {
+            analytics.CustomEvent("bought", {{"n", n}, {"pad", padding}});
+            if (n % 100 == 0) {
+                store.SetInt("sound", n);
+                store.Save();
+                store.WriteSaved();
+            }
+        }
+    }  // each waits for its last writes as it ends
+
+    const std::string former = files.Read(FileAnalytics::kFormerFile).value_or("");
+    const std::string current = files.Read(FileAnalytics::kFile).value_or("");
+    EXPECT_LE(former.size(), FileAnalytics::kLargestFile);
+    EXPECT_LE(current.size(), FileAnalytics::kLargestFile);
+    const auto lines = std::ranges::count(former + current, '\n');
+    ASSERT_GT(lines * line(0).size(), FileAnalytics::kLargestFile) << "a full file was passed on";
+    std::string expected;
+    for (auto n = kEvents - lines; n < kEvents; ++n) expected += line(static_cast<int>(n));
+    EXPECT_TRUE(former + current == expected) << "the last " << lines << " lines, whole and in order";
+    EXPECT_EQ(SettingsStore(files, log).GetInt("sound"), kEvents - 100);
     EXPECT_TRUE(log.lines.empty());
 }
 

@@ -34,10 +34,12 @@ private:
     DesktopClock clock_;
     FolderFiles dataFolder_{DataFolderPath(), log_};
     FolderFiles assets_{AssetFolderPath()};
+    // Before the parts that give it jobs, so that it outlives them, and after what its jobs use.
+    ThreadWorker worker_;
     DesktopSystem system_{dataFolder_, log_};
     TheoraPlayer video_{assets_, log_};
     SdlInput input_{system_};
-    FileAnalytics analytics_{dataFolder_, clock_, log_};
+    FileAnalytics analytics_{dataFolder_, clock_, log_, worker_};
     CurlHttp http_;
     StandInJavaBridge java_;
     StandInAdSdk adSdk_;
@@ -45,7 +47,6 @@ private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Audio> audio_;
-    ThreadWorker worker_;  // last, so that its jobs are done while the rest is there
 };
 
 }  // namespace tl

@@ -19,11 +19,17 @@ public:
     void Finish() override { DoHeldJobs(); }
 
     void DoHeldJobs() {
-        while (!held_.empty()) {
-            const std::function<void()> job = std::move(held_.front());
-            held_.pop_front();
-            job();
+        while (DoNextJob()) {
         }
+    }
+
+    // False when none was held. A job given meanwhile waits behind the others.
+    bool DoNextJob() {
+        if (held_.empty()) return false;
+        const std::function<void()> job = std::move(held_.front());
+        held_.pop_front();
+        job();
+        return true;
     }
 
     bool holdsJobs = false;
