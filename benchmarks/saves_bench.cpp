@@ -1,5 +1,6 @@
 // Saving and loading three computer factions on the largest map after half an hour, to and from a real folder, and
-// the sizes of the save and of the replay; and what a frame spends when the player changes a setting.
+// the sizes of the save and of the replay; and what a frame spends when the player changes a setting, and on an
+// analytics event.
 
 #include <algorithm>
 #include <chrono>
@@ -9,8 +10,11 @@
 
 #include "long_match.h"
 #include "measure.h"
+#include "platform/desktop/desktop_clock.h"
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/thread_worker.h"
+#include "platform/file_analytics.h"
+#include "support/platform/memory_log.h"
 #include "support/saves/saved_match.h"
 #include "support/simulation/test_match.h"
 
@@ -18,9 +22,10 @@ namespace tl {
 namespace {
 
 // By the wall clock, because the player waits for the disk as well. What is done between the rounds is not timed.
+// The rounds come out shortest first.
 template <typename Work>
-double MedianMilliseconds(Work work, const std::function<void()>& between = {}) {
-    std::vector<double> rounds(9);
+std::vector<double> RoundMilliseconds(int count, Work work, const std::function<void()>& between = {}) {
+    std::vector<double> rounds(count);
     for (double& round : rounds) {
         const auto start = std::chrono::steady_clock::now();
         work();
@@ -28,6 +33,12 @@ double MedianMilliseconds(Work work, const std::function<void()>& between = {}) 
         if (between) between();
     }
     std::ranges::sort(rounds);
+    return rounds;
+}
+
+template <typename Work>
+double MedianMilliseconds(Work work, const std::function<void()>& between = {}) {
+    const std::vector<double> rounds = RoundMilliseconds(9, work, between);
     return rounds[rounds.size() / 2];
 }
 
@@ -75,6 +86,35 @@ bool MeasureSettingsSave(const std::string& folderPath) {
     return SettingsStore(folder, device.log).GetInt("sound") == volume && device.log.lines.empty();
 }
 
+// The frame's share of the event of a bought unit, as a held buy sends them, over enough events that the file is
+// passed on once for a new one; the writer beside the frame is done with each round before the next.
+bool MeasureAnalyticsEvent(const std::string& folderPath) {
+    MemoryLog log;
+    FolderFiles folder(folderPath, log);
+    DesktopClock clock;
+    ThreadWorker writer;
+    FileAnalytics analytics(folder, clock, log, writer);
+    analytics.SetUserId("0123456789abcdef0123456789abcdef");
+    const AnalyticsFields fields{{"user id", "0123456789abcdef0123456789abcdef"},
+                                 {"difficulty", 1000.0F},
+                                 {"mapSize", 8},
+                                 {"leader", 3},
+                                 {"gameMode", 1},
+                                 {"thingType", "Swordsman"},
+                                 {"thingTypeId", 12},
+                                 {"x", 12345.0F},
+                                 {"y", -6789.0F},
+                                 {"levelDurationAtm", 754.0F},
+                                 {"lastAiNumber", 3},
+                                 {"lastAiDifficulty", 1000.0F},
+                                 {"version", "1.3.3"}};
+    const std::vector<double> rounds = RoundMilliseconds(
+        1000, [&] { analytics.CustomEvent("thingTrained", fields); }, [&] { writer.Finish(); });
+    PrintFigure("analytics_event_ms", rounds[rounds.size() / 2]);
+    PrintFigure("analytics_event_worst_ms", rounds.back());
+    return folder.Exists(FileAnalytics::kFormerFile) && log.lines.empty();
+}
+
 // A folder of its own beside the player's data, on the disk that holds the player's settings.
 std::string ScratchFolderBesideTheData() {
     const std::filesystem::path data = DataFolderPath();
@@ -97,5 +137,10 @@ int main() {
     if (settingsFolder.empty()) return 1;
     const bool settingsWorked = tl::MeasureSettingsSave(settingsFolder);
     std::filesystem::remove_all(settingsFolder);
-    return worked && settingsWorked ? 0 : 1;
+
+    const std::string analyticsFolder = tl::ScratchFolderBesideTheData();
+    if (analyticsFolder.empty()) return 1;
+    const bool analyticsWorked = tl::MeasureAnalyticsEvent(analyticsFolder);
+    std::filesystem::remove_all(analyticsFolder);
+    return worked && settingsWorked && analyticsWorked ? 0 : 1;
 }
