@@ -91,6 +91,55 @@ struct Caller {
     void Leave() { transport->Close(Farewell::Left); }
 };
 
+// A caller of ENet's own, which sends and answers only while the test services it: the last answer of its handshake
+// goes with the next service, or never if it gives up first.
+class RawCaller {
+public:
+    explicit RawCaller(std::uint16_t port) {
+        enet_initialize();
+        host_ = enet_host_create(nullptr, 1, 1, 0, 0);
+        ENetAddress address{ENET_HOST_ANY, port};
+        enet_address_set_host(&address, "127.0.0.1");
+        ENetPeer* const peer = enet_host_connect(host_, &address, 1, 0);
+        ENetEvent event;
+        for (const auto end = Clock::now() + kPatience; !peer_ && Clock::now() < end;) {
+            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) peer_ = peer;
+        }
+        EXPECT_TRUE(peer_) << "the host never answered";
+    }
+
+    ~RawCaller() {
+        enet_host_destroy(host_);
+        enet_deinitialize();
+    }
+
+    RawCaller(const RawCaller&) = delete;
+    RawCaller& operator=(const RawCaller&) = delete;
+
+    void Send(std::string_view bytes) {
+        ENetPacket* const packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (!peer_ || enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
+    }
+
+    // As a joiner whose player gives up as soon as the host answers.
+    void GiveUp() {
+        if (peer_) enet_peer_disconnect_now(peer_, static_cast<enet_uint32>(Farewell::Left));
+    }
+
+    void Service(Clock::duration lasting) {
+        ENetEvent event;
+        for (const auto end = Clock::now() + lasting; Clock::now() < end;) {
+            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+
+private:
+    ENetHost* host_ = nullptr;
+    ENetPeer* peer_ = nullptr;
+};
+
 // A caller comes and goes, and the next takes its place, before the host's frame hears of the first and answers it.
 void AnswerACallerWhoHasGone(const std::function<void(MessageTransport&, ConnectionId)>& answer) {
     const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
@@ -142,8 +191,10 @@ struct Seat {
     MessageTransport& host;
     std::optional<ConnectionId> holder;
     std::vector<std::string> heard;  // from the holder
+    std::vector<ConnectionId> arrivals;
 
     void Take(const TransportEvent& event) {
+        if (event.kind == Kind::Connected) arrivals.push_back(event.connection);
         if (event.kind == Kind::Connected && holder) host.Disconnect(event.connection, Farewell::Refused);
         if (event.kind == Kind::Connected && !holder) holder = event.connection;
         if (event.kind == Kind::Received && holder == event.connection) heard.push_back(event.bytes);
@@ -167,12 +218,17 @@ TEST(ConnectionPlaces, ASeatLeftInTheFrameThatRefusesAGoneCallerGoesToOneWhoIsTh
     const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
     const std::uint16_t port = Listen(*host);
     Seat seat{*host};
+    // A joiner who gives up as soon as the host answers holds the first place as the seated player comes, and lets it
+    // go without a word to the frame.
+    RawCaller quitter(port);
     Caller seated(port);
     ASSERT_TRUE(seat.FramesUntil([&] { return seat.holder.has_value(); }));
     const ConnectionId seatedId = *seat.holder;
+    quitter.GiveUp();
+    LetTheHostRead();
 
-    // All of this happens between two frames: a caller comes and goes while the seated player leaves, and another
-    // caller comes into a place that they have left.
+    // All of this happens between two frames: a caller comes into the first place, the seated player leaves, and the
+    // caller goes, and another comes into its place.
     Caller first(port);
     LetTheHostRead();
     seated.Leave();
@@ -182,8 +238,11 @@ TEST(ConnectionPlaces, ASeatLeftInTheFrameThatRefusesAGoneCallerGoesToOneWhoIsTh
     Caller second(port);
     LetTheHostRead();
     seat.Frames(300ms);
+    ASSERT_EQ(seat.arrivals.size(), 3U);
+    ASSERT_LT(seat.arrivals[1].place, seatedId.place) << "the first caller should come into the place let go of";
+    ASSERT_EQ(seat.arrivals[2].place, seat.arrivals[1].place) << "the second caller should take the first's place";
     ASSERT_TRUE(seat.holder.has_value());
-    EXPECT_NE(seat.holder, seatedId);
+    EXPECT_EQ(seat.holder, seat.arrivals[2]);
 
     second.transport->Send(second.host, "hello");
     EXPECT_TRUE(seat.FramesUntil([&] { return !seat.heard.empty(); })) << "the seat went to a caller who has gone";
@@ -198,50 +257,6 @@ TEST(ConnectionPlaces, ASeatLeftInTheFrameThatRefusesAGoneCallerGoesToOneWhoIsTh
     EXPECT_TRUE(heardByThird.empty()) << Describe(heardByThird);
 }
 
-// A caller of ENet's own, which sends and answers only while the test services it.
-class RawCaller {
-public:
-    explicit RawCaller(std::uint16_t port) {
-        enet_initialize();
-        host_ = enet_host_create(nullptr, 1, 1, 0, 0);
-        ENetAddress address{ENET_HOST_ANY, port};
-        enet_address_set_host(&address, "127.0.0.1");
-        ENetPeer* const peer = enet_host_connect(host_, &address, 1, 0);
-        ENetEvent event;
-        for (const auto end = Clock::now() + kPatience; !peer_ && Clock::now() < end;) {
-            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) peer_ = peer;
-        }
-        EXPECT_TRUE(peer_) << "the host never answered";
-        enet_host_flush(host_);  // the last answer of the handshake
-    }
-
-    ~RawCaller() {
-        enet_host_destroy(host_);
-        enet_deinitialize();
-    }
-
-    RawCaller(const RawCaller&) = delete;
-    RawCaller& operator=(const RawCaller&) = delete;
-
-    void Send(std::string_view bytes) {
-        ENetPacket* const packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-        if (!peer_ || enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
-    }
-
-    void Service(Clock::duration lasting) {
-        ENetEvent event;
-        for (const auto end = Clock::now() + lasting; Clock::now() < end;) {
-            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
-                enet_packet_destroy(event.packet);
-            }
-        }
-    }
-
-private:
-    ENetHost* host_ = nullptr;
-    ENetPeer* peer_ = nullptr;
-};
-
 // The seated peer sends the largest messages as fast as the host reads them, while the host's frame is held up (a
 // slow machine, a long load).
 TEST(Inbox, HoldsNoMoreThanAMegabyteOrSoForAFrameThatIsHeldUp) {
@@ -252,6 +267,7 @@ TEST(Inbox, HoldsNoMoreThanAMegabyteOrSoForAFrameThatIsHeldUp) {
 
     const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
     RawCaller flooder(Listen(*host));
+    flooder.Service(100ms);
     const std::optional<TransportEvent> arrival = NextEvent(*host);
     ASSERT_TRUE(arrival && arrival->kind == Kind::Connected) << Describe(arrival);
     for (int i = 0; i < kMessages; ++i) {
