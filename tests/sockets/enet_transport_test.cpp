@@ -290,14 +290,14 @@ TEST(Inbox, HoldsNoMoreThanAMegabyteOrSoForAFrameThatIsHeldUp) {
         take(event);
         waiting += event.bytes.size();
     }
-    fmt::print("{:.2f} MB waited for a frame held up for 2 s\n", static_cast<double>(waiting) / (1 << 20));
+    fmt::print("{:.2f} MiB waited for a frame held up for 2 s\n", static_cast<double>(waiting) / (1 << 20));
     EXPECT_LE(waiting, kMostWaiting);
     EXPECT_GT(waiting, 0U);
 
     // The rest still comes, whole and in order, once the frame takes what comes.
     for (const auto end = Clock::now() + 20s; order.size() < kMessages && Clock::now() < end;) {
         flooder.Service(1ms);
-        while (std::optional<TransportEvent> event = host->Poll()) take(*event);
+        if (std::optional<TransportEvent> event = host->Poll()) take(*event);
     }
     ASSERT_EQ(order.size(), std::size_t{kMessages});
     for (int i = 0; i < kMessages; ++i) EXPECT_EQ(order[i], i);
