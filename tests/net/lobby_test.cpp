@@ -25,9 +25,10 @@ TEST_F(Lobby, StartsTwoSecondsAfterTheClientIsReadyWithBothLeaders) {
     EXPECT_FALSE(host.machine.transport.listeningPort);
     host.net.Host(kPort);
     Frames(200);
+    // It ends in the frame in which the host seats the client, which has sent its readiness with its first answer.
     Meet();
 
-    Frames(124);
+    Frames(123);
     EXPECT_FALSE(host.net.NetGameHasStarted());
     Frames(3);
     for (Peer* peer : {&host, &client}) {
@@ -150,8 +151,90 @@ TEST_F(Lobby, TheClientLearnsThatNobodyIsThereOrThatTheHostHasGone) {
     EXPECT_FALSE(host.machine.transport.listeningPort);
 }
 
-// A game of another version sends nothing that this one can read, and the handshake would never end.
-TEST(Versions, AGameThatCannotBeUnderstoodIsToldOfAndLeftInTheLobby) {
+// Another program on the network, which calls and says only what it is given to say, if anything. It calls anew
+// whenever it is sent away, as a program that wants the seat would.
+struct Stranger {
+    explicit Stranger(MemoryTransport& host, std::string words = {}) : words(std::move(words)) {
+        transport.remote = &host;
+        Call();
+    }
+
+    void Call() { ASSERT_TRUE(transport.Connect("host", kPort)); }
+    void Frame() {
+        clock.Advance(16'000);
+        while (const std::optional<TransportEvent> event = transport.Poll()) {
+            if (event->kind == TransportEvent::Kind::Connected && !words.empty()) {
+                transport.Send(event->connection, words);
+            }
+            if (event->kind != TransportEvent::Kind::Disconnected) continue;
+            farewells.push_back(event->farewell);
+            Call();
+        }
+    }
+
+    ManualClock clock;
+    MemoryTransport transport{clock};
+    std::string words;
+    std::vector<Farewell> farewells;
+};
+
+int LinesMentioning(const Peer& peer, std::string_view words) {
+    return static_cast<int>(std::ranges::count_if(
+        peer.net.netLog.Lines(), [words](const std::string& line) { return line.find(words) != line.npos; }));
+}
+
+constexpr std::string_view kCannotRead = "Net: The other game sends what this one cannot read";
+
+// A caller earns the seat by what it says. One that says nothing, or nonsense, is sent away and calls anew, and an
+// honest joiner who comes while it is there is seated at once.
+TEST_F(Lobby, ACallerWhoSaysNothingLawfulKeepsNoJoinerOut) {
+    const struct {
+        std::string_view name;
+        std::string words;
+        Farewell sentAwayWith;
+        LinkStatus hostShows;
+    } strangers[] = {
+        {"says nothing", "", Farewell::None, LinkStatus::Waiting},
+        {"speaks nonsense", "\x07\x01nonsense", Farewell::NotUnderstood, LinkStatus::WaitingAfterNotUnderstood}};
+    for (const auto& [name, words, sentAwayWith, hostShows] : strangers) {
+        SCOPED_TRACE(name);
+        Peers peers;
+        peers.EnterLobby();
+        peers.Host();
+        Stranger stranger(peers.host.machine.transport, words);
+        // Past the time that the host gives a caller to speak.
+        for (int frame = 0; frame < 400; ++frame) {
+            peers.Frames(1);
+            stranger.Frame();
+            ASSERT_NE(peers.host.net.Status(), LinkStatus::Connected) << "at frame " << frame;
+        }
+        EXPECT_EQ(peers.host.net.Status(), hostShows);
+        ASSERT_FALSE(stranger.farewells.empty());
+        EXPECT_EQ(stranger.farewells.front(), sentAwayWith);
+        EXPECT_EQ(LinesMentioning(peers.host, kCannotRead), sentAwayWith == Farewell::NotUnderstood ? 1 : 0);
+        EXPECT_FALSE(peers.host.NetLogMentions("PlayerNet joined! (Server. Netid: 2)"));
+
+        peers.client.net.Join("host", kPort);
+        int frames = 0;
+        for (; frames < 100 && peers.host.net.Status() != LinkStatus::Connected; ++frames) {
+            peers.Frames(1);
+            stranger.Frame();
+        }
+        EXPECT_LE(frames, 3);
+        EXPECT_TRUE(peers.ClientHasItsSeat());
+        ASSERT_TRUE(peers.RunUntil([&] {
+            stranger.Frame();
+            return peers.host.net.NetGameHasStarted() && peers.client.net.NetGameHasStarted();
+        }));
+        EXPECT_EQ(stranger.farewells.back(), Farewell::Refused);
+        EXPECT_EQ(LinesMentioning(peers.host, kCannotRead), sentAwayWith == Farewell::NotUnderstood ? 1 : 0);
+        fmt::print("A stranger who {}: the joiner had its seat {} ms after calling\n", name, frames * 16);
+    }
+}
+
+// A game of another version sends nothing that this one can read, and the handshake would never end. Whichever of
+// them calls, each tells its player at its first message, and the host goes on hosting for the next joiner.
+TEST(Versions, AGameThatCannotBeUnderstoodIsToldOfAndTheHostGoesOnHosting) {
     for (const bool isTheHost : {false, true}) {
         SCOPED_TRACE(isTheHost ? "the host" : "the joiner");
         Peers peers;
@@ -159,25 +242,63 @@ TEST(Versions, AGameThatCannotBeUnderstoodIsToldOfAndLeftInTheLobby) {
         Peer& stranger = isTheHost ? peers.host : peers.client;
         Peer& player = isTheHost ? peers.client : peers.host;
         stranger.machine.transport.tamper = [](std::string& bytes) { bytes += '\0'; };
-        peers.host.net.Host(kPort);
+        peers.Host();
         peers.client.net.Join("host", kPort);
-        const auto understands = [&player] { return player.net.Status() != LinkStatus::NotUnderstood; };
-        // The host's messages are few in the lobby: it sends its settings as they change.
-        for (int mapSize = 1; mapSize <= 5 && understands(); mapSize += 2) {
-            peers.host.general.mapSize = mapSize;
-            peers.host.net.SendNewSettingsToEveryone();
-            peers.Frames(2);
-        }
+        int frames = 0;
+        for (; frames < 400 && peers.client.net.IsClient(); ++frames) peers.Frames(1);
+        peers.Frames(2);
 
-        EXPECT_EQ(player.net.Status(), LinkStatus::NotUnderstood);
-        EXPECT_TRUE(player.NetLogMentions("Net: The other game sends what this one cannot read"));
+        EXPECT_LE(frames, 2);
+        EXPECT_EQ(peers.client.net.Status(), LinkStatus::NotUnderstood);
+        EXPECT_EQ(peers.host.net.Status(), LinkStatus::WaitingAfterNotUnderstood);
+        EXPECT_EQ(LinesMentioning(player, kCannotRead), 1);
         EXPECT_EQ(
             std::ranges::count_if(player.log.errors,
                                   [](const std::string& line) { return line.starts_with("Dropping a malformed"); }),
-            3);
-        peers.Frames(2);
-        EXPECT_EQ(stranger.net.Status(), isTheHost ? LinkStatus::Waiting : LinkStatus::HostLeft);
+            1);
         EXPECT_FALSE(player.net.NetGameHasStarted() || stranger.net.NetGameHasStarted());
+        fmt::print("{} of another version: the joiner left after {} ms\n", isTheHost ? "A host" : "A joiner",
+                   frames * 16);
+        if (isTheHost) continue;
+
+        Peer joiner;
+        joiner.machine.transport.remote = &peers.host.machine.transport;
+        joiner.net.EnterLobby(1);
+        joiner.net.Join("host", kPort);
+        for (int frame = 0; frame < 1000 && !joiner.net.NetGameHasStarted(); ++frame) {
+            peers.host.Frame();
+            joiner.Frame();
+        }
+        EXPECT_TRUE(peers.host.net.NetGameHasStarted() && joiner.net.NetGameHasStarted());
+    }
+}
+
+// What the joiner waits for is a lawful word from the host; it does not wait for ever.
+TEST(Versions, AJoinerWhoHearsNothingLawfulLeavesAfterFiveSeconds) {
+    const std::vector<std::pair<std::string_view, std::optional<Message>>> hosts{
+        {"says nothing", std::nullopt},
+        {"sends settings that no lobby has",
+         Message{Call::RpcSendNewSettings, 2, 2, NewSettings{{.mapSize = 6, .difficulty = 2200}, std::vector(8, 2)}}}};
+    for (const auto& [name, greeting] : hosts) {
+        SCOPED_TRACE(name);
+        ManualClock clock;
+        MemoryTransport host(clock);
+        ASSERT_TRUE(host.Listen(kPort));
+        Peer joiner;
+        joiner.machine.transport.remote = &host;
+        joiner.net.EnterLobby(1);
+        joiner.net.Join("host", kPort);
+        if (greeting) host.Send(host.Poll()->connection, *WriteMessage(*greeting));
+
+        int frames = 0;
+        for (; frames < 1000 && joiner.net.IsClient(); ++frames) joiner.Frame();
+        EXPECT_EQ(joiner.net.Status(), LinkStatus::NotUnderstood);
+        EXPECT_NEAR(frames * 0.016, 5, 0.05);
+        std::optional<TransportEvent> farewell;
+        while (const std::optional<TransportEvent> event = host.Poll()) farewell = event;
+        ASSERT_TRUE(farewell);
+        EXPECT_EQ(farewell->kind, TransportEvent::Kind::Disconnected);
+        EXPECT_EQ(farewell->farewell, Farewell::NotUnderstood);
     }
 }
 

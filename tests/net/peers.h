@@ -52,7 +52,11 @@ struct Peers {
     void Host();
     // Hosts and joins, and runs until the client has its seat.
     void Meet();
-    bool ClientHasItsSeat() const { return client.general.multiplayerSeed == host.general.multiplayerSeed; }
+    // On both sides: the host seats a caller at its first answer, which is a round trip after the client took its seat.
+    bool ClientHasItsSeat() const {
+        return client.general.multiplayerSeed == host.general.multiplayerSeed &&
+               host.net.Status() == LinkStatus::Connected;
+    }
     void Frames(int count);
     // Whether it came true in time.
     bool RunUntil(const std::function<bool()>& isDone, int mostFrames = 2000);

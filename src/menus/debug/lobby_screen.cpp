@@ -49,6 +49,7 @@ std::string_view PhraseFor(LinkStatus status) {
     switch (status) {
         case LinkStatus::Idle: break;
         case LinkStatus::Waiting: return "lobby_waiting";
+        case LinkStatus::WaitingAfterNotUnderstood: return "lobby_not_understood";
         case LinkStatus::Connecting: return "lobby_connecting";
         case LinkStatus::Connected: return "lobby_connected";
         case LinkStatus::PortTaken: return "lobby_port_taken";
@@ -145,7 +146,11 @@ std::optional<std::uint16_t> LobbyScreen::Port() const {
 }
 
 std::string LobbyScreen::StatusText() const {
-    return stage_.Phrase(Port() ? PhraseFor(net_.Status()) : "lobby_bad_port");
+    if (!Port()) return stage_.Phrase("lobby_bad_port");
+    std::string text = stage_.Phrase(PhraseFor(net_.Status()));
+    // The host goes on waiting, and its player learns why the last caller was not seated.
+    if (net_.Status() == LinkStatus::WaitingAfterNotUnderstood) text += " " + stage_.Phrase("lobby_waiting");
+    return text;
 }
 
 Panel LobbyScreen::Settings() {

@@ -15,7 +15,7 @@ Net::Net(General& general, const Platform& platform, int sessionRandomNumber)
       clock_(platform.clock),
       dataFolder_(platform.dataFolder),
       sessionRandomNumber_(sessionRandomNumber),
-      link_(platform.transport, *this, general.log) {
+      link_(platform.transport, *this, platform.clock, general.log) {
     general_.lockstep = this;
     general_.listener.Add(*this);
 }

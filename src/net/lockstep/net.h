@@ -102,15 +102,19 @@ private:
     void EndMatchWithoutPeer(Farewell farewell);
 
     bool HasFreeSeat() const override;
+    Message Greeting() const override;
+    bool IsInTheLobby() const override { return !session_.netGameHasStarted; }
+    bool HasTheHostsSettings() const override { return session_.myPlayerNetid.has_value(); }
     void OnPeerJoined() override;
     void OnPeerLeft(Farewell farewell) override;
     void Run(const Message& message) override;
-    void OnNotUnderstood(int timesFromThisPeer) override;
+    void OnNotUnderstood(bool theyCannotReadUs) override;
     void OnMatchEnded(MatchResult result) override;
     void OnNetworkLog(std::string_view line) override { netLog.Add(line); }
 
     // net_lobby.cpp
     void SeatPlayer(int netId);
+    NewSettings SettingsToSend() const;
     void SendNewSettingsThrough(int netId);
     void ReceiveNewSettings(const Message& message);
     void TakeOver(const NewSettings& news);

@@ -7,8 +7,6 @@ namespace tl {
 namespace {
 
 constexpr float kAutoStartSeconds = 2;
-// A game of this version sends none, since the link loses and garbles nothing: a few tell of another version.
-constexpr int kMostUnreadableMessages = 3;
 
 }  // namespace
 
@@ -24,11 +22,23 @@ void Net::SeatPlayer(int netId) {
     if (link_.IsHost()) SendNewSettingsThrough(netId);
 }
 
-// A game of another version may read what this one sends as little: neither would ever start.
-void Net::OnNotUnderstood(int timesFromThisPeer) {
-    if (session_.netGameHasStarted || timesFromThisPeer < kMostUnreadableMessages) return;
+void Net::OnNotUnderstood(bool theyCannotReadUs) {
+    if (theyCannotReadUs)
+        return Note("Net: The other game cannot read what this one sends. It may be another version.");
     Note("Net: The other game sends what this one cannot read. It may be another version.");
-    HangUp(LinkStatus::NotUnderstood);
+}
+
+// So that a caller has something to answer before it has the seat, and nothing changes here for it.
+Message Net::Greeting() const {
+    return {.call = Call::RpcSendNewSettings,
+            .objectId = kClientNetId,
+            .netId = kClientNetId,
+            .arguments = SettingsToSend()};
+}
+
+NewSettings Net::SettingsToSend() const {
+    const auto& raceIds = general_.otherPlayerSelectedRaceIds;
+    return {SettingsOf(general_), {raceIds.begin(), raceIds.end()}};
 }
 
 void Net::SendNewSettingsToEveryone() {
@@ -52,11 +62,7 @@ void Net::SendNewSettingsThrough(int netId) {
     SetPlayerSettingsSynced(netId);
 
     Note("PlayerNet {} sending settings update", netId);
-    const auto& raceIds = general_.otherPlayerSelectedRaceIds;
-    link_.Send({.call = Call::CmdSendNewSettings,
-                .objectId = netId,
-                .netId = netId,
-                .arguments = NewSettings{session_.agreedSettings, {raceIds.begin(), raceIds.end()}}});
+    link_.Send({.call = Call::CmdSendNewSettings, .objectId = netId, .netId = netId, .arguments = SettingsToSend()});
 }
 
 void Net::ReceiveNewSettings(const Message& message) {

@@ -1,11 +1,24 @@
 #include "net/lockstep/peer_link.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "platform/clock.h"
 #include "platform/log.h"
 
 namespace tl {
+namespace {
 
-PeerLink::PeerLink(MessageTransport& transport, Handler& handler, Log& log)
-    : transport_(transport), handler_(handler), log_(log) {}
+// What a joiner says in the lobby, and so what earns a caller the seat. A turn is no answer to the host's settings.
+bool IsALobbyCall(Call call) {
+    return call == Call::CmdSendNewSettingsConfirmation || call == Call::CmdSetPlayerReadyToStart ||
+           call == Call::CmdSendReadyToStartConfirmation;
+}
+
+}  // namespace
+
+PeerLink::PeerLink(MessageTransport& transport, Handler& handler, const Clock& clock, Log& log)
+    : transport_(transport), handler_(handler), clock_(clock), log_(log) {}
 
 PeerLink::~PeerLink() {
     Stop(Farewell::Left);
@@ -30,6 +43,7 @@ void PeerLink::Stop(Farewell farewell, LinkStatus status) {
     role_ = Role::None;
     status_ = status;
     peer_.reset();
+    callers_.clear();
 }
 
 void PeerLink::Update() {
@@ -37,20 +51,65 @@ void PeerLink::Update() {
     for (int handled = 0; handled < kMostEventsInAFrame; ++handled) {
         const std::optional<TransportEvent> event = transport_.Poll();
         if (!event) break;
-        const bool isFromPeer = IsClient() || peer_ == event->connection;
-        if (event->kind == Kind::Connected) Admit(event->connection);
-        if (event->kind == Kind::Received && isFromPeer) Receive(event->bytes);
-        if (event->kind == Kind::Disconnected && isFromPeer) Part(event->farewell);
+        const ConnectionId from = event->connection;
+        const bool isFromPeer = IsClient() || peer_ == from;
+        const auto caller = std::ranges::find(callers_, from, &Caller::connection);
+        if (event->kind == Kind::Connected) {
+            Admit(from);
+        } else if (isFromPeer) {
+            if (event->kind == Kind::Received) Receive(event->bytes);
+            if (event->kind == Kind::Disconnected) Part(event->farewell);
+        } else if (caller != callers_.end()) {
+            if (event->kind == Kind::Received) Audition(from, event->bytes);
+            if (event->kind != Kind::Disconnected) continue;
+            callers_.erase(caller);
+            if (event->farewell == Farewell::NotUnderstood) TellOfAnotherVersion(true);
+        }
     }
+    SendAwayTheSilent();
 }
 
+// The client is the host's as soon as it connects: what it waits for is the host's settings.
 void PeerLink::Admit(ConnectionId connection) {
-    if (IsHost() && (peer_ || !handler_.HasFreeSeat())) {
+    if (!IsHost()) {
+        peer_ = connection;
+        connectedAt_ = clock_.Microseconds();
+        status_ = LinkStatus::Connected;
+        handler_.OnPeerJoined();
+        return;
+    }
+    if (peer_ || !handler_.HasFreeSeat()) {
         transport_.Disconnect(connection, Farewell::Refused);
         return;
     }
-    peer_ = connection;
-    notUnderstood_ = 0;
+    callers_.push_back({connection, clock_.Microseconds()});
+    if (const std::optional<std::string> greeting = WriteMessage(handler_.Greeting())) {
+        transport_.Send(connection, *greeting);
+    }
+}
+
+void PeerLink::Audition(ConnectionId caller, std::string_view bytes) {
+    const std::optional<Message> message = ReadMessage(bytes);
+    if (!message) return PartWithTheUnreadable(caller, bytes.size());
+    if (const std::optional<std::string> objection = ObjectionTo(*message)) return refusals_.Refuse(*objection);
+    if (!IsALobbyCall(message->call)) {
+        return refusals_.Refuse(fmt::format("Dropping {}: the caller has no seat", NameOf(message->call)));
+    }
+    // The match may have started alone since it called.
+    if (!handler_.HasFreeSeat()) {
+        std::erase_if(callers_, [caller](const Caller& each) { return each.connection == caller; });
+        return transport_.Disconnect(caller, Farewell::Refused);
+    }
+    Seat(caller);
+    handler_.Run(*message);
+}
+
+void PeerLink::Seat(ConnectionId caller) {
+    for (const Caller& other : callers_) {
+        if (other.connection != caller) transport_.Disconnect(other.connection, Farewell::Refused);
+    }
+    callers_.clear();
+    peer_ = caller;
     status_ = LinkStatus::Connected;
     handler_.OnPeerJoined();
 }
@@ -61,10 +120,15 @@ void PeerLink::Part(Farewell farewell) {
     if (IsHost()) {
         peer_.reset();
         status_ = LinkStatus::Waiting;
+        if (farewell == Farewell::NotUnderstood) TellOfAnotherVersion(true);
     } else {
         Stop(Farewell::Left);
         status_ = hadAnswered ? LinkStatus::HostLeft : LinkStatus::Unreachable;
         if (farewell == Farewell::Refused) status_ = LinkStatus::Refused;
+        if (farewell == Farewell::NotUnderstood) {
+            status_ = LinkStatus::NotUnderstood;
+            handler_.OnNotUnderstood(true);
+        }
     }
     if (hadAnswered) handler_.OnPeerLeft(farewell);
 }
@@ -89,17 +153,68 @@ void PeerLink::Send(const Message& message) {
 void PeerLink::Receive(std::string_view bytes) {
     const std::optional<Message> message = ReadMessage(bytes);
     if (!message) {
+        if (handler_.IsInTheLobby()) return PartWithTheUnreadable(peer_.value_or(ConnectionId{}), bytes.size());
         refusals_.Refuse("Dropping a malformed message", fmt::format(" of {} bytes", bytes.size()));
-        handler_.OnNotUnderstood(++notUnderstood_);
-    } else if (IsCommand(message->call) && !IsHost()) {
-        refusals_.Refuse(fmt::format("Command {} called on client.", NameOf(message->call)));
-    } else if (!IsCommand(message->call) && IsHost()) {
-        refusals_.Refuse(fmt::format("RPC {} called on server.", NameOf(message->call)));
-    } else if (!IsInItsOwnName(*message)) {
-        refusals_.Refuse(fmt::format("Dropping {}: it is not the sender's to send", NameOf(message->call)));
+    } else if (const std::optional<std::string> objection = ObjectionTo(*message)) {
+        refusals_.Refuse(*objection);
     } else {
         handler_.Run(*message);
     }
+}
+
+// A game of this version sends none, since the link loses and garbles nothing: one tells of another version, with
+// which no match could start. The host goes on hosting for the next caller.
+void PeerLink::PartWithTheUnreadable(ConnectionId connection, std::size_t size) {
+    refusals_.Refuse("Dropping a malformed message", fmt::format(" of {} bytes", size));
+    if (IsClient()) return LeaveAsNotUnderstood();
+
+    transport_.Disconnect(connection, Farewell::NotUnderstood);
+    std::erase_if(callers_, [connection](const Caller& caller) { return caller.connection == connection; });
+    const bool wasSeated = peer_ == connection;
+    if (wasSeated) {
+        peer_.reset();
+        refusals_.Close();
+    }
+    TellOfAnotherVersion(false);
+    if (wasSeated) handler_.OnPeerLeft(Farewell::NotUnderstood);
+}
+
+void PeerLink::LeaveAsNotUnderstood() {
+    Stop(Farewell::NotUnderstood, LinkStatus::NotUnderstood);
+    handler_.OnNotUnderstood(false);
+    handler_.OnPeerLeft(Farewell::NotUnderstood);
+}
+
+// The host tells its player once, however many such callers follow, and waits on.
+void PeerLink::TellOfAnotherVersion(bool theyCannotReadUs) {
+    if (std::exchange(status_, LinkStatus::WaitingAfterNotUnderstood) == LinkStatus::WaitingAfterNotUnderstood) return;
+    handler_.OnNotUnderstood(theyCannotReadUs);
+}
+
+// A caller that ends the transport's handshake and says nothing would otherwise hold the seat for as long as it
+// lives. It is told only that nothing was heard. A host that says nothing lawful cannot be this game's.
+void PeerLink::SendAwayTheSilent() {
+    const std::int64_t now = clock_.Microseconds();
+    std::erase_if(callers_, [this, now](const Caller& caller) {
+        if (now - caller.calledAt < kPatienceForALawfulWord) return false;
+        refusals_.Refuse("Sending away a caller who has said nothing lawful", {}, LogLevel::Warning);
+        transport_.Disconnect(caller.connection, Farewell::None);
+        return true;
+    });
+    const bool isWaitingForTheHost = IsClient() && status_ == LinkStatus::Connected && !handler_.HasTheHostsSettings();
+    if (isWaitingForTheHost && now - connectedAt_ >= kPatienceForALawfulWord) {
+        log_.Warning("Nothing lawful has come from the host since it answered");
+        LeaveAsNotUnderstood();
+    }
+}
+
+std::optional<std::string> PeerLink::ObjectionTo(const Message& message) const {
+    if (IsCommand(message.call) && !IsHost()) return fmt::format("Command {} called on client.", NameOf(message.call));
+    if (!IsCommand(message.call) && IsHost()) return fmt::format("RPC {} called on server.", NameOf(message.call));
+    if (!IsInItsOwnName(message)) {
+        return fmt::format("Dropping {}: it is not the sender's to send", NameOf(message.call));
+    }
+    return std::nullopt;
 }
 
 // The host speaks for both players, since it relays. The client speaks only for itself, and never of settings.

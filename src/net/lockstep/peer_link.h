@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/lockstep/messages.h"
 #include "net/lockstep/refusal_log.h"
@@ -10,6 +12,7 @@
 
 namespace tl {
 
+class Clock;
 class Log;
 
 inline constexpr int kHostNetId = 1;
@@ -17,7 +20,8 @@ inline constexpr int kClientNetId = 2;
 
 enum class LinkStatus {
     Idle,
-    Waiting,  // hosting, with nobody there yet
+    Waiting,                    // hosting, with nobody there yet
+    WaitingAfterNotUnderstood,  // and the last to call was a game that could not be understood
     Connecting,
     Connected,
     // Idle too, after a disappointment:
@@ -30,6 +34,10 @@ enum class LinkStatus {
 
 // The connection between the host and its one client. It carries the remote calls, and lets through only those that
 // the other side has the right to make.
+//
+// Any program can end the transport's handshake, so a caller earns the seat with its first lawful word in the lobby.
+// Until then it is one of the callers, who are sent the host's settings to answer and nothing else, and nothing that
+// they send runs here.
 class PeerLink {
 public:
     class Handler {
@@ -37,17 +45,27 @@ public:
         virtual ~Handler() = default;
 
         virtual bool HasFreeSeat() const = 0;
+        // What a caller is sent as it calls: the settings that seating it would send, for it to answer.
+        virtual Message Greeting() const = 0;
+        // Until the match starts, the other side must be a game of this version.
+        virtual bool IsInTheLobby() const = 0;
+        // On the client: whether lawful settings have come from the host.
+        virtual bool HasTheHostsSettings() const = 0;
         virtual void OnPeerJoined() = 0;
         virtual void OnPeerLeft(Farewell farewell) = 0;
         virtual void Run(const Message& message) = 0;
-        // Told after each message from the peer that could not be read, with how many there have been.
-        virtual void OnNotUnderstood(int timesFromThisPeer) = 0;
+        // Told when a connection has ended because one game could not understand the other, once for each run of
+        // such callers. `theyCannotReadUs` when it was the other side that said so.
+        virtual void OnNotUnderstood(bool theyCannotReadUs) = 0;
     };
 
     // A lawful peer sends a few in a frame. The rest of a flood waits, in order, for the frames after.
     static constexpr int kMostEventsInAFrame = 64;
+    // How long a connection may go without a lawful word from the other side, in microseconds of real time. Either
+    // side speaks at once: the host greets each caller, and a joiner answers the settings.
+    static constexpr std::int64_t kPatienceForALawfulWord = 5'000'000;
 
-    PeerLink(MessageTransport& transport, Handler& handler, Log& log);
+    PeerLink(MessageTransport& transport, Handler& handler, const Clock& clock, Log& log);
     ~PeerLink();
 
     bool StartHost(std::uint16_t port);
@@ -69,19 +87,33 @@ public:
 private:
     enum class Role { None, Host, Client };
 
+    struct Caller {
+        ConnectionId connection;
+        std::int64_t calledAt = 0;
+    };
+
     void Admit(ConnectionId connection);
+    void Audition(ConnectionId caller, std::string_view bytes);
+    void Seat(ConnectionId caller);
     void Part(Farewell farewell);
     void Receive(std::string_view bytes);
+    void PartWithTheUnreadable(ConnectionId connection, std::size_t size);
+    void LeaveAsNotUnderstood();
+    void TellOfAnotherVersion(bool theyCannotReadUs);
+    void SendAwayTheSilent();
+    std::optional<std::string> ObjectionTo(const Message& message) const;
     bool IsInItsOwnName(const Message& message) const;
 
     MessageTransport& transport_;
     Handler& handler_;
+    const Clock& clock_;
     Log& log_;
     RefusalLog refusals_{log_};
     Role role_ = Role::None;
     LinkStatus status_ = LinkStatus::Idle;
     std::optional<ConnectionId> peer_;
-    int notUnderstood_ = 0;  // of the peer's messages
+    std::vector<Caller> callers_;   // the host's, while the seat is free
+    std::int64_t connectedAt_ = 0;  // the client's
 };
 
 }  // namespace tl
