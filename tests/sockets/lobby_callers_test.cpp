@@ -1,0 +1,132 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "net/peers.h"
+#include "sockets/stranger.h"
+
+namespace tl {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+using Role = Stranger::Role;
+
+// No game of any version sends it.
+const std::string kNonsense = "\x07\x01\x02 what no game of any version would send";
+
+// Frames at the rate that the game draws them, so that a peer's clock keeps to real time, until the time is up or
+// the condition holds.
+bool PlayInRealTime(const std::vector<Peer*>& peers, SteadyClock::duration lasting,
+                    const std::function<bool()>& isDone) {
+    constexpr auto kFrameTime = 16ms;
+    const auto start = SteadyClock::now();
+    for (auto frameStart = start; frameStart - start < lasting && !isDone(); frameStart += kFrameTime) {
+        std::this_thread::sleep_until(frameStart);
+        for (Peer* peer : peers) peer->Frame();
+    }
+    return isDone();
+}
+
+const char* Shown(LinkStatus status) {
+    switch (status) {
+        case LinkStatus::Idle: return "idle";
+        case LinkStatus::Waiting: return "waiting";
+        case LinkStatus::WaitingAfterNotUnderstood: return "waiting, after a game that cannot be understood";
+        case LinkStatus::Connecting: return "calling";
+        case LinkStatus::Connected: return "connected";
+        case LinkStatus::PortTaken: return "port taken";
+        case LinkStatus::Unreachable: return "nobody answers";
+        case LinkStatus::Refused: return "refused";
+        case LinkStatus::HostLeft: return "the host has gone";
+        case LinkStatus::NotUnderstood: return "the other game cannot be understood";
+    }
+    return "?";
+}
+
+double Milliseconds(SteadyClock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Another program takes the seat before an honest joiner calls, and calls anew whenever it is sent away.
+TEST(StrangeCallers, KeepNoHonestJoinerOut) {
+    const struct {
+        std::string_view name;
+        std::string words;
+        LinkStatus hostShows;
+    } strangers[] = {{"says nothing", "", LinkStatus::Waiting},
+                     {"speaks nonsense", kNonsense, LinkStatus::WaitingAfterNotUnderstood}};
+    for (const auto& [name, words, hostShows] : strangers) {
+        SCOPED_TRACE(name);
+        Peers peers({.realSockets = true}, {.realSockets = true});
+        peers.EnterLobby();
+        peers.Host();
+        const Stranger stranger(Role::Calls, peers.port, words, 30s);
+        std::vector<LinkStatus> hostSaw{peers.host.net.Status()};
+        // Longer than the host gives a caller to say something lawful.
+        PlayInRealTime({&peers.host}, 6s, [&] {
+            if (peers.host.net.Status() != hostSaw.back()) hostSaw.push_back(peers.host.net.Status());
+            return false;
+        });
+        EXPECT_EQ(hostSaw.back(), hostShows);
+        EXPECT_LE(hostSaw.size(), 2U) << "the status changed back and forth";
+        EXPECT_GE(stranger.Connections(), 2) << "it was sent away and called anew";
+
+        peers.client.net.Join("127.0.0.1", peers.port);
+        const auto asked = SteadyClock::now();
+        const bool isSeated = PlayInRealTime({&peers.host, &peers.client}, 8s,
+                                             [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
+        const auto wait = SteadyClock::now() - asked;
+        const LinkStatus joinerSaw = peers.client.net.Status();
+        const bool haveStarted = PlayInRealTime({&peers.host, &peers.client}, 10s, [&] {
+            return peers.host.net.NetGameHasStarted() && peers.client.net.NetGameHasStarted();
+        });
+
+        std::map<Farewell, int> farewells;
+        for (const Farewell farewell : stranger.Farewells()) ++farewells[farewell];
+        fmt::print(
+            "A stranger who {}, calling {} times (sent away as silent {}, as not understood {}, refused {}): the host "
+            "showed \"{}\"; the joiner saw \"{}\" and had its seat {:.0f} ms after calling; the match {}\n",
+            name, stranger.Connections(), farewells[Farewell::None], farewells[Farewell::NotUnderstood],
+            farewells[Farewell::Refused], Shown(hostSaw.back()), Shown(joinerSaw), Milliseconds(wait),
+            haveStarted ? "started" : "did not start");
+        EXPECT_TRUE(isSeated);
+        EXPECT_LT(wait, 1s);
+        EXPECT_TRUE(haveStarted);
+    }
+}
+
+// The joiner calls a program that speaks the transport and not the game.
+TEST(StrangeHosts, AreLeftWithTheWordThatTheyCannotBeUnderstood) {
+    const struct {
+        std::string_view name;
+        std::string words;
+        SteadyClock::duration mostWait;
+    } hosts[] = {{"says nothing", "", 5500ms}, {"speaks nonsense", kNonsense, 500ms}};
+    for (const auto& [name, words, mostWait] : hosts) {
+        SCOPED_TRACE(name);
+        const Stranger stranger(Role::Hosts, kPort + 100, words, 20s);
+        Peer joiner({.realSockets = true});
+        joiner.net.EnterLobby(1);
+        joiner.net.Join("127.0.0.1", stranger.Port());
+        const auto asked = SteadyClock::now();
+        PlayInRealTime({&joiner}, 10s, [&] { return !joiner.net.IsClient(); });
+        const auto wait = SteadyClock::now() - asked;
+        // Until its farewell has come.
+        PlayInRealTime({&joiner}, 2s, [&] { return !stranger.Farewells().empty(); });
+
+        fmt::print("A host who {}: the joiner saw \"{}\" after {:.0f} ms\n", name, Shown(joiner.net.Status()),
+                   Milliseconds(wait));
+        EXPECT_EQ(joiner.net.Status(), LinkStatus::NotUnderstood);
+        EXPECT_LT(wait, mostWait);
+        EXPECT_EQ(stranger.Farewells(), std::vector{Farewell::NotUnderstood});
+    }
+}
+
+}  // namespace
+}  // namespace tl
