@@ -65,6 +65,14 @@ private:
 
 }  // namespace
 
+// g++ 12 at -O3 warns here of a write past the end of the entries, on a path that never runs. Repair fills the two
+// places that the wall's page has grown to; Upgrade's push_back then compares the end of the entries with the end of
+// the places, two spellings of one pointer that the warning's pass has not yet found equal, and it warns of the branch
+// that would write the third entry in place. The warning stays on for the rest of the game.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 std::vector<CardEntry> CardEntries(int groupId, const Thing* owner, const Player& player, const General& general) {
     Page page(player, general);
     if (groupId != button_group::Recruits) page.Actions({ActionType::Back});
@@ -92,6 +100,9 @@ std::vector<CardEntry> CardEntries(int groupId, const Thing* owner, const Player
     }
     return page.entries;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 ResourceAmounts GetPricesForActionButton(const CardEntry& entry, const Thing* owner, const Player& player) {
     switch (entry.action) {
