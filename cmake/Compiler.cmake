@@ -4,8 +4,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
-# Catalogues name only the fields that differ from their defaults, so missing initializers are meant.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# Catalogues name only the fields that differ from their defaults, so missing initializers are meant. The presets and
+# CI make every warning an error; a build configured by hand, perhaps by another compiler or at other flags, shows them
+# and goes on.
+add_compile_options(-Wall -Wextra -Wpedantic $<$<BOOL:${TRACTLORDS_WARNINGS_AS_ERRORS}>:-Werror>
+                    -Wno-missing-field-initializers)
 
 # A fused multiply-add rounds differently, and every peer must compute the same match.
 add_compile_options(-ffp-contract=off)

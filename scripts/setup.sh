@@ -16,12 +16,23 @@ install_missing_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...] reports on the error stream, which leaves the output to whatever runs next.
+# build PRESET [TARGET...] reports on the error stream, which leaves the output to whatever runs next. A folder whose
+# cache does not make warnings errors, as the presets do, is configured anew: a build alone keeps what its cache holds.
 build() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >&2
+    grep -qsx 'TRACTLORDS_WARNINGS_AS_ERRORS:BOOL=ON' "build/$preset/CMakeCache.txt" &&
+        [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >&2
     cmake --build --preset "$preset" ${1:+--target "$@"} >&2
+}
+
+# plain_build FOLDER TARGET... builds as a packager does: configured by hand at CMake's own release flags, with the
+# generator that CMake picks. Warnings are errors, as under the presets.
+plain_build() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DTRACTLORDS_BAKE=OFF -DTRACTLORDS_WARNINGS_AS_ERRORS=ON >&2
+    cmake --build "$folder" --parallel "$(nproc)" --target "$@" >&2
 }
 
 # fuzz NAME SECONDS runs one fuzzer of the fuzz build from a copy of its seeds, which it leaves as they were. Its
