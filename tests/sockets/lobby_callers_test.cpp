@@ -128,5 +128,21 @@ TEST(StrangeHosts, AreLeftWithTheWordThatTheyCannotBeUnderstood) {
     }
 }
 
+// Nothing listens at the port, and the joiner is told so once its patience has run out.
+TEST(StrangeHosts, WhereNobodyListensTheJoinerIsToldSo) {
+    Peer joiner({.realSockets = true});
+    std::uint16_t port = kPort + 200;
+    joiner.net.EnterLobby(1);
+    for (joiner.net.Host(port); !joiner.net.IsHost() && port < kPort + 300;) joiner.net.Host(++port);
+    joiner.net.ResetNetGame();
+
+    joiner.net.Join("127.0.0.1", port);
+    const auto asked = SteadyClock::now();
+    PlayInRealTime({&joiner}, 15s, [&] { return !joiner.net.IsClient(); });
+    fmt::print("Nobody at the port: the joiner saw \"{}\" after {:.0f} ms\n", Shown(joiner.net.Status()),
+               Milliseconds(SteadyClock::now() - asked));
+    EXPECT_EQ(joiner.net.Status(), LinkStatus::Unreachable);
+}
+
 }  // namespace
 }  // namespace tl

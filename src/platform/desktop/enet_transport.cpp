@@ -71,6 +71,8 @@ public:
         ENetPeer* peer = enet_host_connect(host_, &target, kChannelCount, 0);
         if (!peer) return false;
         SetPatience(*peer, kPatienceForAnAnswer);
+        // The connection is ours from the call on, so that the frame hears of a host who never answers.
+        holders_[peer - host_->peers] = {NextSerial(), peer->connectID};
         StartReading();
         return true;
     }
@@ -169,6 +171,11 @@ private:
         if (!requests.empty()) enet_host_flush(host_);
     }
 
+    std::uint32_t NextSerial() {
+        if (++serialsGiven_ == 0) ++serialsGiven_;
+        return serialsGiven_;
+    }
+
     // The peer of a connection that still holds its place, or none once it has ended.
     ENetPeer* PeerOf(ConnectionId connection) const {
         if (connection.place < 0 || static_cast<std::size_t>(connection.place) >= host_->peerCount) return nullptr;
@@ -192,8 +199,9 @@ private:
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             SetPatience(*event.peer, kPatienceOnceConnected);
             // A serial of the transport's own: a caller may well repeat the number it chose.
-            if (++serialsGiven_ == 0) ++serialsGiven_;
-            holder = {serialsGiven_, event.peer->connectID};
+            if (holder.serial == 0 || holder.connectId != event.peer->connectID) {
+                holder = {NextSerial(), event.peer->connectID};
+            }
             return TransportEvent{Kind::Connected, {static_cast<int>(place), holder.serial}};
         }
         const ConnectionId connection{static_cast<int>(place), holder.serial};
