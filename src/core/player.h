@@ -32,7 +32,8 @@ inline void CountOneMore(int& count, int most) {
 
 // Adds what comes in, up to `most`. A gain never lowers a count, even one that stands beyond `most`.
 inline void CountMore(int& count, int amount, int most) {
-    count = std::max(count, std::min(count, most - amount) + amount);
+    const int counted = std::min(count, most - amount) + amount;
+    count = amount > 0 ? std::max(count, counted) : counted;
 }
 
 // How the computer plays a slot.
