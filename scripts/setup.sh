@@ -26,13 +26,13 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"} >&2
 }
 
-# plain_build FOLDER TARGET... builds as a packager does: configured by hand at CMake's own release flags, with the
-# generator that CMake picks. Warnings are errors, as under the presets.
+# plain_build FOLDER [TARGET...] builds as a packager does: configured by hand at CMake's own release flags, with the
+# generator that CMake picks, and everything unless targets are named. Warnings are errors, as under the presets.
 plain_build() {
     local folder=$1
     shift
     cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DTRACTLORDS_BAKE=OFF -DTRACTLORDS_WARNINGS_AS_ERRORS=ON >&2
-    cmake --build "$folder" --parallel "$(nproc)" --target "$@" >&2
+    cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"} >&2
 }
 
 # fuzz NAME SECONDS runs one fuzzer of the fuzz build from a copy of its seeds, which it leaves as they were. Its
