@@ -10,6 +10,17 @@ namespace {
 
 constexpr float kGap = 2;  // pixels between neighbours, so that their outlines do not touch
 constexpr int kMostTries = 48;
+// A new label that finds no room among its neighbours looks further before it is pushed through the crowd, so that it
+// takes a gap that the crowd has left. A frame looks so far only for a few of them, as a crowd that appears at once
+// would cost too much.
+constexpr float kWideNeighbourhood = 10;  // sizes of the label
+constexpr int kMostWideTries = 256;
+constexpr int kMostWideTriesAFrame = 1024;
+// A label glides to a new place at most this far a frame, in pixels, so that the eye can follow it.
+constexpr float kGlide = 4;
+// One that has been drawn is not led to a new place across a crowd, where it would cover so many on its way: it is let
+// go instead.
+constexpr int kMostCrossed = 3;
 // A pixel downward costs as much as three upward or aside: below a label stands whatever it names.
 constexpr float kDownwardCost = 3;
 // Each pixel away from last frame's place costs half a pixel of moving, so a label keeps its side.
@@ -56,8 +67,8 @@ public:
         }
     }
 
-    // The earliest taken that the box covers, of those that lie in `near` too.
-    const Rect* FirstCovered(const Rect& box, const Rect& near) const {
+    // The earliest taken that the box covers, of those that lie in `near` too and were added as the `from`th or later.
+    const Rect* FirstCovered(const Rect& box, const Rect& near, std::size_t from = 0) const {
         std::uint32_t first = kNone;
         const Cells cells = CellsOf(box);
         for (int row = cells.top; row <= cells.bottom; ++row) {
@@ -65,7 +76,9 @@ public:
                 std::uint32_t filing = latestInCell_[static_cast<std::size_t>(row * columns_ + column)];
                 for (; filing != kNone; filing = filings_[filing].earlier) {
                     const std::uint32_t index = filings_[filing].box;
-                    if (index < first && Covers(box, boxes_[index]) && Covers(near, boxes_[index])) first = index;
+                    if (index >= from && index < first && Covers(box, boxes_[index]) && Covers(near, boxes_[index])) {
+                        first = index;
+                    }
                 }
             }
         }
@@ -73,6 +86,38 @@ public:
     }
 
     const Rect* FirstCovered(const Rect& box) const { return FirstCovered(box, box); }
+
+    // How many taken the box covers, counted up to `most`.
+    int CountCovered(const Rect& box, int most) const {
+        int count = 0;
+        const Cells cells = CellsOf(box);
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                std::uint32_t filing = latestInCell_[static_cast<std::size_t>(row * columns_ + column)];
+                for (; filing != kNone && count < most; filing = filings_[filing].earlier) {
+                    const Rect& other = boxes_[filings_[filing].box];
+                    // One that spans several cells is counted in the first of them that the box reaches.
+                    if (Covers(box, other) && FirstCellOf(other, cells) == std::pair{row, column}) ++count;
+                }
+            }
+        }
+        return count;
+    }
+
+    // Whether the box covers any taken but the one added as the `except`th.
+    bool CoversAnyBut(const Rect& box, std::size_t except) const {
+        const Cells cells = CellsOf(box);
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                std::uint32_t filing = latestInCell_[static_cast<std::size_t>(row * columns_ + column)];
+                for (; filing != kNone; filing = filings_[filing].earlier) {
+                    const std::uint32_t index = filings_[filing].box;
+                    if (index != except && Covers(box, boxes_[index])) return true;
+                }
+            }
+        }
+        return false;
+    }
 
     std::size_t Count() const { return boxes_.size(); }
 
@@ -86,6 +131,12 @@ private:
         std::uint32_t box;
         std::uint32_t earlier;  // the filing before it in the same cell
     };
+
+    // The first cell of the area that both reach.
+    std::pair<int, int> FirstCellOf(const Rect& box, const Cells& area) const {
+        const Cells cells = CellsOf(box);
+        return {std::max(cells.top, area.top), std::max(cells.left, area.left)};
+    }
 
     Cells CellsOf(const Rect& box) const {
         const auto cell = [&](float at, float start, int count) {
@@ -203,16 +254,42 @@ private:
     std::uint32_t found_ = 0;
 };
 
-// The cheapest place found within `room` that covers none of the taken in `near`, tried in the order of cost.
-std::optional<Vec2> SearchShift(const Rect& box, LabelMoves moves, Vec2 last, const TakenBoxes& taken, const Rect& near,
-                                const Rect& room, Candidates& candidates) {
+// What a box passes over on a straight way to another place.
+Rect Swept(const Rect& from, const Rect& to) {
+    return Rect::Between({std::min(from.x, to.x), std::min(from.y, to.y)},
+                         {std::max(from.Max().x, to.Max().x), std::max(from.Max().y, to.Max().y)});
+}
+
+// The screen, and as far beyond it as the label wished to stand.
+Rect Room(const Rect& box, const Rect& screen) {
+    const Vec2 least{std::min(screen.x, box.x), std::min(screen.y, box.y)};
+    const Vec2 most{std::max(screen.Max().x, box.Max().x), std::max(screen.Max().y, box.Max().y)};
+    return Rect::Between(least, most);
+}
+
+// The places held by the labels still to be placed, from the `from`th on, for one that is to keep out of their way.
+struct Held {
+    const TakenBoxes* boxes = nullptr;
+    std::size_t from = 0;
+
+    const Rect* FirstCovered(const Rect& box, const Rect& near) const {
+        return boxes ? boxes->FirstCovered(box, near, from) : nullptr;
+    }
+};
+
+// The cheapest place found within `room` that covers none of the taken, nor of the held, in `near`, tried in the order
+// of cost.
+std::optional<Vec2> SearchShift(const Rect& box, LabelMoves moves, Vec2 last, const TakenBoxes& taken, Held held,
+                                const Rect& near, const Rect& room, int mostTries, int& triesLeft,
+                                Candidates& candidates) {
     candidates.Restart();
     candidates.Open({}, Cost({}, last));
     if (last != Vec2{}) candidates.Open(last, Cost(last, last));
-    for (int tries = 0; tries < kMostTries && candidates.HasOpen(); ++tries) {
+    for (int tries = 0; tries < mostTries && candidates.HasOpen(); ++tries, --triesLeft) {
         const Vec2 shift = candidates.TakeCheapest();
         if (!Within(Shifted(box, shift), room)) continue;
         const Rect* other = taken.FirstCovered(Shifted(box, shift), near);
+        if (!other) other = held.FirstCovered(Shifted(box, shift), near);
         if (!other) return shift;
         for (const Vec2 way : WaysOut(box, shift, *other, moves)) {
             if (candidates.Meets(way)) candidates.Open(way, Cost(way, last));
@@ -221,63 +298,135 @@ std::optional<Vec2> SearchShift(const Rect& box, LabelMoves moves, Vec2 last, co
     return {};
 }
 
-// Only the neighbours are searched among, since a label is not to wander far; a crowd beyond them is pushed through.
-// A label stays on the screen, or no further off it than it wished to be: where its own way leads off, it may take
-// any other, and only a screen too full for it pushes it up through the crowd.
-Spot FindSpot(const Rect& box, LabelMoves moves, Vec2 last, const TakenBoxes& taken, const Rect& screen,
-              Candidates& candidates) {
-    constexpr float kNeighbourhood = 3;  // sizes of the label
-    const Rect near = Shifted(box, last).Grown(kNeighbourhood * std::max(box.width, box.height));
-    const Vec2 least{std::min(screen.x, box.x), std::min(screen.y, box.y)};
-    const Vec2 most{std::max(screen.Max().x, box.Max().x), std::max(screen.Max().y, box.Max().y)};
-    const Rect room = Rect::Between(least, most);
-    for (const LabelMoves tried : {moves, LabelMoves::AnyWay}) {
-        const std::optional<Vec2> shift = SearchShift(box, tried, last, taken, near, room, candidates);
-        if (shift && !taken.FirstCovered(Shifted(box, *shift))) return {*shift};
-        if (tried == LabelMoves::AnyWay) break;
+// Only the neighbours are searched among at first, since a label is not to wander far. A label stays on the screen, or
+// no further off it than it wished to be: where its own way leads off, it may take any other. A new label then looks
+// further, and only a screen too full for it pushes it up through the crowd. One that has been drawn and would have to
+// glide across a crowd is let go instead, as one pushed out of sight is.
+Spot FindSpot(const Rect& box, LabelMoves moves, std::optional<Vec2> drawn, const TakenBoxes& taken, Held held,
+              const Rect& screen, int& wideTriesLeft, Candidates& candidates) {
+    struct Search {
+        LabelMoves moves;
+        float neighbourhood;  // sizes of the label
+        bool isWide = false;
+        bool keepsOutOfTheWay = false;  // of those still to be placed
+    };
+    std::vector<Search> searches;
+    for (const bool keepsOutOfTheWay : {true, false}) {
+        if (keepsOutOfTheWay && !held.boxes) continue;
+        searches.push_back({moves, 3, false, keepsOutOfTheWay});
+        if (moves != LabelMoves::AnyWay) searches.push_back({LabelMoves::AnyWay, 3, false, keepsOutOfTheWay});
     }
+    if (!drawn) searches.push_back({LabelMoves::AnyWay, kWideNeighbourhood, true});
+
+    const Rect room = Room(box, screen);
+    const Vec2 last = drawn.value_or(Vec2{});
+    for (const Search& search : searches) {
+        int narrowTriesLeft = kMostTries;
+        int& triesLeft = search.isWide ? wideTriesLeft : narrowTriesLeft;
+        const Rect near = Shifted(box, last).Grown(search.neighbourhood * std::max(box.width, box.height));
+        const Held heldHere = search.keepsOutOfTheWay ? held : Held{};
+        const std::optional<Vec2> shift = SearchShift(box, search.moves, last, taken, heldHere, near, room,
+                                                      std::min(triesLeft, kMostWideTries), triesLeft, candidates);
+        if (!shift || taken.FirstCovered(Shifted(box, *shift)) ||
+            heldHere.FirstCovered(Shifted(box, *shift), Shifted(box, *shift))) {
+            continue;
+        }
+        if (drawn &&
+            taken.CountCovered(Swept(Shifted(box, last), Shifted(box, *shift)), kMostCrossed) >= kMostCrossed) {
+            break;
+        }
+        return {*shift};
+    }
+    if (drawn) return {last, true};
     return PushedClear(box, moves, taken, screen);
+}
+
+Vec2 Towards(Vec2 from, Vec2 to, float most) {
+    const Vec2 way = to - from;
+    const float length = way.Length();
+    return length <= most ? to : from + way * (most / length);
 }
 
 }  // namespace
 
 std::vector<std::optional<Vec2>> LabelPlaces::Place(std::span<const LabelWish> wishes, std::span<const Rect> keptClear,
                                                     const Rect& screen) {
-    std::vector<std::optional<Vec2>> shifts(wishes.size(), Vec2{});
+    std::vector<std::optional<Vec2>> shifts(wishes.size());
+    std::map<Key, int> gone;
+    const auto letGo = [&](std::size_t i, int framesLeft = kFramesGone) {
+        gone[{wishes[i].rank, wishes[i].serial}] = framesLeft;
+        shifts[i].reset();
+    };
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < wishes.size(); ++i) {
-        if (!wishes[i].box.Empty()) order.push_back(i);
+        const auto found = gone_.find({wishes[i].rank, wishes[i].serial});
+        if (wishes[i].box.Empty()) {
+            shifts[i] = Vec2{};
+        } else if (found != gone_.end() && found->second > 1) {
+            letGo(i, found->second - 1);
+        } else {
+            order.push_back(i);
+        }
     }
     if (order.size() > kMostLabels) {
         std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
             if (wishes[a].rank != wishes[b].rank) return wishes[a].rank < wishes[b].rank;
             return wishes[a].serial > wishes[b].serial;
         });
-        for (const std::size_t i : std::span(order).subspan(kMostLabels)) shifts[i].reset();
+        for (const std::size_t i : std::span(order).subspan(kMostLabels)) letGo(i);
         order.resize(kMostLabels);
     }
     std::ranges::stable_sort(order, {}, [&](std::size_t i) { return std::pair{wishes[i].rank, wishes[i].serial}; });
 
+    // Where each label drawn before would stand if it kept its place, so that none goes back into room that a later
+    // one holds.
+    std::vector<std::optional<Standing>> before(wishes.size());
+    std::vector<std::size_t> heldAs(wishes.size());
+    TakenBoxes held(screen);
+    for (const std::size_t i : order) {
+        const auto found = standings_.find({wishes[i].rank, wishes[i].serial});
+        if (found == standings_.end()) continue;
+        const float height = wishes[i].box.height;
+        before[i] = Standing{found->second.aim * height, found->second.drawn * height};
+        heldAs[i] = held.Count();
+        held.Add(Shifted(wishes[i].box, before[i]->aim));
+    }
+
     TakenBoxes taken(screen);
     for (const Rect& area : keptClear) taken.Add(area);
     Candidates candidates;
-    std::map<std::pair<int, std::uint64_t>, Vec2> lastShifts;
+    int wideTriesLeft = kMostWideTriesAFrame;
+    std::map<Key, Standing> standings;
     for (const std::size_t i : order) {
         const LabelWish& wish = wishes[i];
-        const std::pair key{wish.rank, wish.serial};
-        const auto found = lastShifts_.find(key);
-        const Vec2 last = found == lastShifts_.end() ? Vec2{} : found->second * wish.box.height;
-        const Spot spot = FindSpot(wish.box, wish.moves, last, taken, screen, candidates);
-        // One let go starts again from where it was pushed, so that while the crowd stands it is let go at little cost.
-        lastShifts[key] = spot.shift / wish.box.height;
-        if (spot.isOutOfSight) {
-            shifts[i].reset();
+        const std::optional<Standing>& was = before[i];
+        Standing now;
+        if (was && Within(Shifted(wish.box, was->aim), Room(wish.box, screen)) &&
+            !taken.FirstCovered(Shifted(wish.box, was->aim))) {
+            now.aim = was->aim;
+            // Once the way back to the place that it wished for is clear, it goes back there.
+            const Rect way = Swept(Shifted(wish.box, now.aim), wish.box);
+            if (now.aim != Vec2{} && !taken.FirstCovered(way) && !held.CoversAnyBut(way, heldAs[i])) now.aim = {};
         } else {
-            shifts[i] = spot.shift;
-            taken.Add(Shifted(wish.box, spot.shift));
+            // One that must move keeps out of the way of those still to be placed, where it can, so that they need not
+            // move in their turn.
+            const Held stillToCome = was ? Held{&held, heldAs[i] + 1} : Held{};
+            const Spot spot = FindSpot(wish.box, wish.moves, was ? std::optional(was->drawn) : std::nullopt, taken,
+                                       stillToCome, screen, wideTriesLeft, candidates);
+            if (spot.isOutOfSight) {
+                letGo(i);
+                continue;
+            }
+            now.aim = spot.shift;
         }
+        // A new label stands where it is to stand at once; one that has been drawn glides there.
+        now.drawn = was ? Towards(was->drawn, now.aim, kGlide) : now.aim;
+        taken.Add(Shifted(wish.box, now.aim));
+        shifts[i] = now.drawn;
+        standings[{wish.rank, wish.serial}] = {now.aim / wish.box.height, now.drawn / wish.box.height};
     }
-    lastShifts_ = std::move(lastShifts);
+    standings_ = std::move(standings);
+    gone_ = std::move(gone);
     return shifts;
 }
 

@@ -21,17 +21,24 @@ TEST(LabelPlaces, NeighboursStackInTheOrderOfTheirSerials) {
     EXPECT_THAT(places.Place(wishes, {}, kWideScreen), ElementsAre(Vec2{0, -64}, Vec2{}, Vec2{0, -32}));
 }
 
-TEST(LabelPlaces, ALabelKeepsItsSideWhileItServesAndComesBackWhenItIsFree) {
+// Where a label must move, it keeps its side and glides there, a few pixels a frame; it goes back the same way once
+// the place that it wished for is free.
+TEST(LabelPlaces, ALabelKeepsItsSideAndGlidesWhereItMustGo) {
     LabelPlaces places;
     const auto shiftAt = [&](float left, std::vector<Rect> keptClear) {
         const LabelWish wish{.box = {left, 0, 40, 20}};
         return places.Place(std::span(&wish, 1), keptClear, kWideScreen).front();
     };
     EXPECT_EQ(shiftAt(25, {kTall}), Vec2(-67, 0));
-    // Stepping right would now be shorter, but it would jump across.
+    // Stepping right would now be shorter, but it would cross over.
+    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-71, 0));
+    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-75, 0));
     EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-77, 0));
-    EXPECT_EQ(shiftAt(35, {}), Vec2());
-    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(67, 0));
+    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-77, 0));
+    std::vector<float> way;
+    for (int frame = 0; frame < 20; ++frame) way.push_back(shiftAt(35, {})->x);
+    EXPECT_THAT(way, ElementsAre(-73, -69, -65, -61, -57, -53, -49, -45, -41, -37, -33, -29, -25, -21, -17, -13, -9, -5,
+                                 -1, 0));
 }
 
 // Under the top of the screen a stack has no room, so its labels stand aside instead.
@@ -102,6 +109,54 @@ TEST(LabelPlaces, PastAsManyAsCouldBeReadTheOldestOfTheLastRankAreLetGo) {
     for (std::size_t i = 0; i < count; ++i) {
         const bool isKept = wishes[i].rank == 0 || wishes[i].serial > 3;
         EXPECT_EQ(shifts[i], isKept ? std::optional(Vec2()) : std::nullopt) << wishes[i].serial;
+    }
+}
+
+// One that has gone, however it went, does not come back while it could be taken for another: only a name that
+// lasts shows again after a while.
+TEST(LabelPlaces, ALabelThatHasGoneStaysGoneForAWhile) {
+    const Rect box{110, 35, 80, 30};
+    const auto crowd = [&](std::size_t count) {
+        std::vector<LabelWish> wishes;
+        for (std::uint64_t serial = 1; serial <= count; ++serial) wishes.push_back({.serial = serial, .box = box});
+        return wishes;
+    };
+    std::vector<LabelWish> pastTheMost;
+    for (std::size_t i = 0; i <= LabelPlaces::kMostLabels; ++i) {
+        const Vec2 spot{static_cast<float>(i % 40) * 50, static_cast<float>(i / 40) * 50};
+        pastTheMost.push_back({.serial = i + 1, .box = Rect::At(spot, {40, 20})});
+    }
+    std::vector<Rect> around;  // the badges of a crowded spot, come over the label
+    for (int row = -2; row <= 2; ++row) {
+        for (int column = -2; column <= 2; ++column)
+            around.push_back(Rect::At(box.Min() + Vec2{column * 84.0F, row * 34.0F}, box.Size()));
+    }
+    struct Going {
+        const char* how;
+        std::vector<LabelWish> wishes;
+        Rect screen;
+        std::vector<Rect> keptClear;
+        std::uint64_t serial;
+    };
+    const Rect small{0, 0, 300, 100};
+    for (const Going& going :
+         {Going{"out of sight", crowd(20), small, {}, 20}, Going{"past the most", pastTheMost, kWideScreen, {}, 1},
+          Going{"across a crowd", crowd(1), kWideScreen, around, 1}}) {
+        LabelPlaces places;
+        const LabelWish alone = *std::ranges::find(going.wishes, going.serial, &LabelWish::serial);
+        std::optional<Vec2> shift = places.Place(going.wishes, {}, going.screen)[going.serial - 1];
+        if (!going.keptClear.empty()) {
+            ASSERT_TRUE(shift) << going.how;
+            shift = places.Place(std::span(&alone, 1), going.keptClear, going.screen).front();
+        }
+        EXPECT_FALSE(shift) << going.how;
+        // Alone on the screen now, with room everywhere.
+        int framesShown = 0;
+        for (int frame = 1; frame < LabelPlaces::kFramesGone; ++frame) {
+            framesShown += places.Place(std::span(&alone, 1), {}, going.screen).front().has_value();
+        }
+        EXPECT_EQ(framesShown, 0) << going.how;
+        EXPECT_TRUE(places.Place(std::span(&alone, 1), {}, going.screen).front()) << going.how;
     }
 }
 

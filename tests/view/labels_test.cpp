@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <map>
+#include <set>
+
 #include "engine/engine.h"
 #include "scene.h"
 #include "view/depths.h"
@@ -99,6 +102,61 @@ TEST(LabelsOnScreen, NoneCoversAnotherAtEitherSizeOrAnyZoom) {
             if (zoom == CameraMoves::kDefaultCameraDistance) scene.platform.SaveScreenshot("labels_bubbles_" + screen);
         }
     }
+}
+
+// Workers bring their loads to a storehouse 40 times a second, and the numbers rise over it in a crowd. Each drawn
+// number rises with its fellows: it may glide a few pixels a frame to a place of its own, but never jumps, never comes
+// back once it has gone, and stands over another only for a moment.
+TEST(LabelsOnScreen, NumbersOverABusyStorehouseRiseSteadilyAndApart) {
+    constexpr int kDeliveriesPerSecond = 40;
+    constexpr float kGlide = 6;            // pixels a frame beyond the rise
+    constexpr int kMomentOfCovering = 30;  // frames
+    Scene scene({.offscreenSize = Resolution{1920, 1080}});
+    scene.Spawn(kind::Storehouse, slot::You, scene.AtHome(0, -600));
+    std::vector<const Thing*> workers;
+    for (int i = 0; i < 12; ++i) {
+        workers.push_back(
+            &scene.Spawn(kind::Worker, slot::You, scene.AtHome((i % 6) * 100 - 250, -700 - (i / 6) * 80)));
+    }
+    const float risePerFrame = 0.3F * scene.game.engine.camera.PixelsPerUnit() / 60;
+
+    std::map<std::uint64_t, Rect> drawnBefore;
+    std::set<std::uint64_t> everDrawn;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, int> covering;  // frames in a row
+    int delivered = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        for (; delivered * 60 < frame * kDeliveriesPerSecond; ++delivered) {
+            const Thing& worker = *workers[static_cast<std::size_t>(delivered * 7) % workers.size()];
+            scene.general.listener.OnResourceGained(worker, scene.You(), resource::Gold, 5 + delivered % 5,
+                                                    Income::Work);
+        }
+        scene.Frames(1);
+        std::map<std::uint64_t, Rect> drawn;
+        for (const DrawList::PlacedLabel& label : scene.game.engine.world.PlacedLabels()) {
+            if (label.rank == label_rank::FlyingNumber) drawn[label.serial] = label.box;
+        }
+        for (const auto& [serial, box] : drawn) {
+            if (const auto before = drawnBefore.find(serial); before != drawnBefore.end()) {
+                const Vec2 moved = box.Min() - before->second.Min() + Vec2{0, risePerFrame};
+                EXPECT_LE(moved.Length(), kGlide) << "number " << serial << " at frame " << frame;
+            } else {
+                EXPECT_FALSE(everDrawn.contains(serial)) << "number " << serial << " came back at frame " << frame;
+            }
+            everDrawn.insert(serial);
+        }
+        std::map<std::pair<std::uint64_t, std::uint64_t>, int> stillCovering;
+        for (auto a = drawn.begin(); a != drawn.end(); ++a) {
+            for (auto b = std::next(a); b != drawn.end(); ++b) {
+                if (a->second.Overlap(b->second).Empty()) continue;
+                const int frames = (stillCovering[{a->first, b->first}] = covering[{a->first, b->first}] + 1);
+                EXPECT_LE(frames, kMomentOfCovering) << "numbers " << a->first << " and " << b->first;
+            }
+        }
+        covering = std::move(stillCovering);
+        drawnBefore = std::move(drawn);
+    }
+    EXPECT_GT(everDrawn.size(), 150U);
+    scene.platform.SaveScreenshot("labels_storehouse_1920x1080");
 }
 
 }  // namespace
