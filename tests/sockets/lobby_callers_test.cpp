@@ -1,6 +1,8 @@
+#include <enet/enet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -79,8 +81,9 @@ TEST(StrangeCallers, KeepNoHonestJoinerOut) {
 
         peers.client.net.Join("127.0.0.1", peers.port);
         const auto asked = SteadyClock::now();
-        const bool isSeated = PlayInRealTime({&peers.host, &peers.client}, 8s,
-                                             [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
+        PlayInRealTime({&peers.host, &peers.client}, 8s,
+                       [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
+        const bool isSeated = peers.ClientHasItsSeat();
         const auto wait = SteadyClock::now() - asked;
         const LinkStatus joinerSaw = peers.client.net.Status();
         const bool haveStarted = PlayInRealTime({&peers.host, &peers.client}, 10s, [&] {
@@ -99,6 +102,78 @@ TEST(StrangeCallers, KeepNoHonestJoinerOut) {
         EXPECT_LT(wait, 1s);
         EXPECT_TRUE(haveStarted);
     }
+}
+
+// One program on another machine that holds as many connections to the host as it can, each from a port of its own,
+// says nothing on any of them, and calls anew on each as soon as it is sent away. The other machine is another of the
+// loopback's addresses.
+class Crowd {
+public:
+    Crowd(std::uint16_t port, int size) {
+        enet_initialize();
+        ENetAddress here{ENET_HOST_ANY, 0};
+        enet_address_set_host(&here, "127.0.0.2");
+        host_ = enet_host_create(&here, size, 1, 0, 0);
+        EXPECT_TRUE(host_) << "no socket at 127.0.0.2";
+        if (!host_) return;
+        enet_address_set_host(&target_, "127.0.0.1");
+        target_.port = port;
+        for (int i = 0; i < size; ++i) enet_host_connect(host_, &target_, 1, 0);
+        thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    ~Crowd() {
+        thread_ = {};
+        if (host_) enet_host_destroy(host_);
+        enet_deinitialize();
+    }
+
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+    int Connections() const { return connections_; }
+
+private:
+    void Run(const std::stop_token& stop) {
+        ENetEvent event;
+        while (!stop.stop_requested()) {
+            if (enet_host_service(host_, &event, 1) <= 0) continue;
+            if (event.type == ENET_EVENT_TYPE_CONNECT) ++connections_;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) enet_host_connect(host_, &target_, 1, 0);
+        }
+    }
+
+    ENetHost* host_ = nullptr;
+    ENetAddress target_{ENET_HOST_ANY, 0};
+    std::atomic<int> connections_ = 0;
+    std::jthread thread_;
+};
+
+// Each of its connections is sent away 5 s after it came, but together they would hold every place in the meantime.
+TEST(StrangeCallers, ManyFromOneMachineKeepNoHonestJoinerOut) {
+    constexpr int kMoreThanTheHostHasPlaces = 100;
+    Peers peers({.realSockets = true}, {.realSockets = true});
+    peers.EnterLobby();
+    peers.Host();
+    const Crowd crowd(peers.port, kMoreThanTheHostHasPlaces);
+    PlayInRealTime({&peers.host}, 1s, [] { return false; });
+
+    peers.client.net.Join("127.0.0.1", peers.port);
+    const auto asked = SteadyClock::now();
+    PlayInRealTime({&peers.host, &peers.client}, 8s,
+                   [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
+    const bool isSeated = peers.ClientHasItsSeat();
+    const auto wait = SteadyClock::now() - asked;
+    fmt::print("A program calling {} times from one machine: the joiner saw \"{}\" and {} {:.0f} ms after calling\n",
+               crowd.Connections(), Shown(peers.client.net.Status()), isSeated ? "had its seat" : "had none",
+               Milliseconds(wait));
+    EXPECT_GE(crowd.Connections(), kMoreThanTheHostHasPlaces / 2) << "the crowd hardly called";
+    EXPECT_TRUE(isSeated);
+    EXPECT_LT(wait, 1s);
+    EXPECT_TRUE(PlayInRealTime({&peers.host, &peers.client}, 10s, [&] {
+        return peers.host.net.NetGameHasStarted() && peers.client.net.NetGameHasStarted();
+    }));
 }
 
 // The joiner calls a program that speaks the transport and not the game.

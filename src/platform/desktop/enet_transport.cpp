@@ -17,6 +17,10 @@ namespace {
 // More than there are seats, so that the others can be told so, and enough that a caller from far away ends its
 // handshake before callers who never answer make it the one who has waited longest (see KeepAPlaceFree).
 constexpr std::size_t kMostCallers = 64;
+// A caller holds its place for seconds before it must say a word, so one program that calls from many ports at once
+// would otherwise fill every place. A machine is given a few: a joiner who calls anew before its last connection has
+// lapsed, or two players behind one router.
+constexpr int kMostPlacesForOneMachine = 4;
 constexpr std::size_t kChannelCount = 1;
 constexpr enet_uint8 kChannel = 0;
 constexpr std::size_t kLargestMessage = 128 * 1024;
@@ -197,6 +201,10 @@ private:
         const auto place = static_cast<std::size_t>(event.peer - host_->peers);
         Holder& holder = holders_[place];
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            if (PlacesHeldFrom(event.peer->address) > kMostPlacesForOneMachine) {
+                enet_peer_disconnect_now(event.peer, static_cast<enet_uint32>(Farewell::Refused));
+                return std::nullopt;
+            }
             SetPatience(*event.peer, kPatienceOnceConnected);
             // A serial of the transport's own: a caller may well repeat the number it chose.
             if (holder.serial == 0 || holder.connectId != event.peer->connectID) {
@@ -215,6 +223,18 @@ private:
         enet_packet_destroy(event.packet);
         if (connection.serial == 0) return std::nullopt;
         return TransportEvent{Kind::Received, connection, std::move(bytes)};
+    }
+
+    // By connections whose handshake has ended, from any port: those still in their handshake are KeepAPlaceFree's.
+    int PlacesHeldFrom(const ENetAddress& machine) const {
+        int held = 0;
+        for (std::size_t i = 0; i < host_->peerCount; ++i) {
+            const ENetPeer& peer = host_->peers[i];
+            const bool isConnected =
+                peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+            if (isConnected && peer.address.host == machine.host) ++held;
+        }
+        return held;
     }
 
     // A caller who asks for a connection and never answers would hold its place until its patience ran out, and a few
