@@ -65,14 +65,6 @@ private:
 
 }  // namespace
 
-// g++ 12 at -O3 warns here of a write past the end of the entries, on a path that never runs. Repair fills the two
-// places that the wall's page has grown to; Upgrade's push_back then compares the end of the entries with the end of
-// the places, two spellings of one pointer that the warning's pass has not yet found equal, and it warns of the branch
-// that would write the third entry in place. The warning stays on for the rest of the game.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#endif
 std::vector<CardEntry> CardEntries(int groupId, const Thing* owner, const Player& player, const General& general) {
     Page page(player, general);
     if (groupId != button_group::Recruits) page.Actions({ActionType::Back});
@@ -87,9 +79,12 @@ std::vector<CardEntry> CardEntries(int groupId, const Thing* owner, const Player
             page.Actions({ActionType::Deconstruct});
             break;
         case button_group::Wall:
-            page.Actions({ActionType::Repair});
-            if (owner && owner->thingType->nextLevelThingType) page.Actions({ActionType::Upgrade});
-            page.Actions({ActionType::Deconstruct});
+            // Each way in one list: added one by one, they make g++ 12 at -O3 warn of a write that never runs.
+            if (owner && owner->thingType->nextLevelThingType) {
+                page.Actions({ActionType::Repair, ActionType::Upgrade, ActionType::Deconstruct});
+            } else {
+                page.Actions({ActionType::Repair, ActionType::Deconstruct});
+            }
             break;
         case button_group::Storehouse:
             page.Buildables(groupId);
@@ -100,9 +95,6 @@ std::vector<CardEntry> CardEntries(int groupId, const Thing* owner, const Player
     }
     return page.entries;
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 ResourceAmounts GetPricesForActionButton(const CardEntry& entry, const Thing* owner, const Player& player) {
     switch (entry.action) {
