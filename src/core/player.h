@@ -33,7 +33,7 @@ inline void CountOneMore(int& count, int most) {
 // Adds what comes in, up to `most`. A gain never lowers a count, even one that stands beyond `most`.
 inline void CountMore(int& count, int amount, int most) {
     const int counted = std::min(count, most - amount) + amount;
-    count = amount > 0 ? std::max(count, counted) : counted;
+    count = amount >= 0 ? std::max(count, counted) : counted;
 }
 
 // How the computer plays a slot.
