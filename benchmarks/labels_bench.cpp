@@ -24,8 +24,9 @@ constexpr Vec2 kNumberSize{62, 45};  // "+12" at the middle zoom on that screen
 double MeanFrameMilliseconds(int numbers) {
     std::vector<LabelWish> wishes;
     for (int i = 0; i < numbers; ++i) {
-        wishes.push_back(
-            {.serial = static_cast<std::uint64_t>(i + 1), .box = Rect::Around(kScreen.Centre(), kNumberSize)});
+        wishes.push_back({.serial = static_cast<std::uint64_t>(i + 1),
+                          .box = Rect::Around(kScreen.Centre(), kNumberSize),
+                          .glides = true});
     }
     LabelPlaces places;
     double total = 0;
@@ -87,7 +88,8 @@ Unrest Watch(const Pile& pile, double seconds) {
             const auto rise = static_cast<float>((now - number.born) * kRisePixelsPerSecond);
             const Vec2 bottom = number.foot - Vec2{0, rise};
             wishes.push_back({.serial = number.serial,
-                              .box = Rect::At(bottom - Vec2{kNumberSize.x / 2, kNumberSize.y}, kNumberSize)});
+                              .box = Rect::At(bottom - Vec2{kNumberSize.x / 2, kNumberSize.y}, kNumberSize),
+                              .glides = true});
         }
         const std::vector<std::optional<Vec2>> shifts = places.Place(wishes, {}, kScreen);
         living += static_cast<long>(wishes.size());

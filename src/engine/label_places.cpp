@@ -299,11 +299,14 @@ std::optional<Vec2> SearchShift(const Rect& box, LabelMoves moves, Vec2 last, co
 }
 
 // Only the neighbours are searched among at first, since a label is not to wander far. A label stays on the screen, or
-// no further off it than it wished to be: where its own way leads off, it may take any other. A new label then looks
-// further, and only a screen too full for it pushes it up through the crowd. One that has been drawn and would have to
-// glide across a crowd is let go instead, as one pushed out of sight is.
-Spot FindSpot(const Rect& box, LabelMoves moves, std::optional<Vec2> drawn, const TakenBoxes& taken, Held held,
-              const Rect& screen, int& wideTriesLeft, Candidates& candidates) {
+// no further off it than it wished to be: where its own way leads off, it may take any other. A new one that glides
+// then looks further, and only a screen too full for it pushes it up through the crowd. One that glides and has been
+// drawn, and would have to glide across a crowd, is let go instead, as one pushed out of sight is.
+Spot FindSpot(const LabelWish& wish, std::optional<Vec2> drawn, const TakenBoxes& taken, Held held, const Rect& screen,
+              int& wideTriesLeft, Candidates& candidates) {
+    const Rect& box = wish.box;
+    const LabelMoves moves = wish.moves;
+    const bool glidesFromWhereItWasDrawn = wish.glides && drawn;
     struct Search {
         LabelMoves moves;
         float neighbourhood;  // sizes of the label
@@ -316,7 +319,7 @@ Spot FindSpot(const Rect& box, LabelMoves moves, std::optional<Vec2> drawn, cons
         searches.push_back({moves, 3, false, keepsOutOfTheWay});
         if (moves != LabelMoves::AnyWay) searches.push_back({LabelMoves::AnyWay, 3, false, keepsOutOfTheWay});
     }
-    if (!drawn) searches.push_back({LabelMoves::AnyWay, kWideNeighbourhood, true});
+    if (wish.glides && !drawn) searches.push_back({LabelMoves::AnyWay, kWideNeighbourhood, true});
 
     const Rect room = Room(box, screen);
     const Vec2 last = drawn.value_or(Vec2{});
@@ -331,13 +334,13 @@ Spot FindSpot(const Rect& box, LabelMoves moves, std::optional<Vec2> drawn, cons
             heldHere.FirstCovered(Shifted(box, *shift), Shifted(box, *shift))) {
             continue;
         }
-        if (drawn &&
+        if (glidesFromWhereItWasDrawn &&
             taken.CountCovered(Swept(Shifted(box, last), Shifted(box, *shift)), kMostCrossed) >= kMostCrossed) {
             break;
         }
         return {*shift};
     }
-    if (drawn) return {last, true};
+    if (glidesFromWhereItWasDrawn) return {last, true};
     return PushedClear(box, moves, taken, screen);
 }
 
@@ -354,7 +357,7 @@ std::vector<std::optional<Vec2>> LabelPlaces::Place(std::span<const LabelWish> w
     std::vector<std::optional<Vec2>> shifts(wishes.size());
     std::map<Key, int> gone;
     const auto letGo = [&](std::size_t i, int framesLeft = kFramesGone) {
-        gone[{wishes[i].rank, wishes[i].serial}] = framesLeft;
+        if (wishes[i].glides) gone[{wishes[i].rank, wishes[i].serial}] = framesLeft;
         shifts[i].reset();
     };
     std::vector<std::size_t> order;
@@ -401,7 +404,7 @@ std::vector<std::optional<Vec2>> LabelPlaces::Place(std::span<const LabelWish> w
         const LabelWish& wish = wishes[i];
         const std::optional<Standing>& was = before[i];
         Standing now;
-        if (was && Within(Shifted(wish.box, was->aim), Room(wish.box, screen)) &&
+        if (wish.glides && was && Within(Shifted(wish.box, was->aim), Room(wish.box, screen)) &&
             !taken.FirstCovered(Shifted(wish.box, was->aim))) {
             now.aim = was->aim;
             // Once the way back to the place that it wished for is clear, it goes back there.
@@ -410,17 +413,24 @@ std::vector<std::optional<Vec2>> LabelPlaces::Place(std::span<const LabelWish> w
         } else {
             // One that must move keeps out of the way of those still to be placed, where it can, so that they need not
             // move in their turn.
-            const Held stillToCome = was ? Held{&held, heldAs[i] + 1} : Held{};
-            const Spot spot = FindSpot(wish.box, wish.moves, was ? std::optional(was->drawn) : std::nullopt, taken,
-                                       stillToCome, screen, wideTriesLeft, candidates);
+            const Held stillToCome = wish.glides && was ? Held{&held, heldAs[i] + 1} : Held{};
+            const Spot spot = FindSpot(wish, was ? std::optional(was->drawn) : std::nullopt, taken, stillToCome, screen,
+                                       wideTriesLeft, candidates);
             if (spot.isOutOfSight) {
                 letGo(i);
+                // One that does not glide starts again from where it was pushed, so that while the crowd stands it is
+                // let go at little cost.
+                if (!wish.glides) {
+                    const Vec2 pushed = spot.shift / wish.box.height;
+                    standings[{wish.rank, wish.serial}] = {pushed, pushed};
+                }
                 continue;
             }
             now.aim = spot.shift;
         }
-        // A new label stands where it is to stand at once; one that has been drawn glides there.
-        now.drawn = was ? Towards(was->drawn, now.aim, kGlide) : now.aim;
+        // A new label stands where it is to stand at once, as does one that does not glide; one that has been drawn
+        // glides there.
+        now.drawn = wish.glides && was ? Towards(was->drawn, now.aim, kGlide) : now.aim;
         taken.Add(Shifted(wish.box, now.aim));
         shifts[i] = now.drawn;
         standings[{wish.rank, wish.serial}] = {now.aim / wish.box.height, now.drawn / wish.box.height};

@@ -41,7 +41,8 @@ void FlyingLabels::Update(const ViewFrame& frame) {
         // The older keep their places, and a number rising into a name or a bubble steps aside or above it.
         const LabelWish wish{.rank = label_rank::FlyingNumber,
                              .serial = label.serial,
-                             .box = AreaAroundPoint(stage_.engine.canvas.TextFonts(), label.text, style)};
+                             .box = AreaAroundPoint(stage_.engine.canvas.TextFonts(), label.text, style),
+                             .glides = true};
         frame.world.AddLabelText(label.text, style, MapToWorld(label.point) + kBodyLift + rise, {layer::Labels}, wish);
     }
 }

@@ -21,12 +21,25 @@ TEST(LabelPlaces, NeighboursStackInTheOrderOfTheirSerials) {
     EXPECT_THAT(places.Place(wishes, {}, kWideScreen), ElementsAre(Vec2{0, -64}, Vec2{}, Vec2{0, -32}));
 }
 
-// Where a label must move, it keeps its side and glides there, a few pixels a frame; it goes back the same way once
-// the place that it wished for is free.
-TEST(LabelPlaces, ALabelKeepsItsSideAndGlidesWhereItMustGo) {
+TEST(LabelPlaces, ALabelKeepsItsSideWhileItServesAndComesBackWhenItIsFree) {
     LabelPlaces places;
     const auto shiftAt = [&](float left, std::vector<Rect> keptClear) {
         const LabelWish wish{.box = {left, 0, 40, 20}};
+        return places.Place(std::span(&wish, 1), keptClear, kWideScreen).front();
+    };
+    EXPECT_EQ(shiftAt(25, {kTall}), Vec2(-67, 0));
+    // Stepping right would now be shorter, but it would jump across.
+    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-77, 0));
+    EXPECT_EQ(shiftAt(35, {}), Vec2());
+    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(67, 0));
+}
+
+// Where one that glides must move, it keeps its side and glides there, a few pixels a frame; it goes back the same way
+// once the place that it wished for is free.
+TEST(LabelPlaces, ALabelThatGlidesKeepsItsSideAndGlidesWhereItMustGo) {
+    LabelPlaces places;
+    const auto shiftAt = [&](float left, std::vector<Rect> keptClear) {
+        const LabelWish wish{.box = {left, 0, 40, 20}, .glides = true};
         return places.Place(std::span(&wish, 1), keptClear, kWideScreen).front();
     };
     EXPECT_EQ(shiftAt(25, {kTall}), Vec2(-67, 0));
@@ -112,19 +125,21 @@ TEST(LabelPlaces, PastAsManyAsCouldBeReadTheOldestOfTheLastRankAreLetGo) {
     }
 }
 
-// One that has gone, however it went, does not come back while it could be taken for another: only a name that
-// lasts shows again after a while.
-TEST(LabelPlaces, ALabelThatHasGoneStaysGoneForAWhile) {
+// One that glides and has gone, however it went, does not come back while it could be taken for another. Any other
+// shows again as soon as there is room for it.
+TEST(LabelPlaces, ALabelThatGlidesAndHasGoneStaysGoneForAWhile) {
     const Rect box{110, 35, 80, 30};
-    const auto crowd = [&](std::size_t count) {
+    const auto crowd = [&](std::size_t count, bool glides = true) {
         std::vector<LabelWish> wishes;
-        for (std::uint64_t serial = 1; serial <= count; ++serial) wishes.push_back({.serial = serial, .box = box});
+        for (std::uint64_t serial = 1; serial <= count; ++serial) {
+            wishes.push_back({.serial = serial, .box = box, .glides = glides});
+        }
         return wishes;
     };
     std::vector<LabelWish> pastTheMost;
     for (std::size_t i = 0; i <= LabelPlaces::kMostLabels; ++i) {
         const Vec2 spot{static_cast<float>(i % 40) * 50, static_cast<float>(i / 40) * 50};
-        pastTheMost.push_back({.serial = i + 1, .box = Rect::At(spot, {40, 20})});
+        pastTheMost.push_back({.serial = i + 1, .box = Rect::At(spot, {40, 20}), .glides = true});
     }
     std::vector<Rect> around;  // the badges of a crowded spot, come over the label
     for (int row = -2; row <= 2; ++row) {
@@ -141,7 +156,8 @@ TEST(LabelPlaces, ALabelThatHasGoneStaysGoneForAWhile) {
     const Rect small{0, 0, 300, 100};
     for (const Going& going :
          {Going{"out of sight", crowd(20), small, {}, 20}, Going{"past the most", pastTheMost, kWideScreen, {}, 1},
-          Going{"across a crowd", crowd(1), kWideScreen, around, 1}}) {
+          Going{"across a crowd", crowd(1), kWideScreen, around, 1},
+          Going{"out of sight, not gliding", crowd(20, false), small, {}, 20}}) {
         LabelPlaces places;
         const LabelWish alone = *std::ranges::find(going.wishes, going.serial, &LabelWish::serial);
         std::optional<Vec2> shift = places.Place(going.wishes, {}, going.screen)[going.serial - 1];
@@ -155,7 +171,7 @@ TEST(LabelPlaces, ALabelThatHasGoneStaysGoneForAWhile) {
         for (int frame = 1; frame < LabelPlaces::kFramesGone; ++frame) {
             framesShown += places.Place(std::span(&alone, 1), {}, going.screen).front().has_value();
         }
-        EXPECT_EQ(framesShown, 0) << going.how;
+        EXPECT_EQ(framesShown, alone.glides ? 0 : LabelPlaces::kFramesGone - 1) << going.how;
         EXPECT_TRUE(places.Place(std::span(&alone, 1), {}, going.screen).front()) << going.how;
     }
 }

@@ -54,11 +54,14 @@ void Speak(Scene& scene, const std::vector<Thing*>& speakers, std::string_view n
     scene.Seconds(0.4);
 }
 
-// The labels on the screen, and the badges among them, side by side; none may cover another.
-void ExpectNoneCovered(const Scene& scene, std::string_view where) {
+// The labels on the screen of the ranks asked for, and the badges among them, side by side; none may cover another.
+void ExpectNoneCovered(const Scene& scene, std::string_view where,
+                       std::initializer_list<int> ranks = {label_rank::Boss, label_rank::Bubble,
+                                                           label_rank::FlyingNumber}) {
     std::vector<std::pair<std::string, Rect>> boxes;
     for (const Rect& badge : scene.game.engine.canvas.AreasKeptClearOfWorldLabels()) boxes.emplace_back("badge", badge);
     for (const DrawList::PlacedLabel& label : scene.game.engine.world.PlacedLabels()) {
+        if (std::ranges::find(ranks, label.rank) == ranks.end()) continue;
         boxes.emplace_back(fmt::format("label {}/{}", label.rank, label.serial), label.box);
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -157,6 +160,33 @@ TEST(LabelsOnScreen, NumbersOverABusyStorehouseRiseSteadilyAndApart) {
     }
     EXPECT_GT(everDrawn.size(), 150U);
     scene.platform.SaveScreenshot("labels_storehouse_1920x1080");
+}
+
+// A player turns the wheel a notch at a time, in and out, over a boss that stands under its tract's badge and speaks.
+// In every frame, while its words last, "BOSS" and the boss's words stand clear of the badge and of each other, and
+// neither goes.
+TEST(LabelsOnScreen, TheBossAndItsWordsStayClearOfTheBadgeWhileThePlayerZooms) {
+    constexpr int kFramesANotch = 12;
+    for (const Resolution size : {Resolution{1280, 720}, Resolution{1920, 1080}}) {
+        Scene scene({.offscreenSize = size});
+        const Crowd crowd = GatherCrowd(scene);
+        scene.stage.cameraMoves.Restore(MapToWorld(crowd.boss->tract->currentPos + V2Int{-1800, 2200}),
+                                        CameraMoves::kDefaultCameraDistance);
+        scene.Frames(2);
+        PutUnderTheBadge(scene, *crowd.boss);
+        Speak(scene, {crowd.boss}, "+300");
+        for (int notch = 0; notch < 16; ++notch) {
+            scene.platform.input.ReportWheel(notch / 3 % 2 == 0 ? 1 : -1);
+            for (int frame = 0; frame < kFramesANotch; ++frame) {
+                scene.Frames(1);
+                const std::string where = fmt::format("{}x{} at {:.2f}, frame {} of notch {}", size.width, size.height,
+                                                      scene.stage.cameraMoves.CameraDistance(), frame, notch);
+                EXPECT_EQ(CountOf(scene, label_rank::Boss), 1) << where;
+                EXPECT_EQ(CountOf(scene, label_rank::Bubble), 1) << where;
+                ExpectNoneCovered(scene, where, {label_rank::Boss, label_rank::Bubble});
+            }
+        }
+    }
 }
 
 }  // namespace
