@@ -232,6 +232,29 @@ TEST(LobbyScreen, LeadsToAMatchWithoutLoadingRestartingOrCheats) {
     EXPECT_THAT(client.TextOf("FinishedStatsGeneral"), HasSubstr(difficulty));
 }
 
+// A game of another version calls: both players are told why nothing happens, and the host goes on hosting.
+TEST(LobbyScreenOnScreen, AGameThatCannotBeUnderstoodIsToldOfAndTheNextJoinerIsSeated) {
+    Developer host({.offscreenSize = kShotSize});
+    Developer stranger;
+    Developer joiner;
+    stranger.platform.transport.remote = joiner.platform.transport.remote = &host.platform.transport;
+    stranger.platform.transport.tamper = [](std::string& bytes) { bytes += '\0'; };
+    for (Developer* game : {&host, &stranger, &joiner}) game->OpenLobby();
+    host.Click("Host");
+    stranger.Click("Join");
+    for (int frame = 0; frame < 5; ++frame) host.Frames(), stranger.Frames();
+
+    const std::string notUnderstood = "The other game cannot be understood.";
+    EXPECT_THAT(stranger.TextOf("Status"), HasSubstr(notUnderstood));
+    EXPECT_THAT(host.TextOf("Status"), AllOf(HasSubstr(notUnderstood), HasSubstr("Waiting for the other player")));
+    host.platform.SaveScreenshot("lobby_not_understood");
+
+    joiner.Click("Join");
+    for (int frame = 0; frame < 200 && !joiner.general.gameStepId; ++frame) host.Frames(), joiner.Frames();
+    EXPECT_GT(host.general.gameStepId, 0);
+    EXPECT_GT(joiner.general.gameStepId, 0);
+}
+
 // The pause menu does not pause a network match, so the word that it stands still must leave the menu clear.
 TEST(LobbyScreenOnScreen, AMatchWithoutTheOtherPlayersTurnSaysHowLongItHasWaitedAndEndsAfterAMinute) {
     Developer host({.offscreenSize = kShotSize});
