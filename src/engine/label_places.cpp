@@ -70,18 +70,12 @@ public:
     // The earliest taken that the box covers, of those that lie in `near` too and were added as the `from`th or later.
     const Rect* FirstCovered(const Rect& box, const Rect& near, std::size_t from = 0) const {
         std::uint32_t first = kNone;
-        const Cells cells = CellsOf(box);
-        for (int row = cells.top; row <= cells.bottom; ++row) {
-            for (int column = cells.left; column <= cells.right; ++column) {
-                std::uint32_t filing = latestInCell_[static_cast<std::size_t>(row * columns_ + column)];
-                for (; filing != kNone; filing = filings_[filing].earlier) {
-                    const std::uint32_t index = filings_[filing].box;
-                    if (index >= from && index < first && Covers(box, boxes_[index]) && Covers(near, boxes_[index])) {
-                        first = index;
-                    }
-                }
+        VisitFiledNear(box, [&](std::uint32_t index, int, int) {
+            if (index >= from && index < first && Covers(box, boxes_[index]) && Covers(near, boxes_[index])) {
+                first = index;
             }
-        }
+            return true;
+        });
         return first == kNone ? nullptr : &boxes_[first];
     }
 
@@ -91,32 +85,23 @@ public:
     int CountCovered(const Rect& box, int most) const {
         int count = 0;
         const Cells cells = CellsOf(box);
-        for (int row = cells.top; row <= cells.bottom; ++row) {
-            for (int column = cells.left; column <= cells.right; ++column) {
-                std::uint32_t filing = latestInCell_[static_cast<std::size_t>(row * columns_ + column)];
-                for (; filing != kNone && count < most; filing = filings_[filing].earlier) {
-                    const Rect& other = boxes_[filings_[filing].box];
-                    // One that spans several cells is counted in the first of them that the box reaches.
-                    if (Covers(box, other) && FirstCellOf(other, cells) == std::pair{row, column}) ++count;
-                }
-            }
-        }
+        VisitFiledNear(box, [&](std::uint32_t index, int row, int column) {
+            const Rect& other = boxes_[index];
+            // One that spans several cells is counted in the first of them that the box reaches.
+            if (Covers(box, other) && FirstCellOf(other, cells) == std::pair{row, column}) ++count;
+            return count < most;
+        });
         return count;
     }
 
     // Whether the box covers any taken but the one added as the `except`th.
     bool CoversAnyBut(const Rect& box, std::size_t except) const {
-        const Cells cells = CellsOf(box);
-        for (int row = cells.top; row <= cells.bottom; ++row) {
-            for (int column = cells.left; column <= cells.right; ++column) {
-                std::uint32_t filing = latestInCell_[static_cast<std::size_t>(row * columns_ + column)];
-                for (; filing != kNone; filing = filings_[filing].earlier) {
-                    const std::uint32_t index = filings_[filing].box;
-                    if (index != except && Covers(box, boxes_[index])) return true;
-                }
-            }
-        }
-        return false;
+        bool covers = false;
+        VisitFiledNear(box, [&](std::uint32_t index, int, int) {
+            covers = index != except && Covers(box, boxes_[index]);
+            return !covers;
+        });
+        return covers;
     }
 
     std::size_t Count() const { return boxes_.size(); }
@@ -131,6 +116,21 @@ private:
         std::uint32_t box;
         std::uint32_t earlier;  // the filing before it in the same cell
     };
+
+    // Hands `visit` each filing in the cells that the box reaches, with its box's index and the cell's row and column,
+    // for as long as it asks for more.
+    template <typename Visit>
+    void VisitFiledNear(const Rect& box, Visit visit) const {
+        const Cells cells = CellsOf(box);
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                std::uint32_t filing = latestInCell_[static_cast<std::size_t>(row * columns_ + column)];
+                for (; filing != kNone; filing = filings_[filing].earlier) {
+                    if (!visit(filings_[filing].box, row, column)) return;
+                }
+            }
+        }
+    }
 
     // The first cell of the area that both reach.
     std::pair<int, int> FirstCellOf(const Rect& box, const Cells& area) const {

@@ -55,6 +55,31 @@ double Milliseconds(SteadyClock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// How long the honest joiner waited for its seat, if it had one, and how the two of them fared after.
+struct Meeting {
+    std::optional<SteadyClock::duration> wait;
+    LinkStatus joinerSaw = LinkStatus::Idle;
+    bool haveStarted = false;
+};
+
+Meeting JoinAndPlay(Peers& peers) {
+    peers.client.net.Join("127.0.0.1", peers.port);
+    const auto asked = SteadyClock::now();
+    PlayInRealTime({&peers.host, &peers.client}, 8s,
+                   [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
+    Meeting meeting{.joinerSaw = peers.client.net.Status()};
+    if (peers.ClientHasItsSeat()) meeting.wait = SteadyClock::now() - asked;
+    meeting.haveStarted = PlayInRealTime({&peers.host, &peers.client}, 10s, [&] {
+        return peers.host.net.NetGameHasStarted() && peers.client.net.NetGameHasStarted();
+    });
+    return meeting;
+}
+
+std::string Waited(const Meeting& meeting) {
+    return meeting.wait ? fmt::format("had its seat {:.0f} ms after calling", Milliseconds(*meeting.wait))
+                        : "had no seat";
+}
+
 // Another program takes the seat before an honest joiner calls, and calls anew whenever it is sent away.
 TEST(StrangeCallers, KeepNoHonestJoinerOut) {
     const struct {
@@ -79,28 +104,17 @@ TEST(StrangeCallers, KeepNoHonestJoinerOut) {
         EXPECT_LE(hostSaw.size(), 2U) << "the status changed back and forth";
         EXPECT_GE(stranger.Connections(), 2) << "it was sent away and called anew";
 
-        peers.client.net.Join("127.0.0.1", peers.port);
-        const auto asked = SteadyClock::now();
-        PlayInRealTime({&peers.host, &peers.client}, 8s,
-                       [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
-        const bool isSeated = peers.ClientHasItsSeat();
-        const auto wait = SteadyClock::now() - asked;
-        const LinkStatus joinerSaw = peers.client.net.Status();
-        const bool haveStarted = PlayInRealTime({&peers.host, &peers.client}, 10s, [&] {
-            return peers.host.net.NetGameHasStarted() && peers.client.net.NetGameHasStarted();
-        });
-
+        const Meeting meeting = JoinAndPlay(peers);
         std::map<Farewell, int> farewells;
         for (const Farewell farewell : stranger.Farewells()) ++farewells[farewell];
         fmt::print(
             "A stranger who {}, calling {} times (sent away as silent {}, as not understood {}, refused {}): the host "
-            "showed \"{}\"; the joiner saw \"{}\" and had its seat {:.0f} ms after calling; the match {}\n",
+            "showed \"{}\"; the joiner saw \"{}\" and {}; the match {}\n",
             name, stranger.Connections(), farewells[Farewell::None], farewells[Farewell::NotUnderstood],
-            farewells[Farewell::Refused], Shown(hostSaw.back()), Shown(joinerSaw), Milliseconds(wait),
-            haveStarted ? "started" : "did not start");
-        EXPECT_TRUE(isSeated);
-        EXPECT_LT(wait, 1s);
-        EXPECT_TRUE(haveStarted);
+            farewells[Farewell::Refused], Shown(hostSaw.back()), Shown(meeting.joinerSaw), Waited(meeting),
+            meeting.haveStarted ? "started" : "did not start");
+        EXPECT_LT(meeting.wait.value_or(1s), 1s);
+        EXPECT_TRUE(meeting.haveStarted);
     }
 }
 
@@ -159,21 +173,13 @@ TEST(StrangeCallers, ManyFromOneMachineKeepNoHonestJoinerOut) {
     const Crowd crowd(peers.port, kMoreThanTheHostHasPlaces);
     PlayInRealTime({&peers.host}, 1s, [] { return false; });
 
-    peers.client.net.Join("127.0.0.1", peers.port);
-    const auto asked = SteadyClock::now();
-    PlayInRealTime({&peers.host, &peers.client}, 8s,
-                   [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
-    const bool isSeated = peers.ClientHasItsSeat();
-    const auto wait = SteadyClock::now() - asked;
-    fmt::print("A program calling {} times from one machine: the joiner saw \"{}\" and {} {:.0f} ms after calling\n",
-               crowd.Connections(), Shown(peers.client.net.Status()), isSeated ? "had its seat" : "had none",
-               Milliseconds(wait));
+    const Meeting meeting = JoinAndPlay(peers);
+    fmt::print("A program calling {} times from one machine: the joiner saw \"{}\" and {}; the match {}\n",
+               crowd.Connections(), Shown(meeting.joinerSaw), Waited(meeting),
+               meeting.haveStarted ? "started" : "did not start");
     EXPECT_GE(crowd.Connections(), kMoreThanTheHostHasPlaces / 2) << "the crowd hardly called";
-    EXPECT_TRUE(isSeated);
-    EXPECT_LT(wait, 1s);
-    EXPECT_TRUE(PlayInRealTime({&peers.host, &peers.client}, 10s, [&] {
-        return peers.host.net.NetGameHasStarted() && peers.client.net.NetGameHasStarted();
-    }));
+    EXPECT_LT(meeting.wait.value_or(1s), 1s);
+    EXPECT_TRUE(meeting.haveStarted);
 }
 
 // The joiner calls a program that speaks the transport and not the game.
