@@ -22,7 +22,7 @@ std::string Timestamp(const DateTime& time) {
 
 FileAnalytics::~FileAnalytics() {
     writer_.Finish();
-    HearFromWriter();
+    HearFromWriter(true);
 }
 
 void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsFields& fields) {
@@ -35,7 +35,14 @@ void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsFields& fi
     bool isIdle = false;
     {
         const std::scoped_lock lock(handover_.mutex);
+        handover_.waitingBytes += line.size();
         handover_.lines.push_back(std::move(line));
+        while (handover_.waitingBytes > kMostWaiting) {
+            handover_.waitingBytes -= handover_.lines.front().size();
+            handover_.lines.pop_front();
+            ++letGo_;
+            takingsAtLetGo_ = handover_.takings;
+        }
         isIdle = !std::exchange(handover_.isWriting, true);
     }
     if (isIdle) writer_.Give([this] { WriteWaiting(); });
@@ -45,10 +52,12 @@ void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsFields& fi
 // The writer's job: it writes what waits as it begins, and what comes meanwhile goes to the back of the worker's
 // queue, so that a held buy never keeps a settings write waiting longer than one job.
 void FileAnalytics::WriteWaiting() {
-    std::vector<std::string> lines;
+    std::deque<std::string> lines;
     {
         const std::scoped_lock lock(handover_.mutex);
         lines.swap(handover_.lines);
+        handover_.waitingBytes = 0;
+        ++handover_.takings;
     }
     const bool isWritten = Append(lines);
     bool isDone = false;
@@ -62,19 +71,22 @@ void FileAnalytics::WriteWaiting() {
 }
 
 // Each line goes where it would have gone alone, and the lines between two changes of file are one append.
-bool FileAnalytics::Append(const std::vector<std::string>& lines) {
+bool FileAnalytics::Append(const std::deque<std::string>& lines) {
     bool isWritten = true;
     std::string waiting;
     for (const std::string& line : lines) {
-        if (!size_) size_ = dataFolder_.SizeOf(kFile).value_or(0);
-        if (*size_ + waiting.size() + line.size() > kLargestFile) {
+        if (!size_) FindEndOfFile();
+        const std::size_t ending = endsCutShort_ && waiting.empty() ? 1 : 0;
+        if (*size_ + ending + waiting.size() + line.size() > kLargestFile) {
             isWritten &= AppendToFile(waiting);
             if (dataFolder_.Exists(kFile) && !dataFolder_.Rename(kFile, kFormerFile)) {
                 isWritten = false;
                 continue;
             }
             size_ = 0;
+            endsCutShort_ = false;
         }
+        if (endsCutShort_ && waiting.empty()) waiting = '\n';
         waiting += line;
     }
     return AppendToFile(waiting) && isWritten;
@@ -83,19 +95,36 @@ bool FileAnalytics::Append(const std::vector<std::string>& lines) {
 bool FileAnalytics::AppendToFile(std::string& lines) {
     if (lines.empty()) return true;
     const bool isWritten = dataFolder_.Append(kFile, lines);
-    // A failed append may have left part of the lines, so the size is found anew.
+    // A failed append may have left part of the lines, so the end of the file is found anew.
     size_ = isWritten && size_ ? std::optional(*size_ + lines.size()) : std::nullopt;
+    endsCutShort_ &= !isWritten;
     lines.clear();
     return isWritten;
 }
 
-void FileAnalytics::HearFromWriter() {
+// A file too large to keep its last line is passed on at the next line, cut short or not. One that cannot be read
+// is taken to end cut short: a line that starts with an empty one costs nothing, one joined to a part loses an event.
+void FileAnalytics::FindEndOfFile() {
+    size_ = dataFolder_.SizeOf(kFile).value_or(0);
+    endsCutShort_ = false;
+    if (*size_ == 0 || *size_ > kLargestFile) return;
+    const std::optional<std::string> bytes = dataFolder_.ReadStart(kFile, *size_);
+    endsCutShort_ = !bytes || bytes->empty() || bytes->back() != '\n';
+}
+
+void FileAnalytics::HearFromWriter(bool isClosing) {
     bool hasFailed = false;
+    bool hasTakenSinceLetGo = isClosing;
     {
         const std::scoped_lock lock(handover_.mutex);
         hasFailed = std::exchange(handover_.hasFailed, false);
+        hasTakenSinceLetGo |= handover_.takings != takingsAtLetGo_;
     }
     if (hasFailed && !std::exchange(hasWarned_, true)) log_.Warning("Could not write to {}", kFile);
+    // Once the writer has taken what came after them, no more of that wait is let go.
+    if (letGo_ > 0 && hasTakenSinceLetGo && !std::exchange(hasToldLetGo_, true)) {
+        log_.Warning("Let go of the {} oldest events, which waited for {} longer than it keeps them", letGo_, kFile);
+    }
 }
 
 }  // namespace tl

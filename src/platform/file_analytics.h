@@ -1,9 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/analytics.h"
 
@@ -15,18 +15,22 @@ class Log;
 class Worker;
 
 // Keeps the events on this machine, a line of JSON each, written beside the frame by the worker in the order they
-// came. A full file takes the place of the one before it.
+// came. A full file takes the place of the one before it. A line that an append left cut short, by a full disk or a
+// kill, is ended before the next, so that every later event is whole on a line of its own.
 class FileAnalytics : public Analytics {
 public:
     static constexpr std::string_view kFile = "analytics.jsonl";
     static constexpr std::string_view kFormerFile = "analytics.old.jsonl";
     static constexpr std::size_t kLargestFile = 256 * 1024;
+    // What may wait for a disk that does not answer: no more than the two files keep. The oldest lines beyond it are
+    // let go, as a full file would have passed them on.
+    static constexpr std::size_t kMostWaiting = 2 * kLargestFile;
 
     FileAnalytics(Files& dataFolder, const Clock& clock, Log& log, Worker& writer)
         : dataFolder_(dataFolder), clock_(clock), log_(log), writer_(writer) {}
     FileAnalytics(const FileAnalytics&) = delete;
     FileAnalytics& operator=(const FileAnalytics&) = delete;
-    // Waits for the last lines.
+    // Waits for the last lines, which are never more than the files keep.
     ~FileAnalytics() override;
 
     void SetUserId(std::string_view id) override { userId_ = id; }
@@ -36,24 +40,32 @@ private:
     // What the frame and the writer share.
     struct Handover {
         std::mutex mutex;
-        std::vector<std::string> lines;  // what waits to be written, oldest first
-        bool isWriting = false;          // a job has been given for them
-        bool hasFailed = false;          // not yet heard
+        std::deque<std::string> lines;  // what waits to be written, oldest first
+        std::size_t waitingBytes = 0;   // of those lines
+        std::size_t takings = 0;        // how often the writer has taken the waiting lines
+        bool isWriting = false;         // a job has been given for them
+        bool hasFailed = false;         // not yet heard
     };
 
-    // These three on whichever thread writes; they leave the telling to the frame.
+    // These four on whichever thread writes; they leave the telling to the frame.
     void WriteWaiting();
-    bool Append(const std::vector<std::string>& lines);
+    bool Append(const std::deque<std::string>& lines);
     bool AppendToFile(std::string& lines);
-    void HearFromWriter();
+    void FindEndOfFile();
+    // Closing, once the writer has finished.
+    void HearFromWriter(bool isClosing = false);
 
     Files& dataFolder_;
     const Clock& clock_;
     Log& log_;
     Worker& writer_;
     std::string userId_;
-    std::optional<std::size_t> size_;  // of the file, once known; the writer's
+    std::optional<std::size_t> size_;  // of the file, once known; the writer's, like the next
+    bool endsCutShort_ = false;        // its last line has no end
     bool hasWarned_ = false;
+    std::size_t letGo_ = 0;           // lines that waited too long, over the run
+    std::size_t takingsAtLetGo_ = 0;  // the writer's takings when the last was let go
+    bool hasToldLetGo_ = false;
     Handover handover_;
 };
 

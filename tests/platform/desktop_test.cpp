@@ -2,15 +2,22 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <numeric>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "platform/desktop/desktop_platform.h"
@@ -42,6 +49,7 @@ namespace tl {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
@@ -143,7 +151,9 @@ TEST_F(FolderOnDisk, AnalyticsLinesWrittenBesideTheFrameArriveWholeAndInOrderBes
             "\n",
             n, padding);
     };
-    constexpr int kEvents = 4000;
+    // More than a file holds, and less than may wait, so that none is let go however far the writer falls behind.
+    constexpr int kEvents = 2500;
+    ASSERT_LT(kEvents * line(kEvents).size(), FileAnalytics::kMostWaiting);
     {
         SettingsStore store(files, log, writer);
         FileAnalytics analytics(files, clock, log, writer);
@@ -169,6 +179,155 @@ TEST_F(FolderOnDisk, AnalyticsLinesWrittenBesideTheFrameArriveWholeAndInOrderBes
     EXPECT_TRUE(former + current == expected) << "the last " << lines << " lines, whole and in order";
     EXPECT_EQ(SettingsStore(files, log).GetInt("sound"), kEvents - 100);
     EXPECT_TRUE(log.lines.empty());
+}
+
+// The events of the lines that are whole, in order. A line cut short is none, nor one that another has been
+// written onto.
+std::vector<std::string> WholeEvents(const std::string& text) {
+    static const std::regex whole(R"re(\{"time":"[-0-9T:]+","user":"[^"]*","event":"([^"]*)","values":\{[^{}]*\}\})re");
+    std::vector<std::string> events;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, whole)) events.push_back(match[1]);
+    }
+    return events;
+}
+
+// While it lasts, no file of this program grows past a size. The kernel then cuts a write short at that size and
+// fails the rest, as it does on a full disk, without the rights that mounting a small disk would take.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signal_)(int);
+};
+
+TEST_F(FolderOnDisk, AnEventAfterALineCutShortByAFullDiskOrAKillIsWholeOnALineOfItsOwn) {
+    FolderFiles files(scratch);
+    MemoryLog log;
+    const ManualClock clock;
+    ThreadWorker writer;
+    const auto send = [](FileAnalytics& analytics, std::string_view name) {
+        analytics.CustomEvent(name, {{"pad", std::string(200, 'x')}});
+    };
+    {
+        FileAnalytics analytics(files, clock, log, writer);
+        send(analytics, "applicationStart");
+        writer.Finish();
+        {
+            const FileSizeLimit fullDisk(*files.SizeOf(FileAnalytics::kFile) + 100);
+            send(analytics, "levelStart");
+            writer.Finish();
+        }
+        send(analytics, "applicationQuit");
+    }
+    EXPECT_THAT(WholeEvents(*files.Read(FileAnalytics::kFile)), ElementsAre("applicationStart", "applicationQuit"));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Could not write")));
+
+    // A run killed in the middle of a write leaves a part of its line.
+    ASSERT_TRUE(files.Append(FileAnalytics::kFile, R"({"time":"2024-05-17T12:00:00","user":"","event":"levelWo)"));
+    {
+        FileAnalytics analytics(files, clock, log, writer);
+        send(analytics, "applicationStart");
+    }
+    EXPECT_THAT(WholeEvents(*files.Read(FileAnalytics::kFile)),
+                ElementsAre("applicationStart", "applicationQuit", "applicationStart"));
+    EXPECT_EQ(log.lines.size(), 1U);
+}
+
+// The player's folder, on a disk that stops answering while an append is under way until the test lets it go on. A
+// disk that hangs cannot be made to without rights that the tests do not have.
+class HangingFolder : public FolderFiles {
+public:
+    using FolderFiles::FolderFiles;
+
+    bool Append(std::string_view path, std::string_view bytes) override {
+        {
+            std::unique_lock lock(mutex_);
+            appended_.push_back(bytes.size());
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return !isHanging_; });
+        }
+        return FolderFiles::Append(path, bytes);
+    }
+
+    void Hang() {
+        const std::scoped_lock lock(mutex_);
+        isHanging_ = true;
+    }
+    void WaitForAnAppend() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !appended_.empty(); });
+    }
+    void Answer() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isHanging_ = false;
+        }
+        changed_.notify_all();
+    }
+    // The bytes of each append, begun or done.
+    std::vector<std::size_t> Appended() {
+        const std::scoped_lock lock(mutex_);
+        return appended_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool isHanging_ = false;
+    std::vector<std::size_t> appended_;
+};
+
+TEST_F(FolderOnDisk, EventsThatWaitForADiskThatHangsAreNoMoreThanTheFilesKeepAndClosingWritesOnlyThose) {
+    HangingFolder files(scratch);
+    MemoryLog log;
+    const ManualClock clock;
+    ThreadWorker writer;
+    const auto line = [](int n) {
+        return fmt::format(R"({{"time":"2024-05-17T12:00:00","user":"","event":"bought","values":{{"n":{}}}}})"
+                           "\n",
+                           n);
+    };
+    constexpr int kEvents = 100'000;
+    files.Hang();
+    {
+        FileAnalytics analytics(files, clock, log, writer);
+        analytics.CustomEvent("bought", {{"n", 0}});
+        files.WaitForAnAppend();
+        for (int n = 1; n < kEvents; ++n) analytics.CustomEvent("bought", {{"n", n}});
+        EXPECT_TRUE(log.lines.empty()) << "nothing is told while more may be let go";
+        files.Answer();
+    }
+
+    const std::vector<std::size_t> appended = files.Appended();
+    const std::size_t waited = std::accumulate(appended.begin() + 1, appended.end(), std::size_t{0});
+    EXPECT_LE(waited, FileAnalytics::kMostWaiting) << "written as the game closed";
+    EXPECT_GT(waited, FileAnalytics::kMostWaiting - line(kEvents - 1).size()) << "the newest were let go";
+    const auto kept = static_cast<int>(waited / line(kEvents - 1).size());
+
+    std::string written = line(0);
+    for (int n = kEvents - kept; n < kEvents; ++n) written += line(n);
+    const std::string onDisk = files.Read(FileAnalytics::kFormerFile).value_or("") + *files.Read(FileAnalytics::kFile);
+    EXPECT_GT(onDisk.size(), FileAnalytics::kLargestFile);
+    EXPECT_TRUE(written.ends_with(onDisk))
+        << "the newest of the first line and the last " << kept << ", whole and in order";
+    EXPECT_THAT(log.lines, ElementsAre(fmt::format("Let go of the {} oldest events, which waited for analytics.jsonl "
+                                                   "longer than it keeps them",
+                                                   kEvents - 1 - kept)));
 }
 
 TEST(DesktopWorker, DoesItsJobsInTurnOnAThreadOfItsOwnAndEachBeforeItEnds) {
