@@ -319,6 +319,26 @@ TEST_F(BadFiles, AFileFarLargerThanAnyMatchMakesIsRefused) {
     EXPECT_TRUE(LoadFile(padded(save, kLargestReadableFile)));
 }
 
+TEST_F(BadFiles, AMatchThatWouldMakeAFileTooLargeToLoadIsNotSaved) {
+    // A hand-edited file as large as a load takes, most of it the player's name.
+    GameState state = State();
+    const auto sizeOf = [](const GameState& file) { return nrbf::Write(file).size(); };
+    state.playerName.append(kLargestReadableFile - sizeOf(state), 'x');
+    state.playerName.resize(state.playerName.size() - (sizeOf(state) - kLargestReadableFile));
+    ASSERT_EQ(sizeOf(state), kLargestReadableFile);
+    ASSERT_TRUE(Load(state));
+    ASSERT_TRUE(saving.Save(kFileName)) << "as large as a load takes";
+    const std::optional<std::string> saved = dataFolder.Read(Saving::PathOf(kFileName));
+
+    general.GrantReward(ThingReward{kind::Archer, 1, AtHome()});
+    log.Clear();
+    EXPECT_FALSE(saving.Save(kFileName));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("larger than a load takes")));
+    EXPECT_FALSE(log.Mentions("Successfully"));
+    EXPECT_EQ(onlooker.saves, 1);
+    EXPECT_TRUE(dataFolder.Read(Saving::PathOf(kFileName)) == saved) << "the last file that loads is kept";
+}
+
 TEST_F(BadFiles, AFailedWriteKeepsTheOldFilesAndClaimsNoSuccess) {
     const std::string save = SaveFile();
     const std::string replay = ReplayFile();

@@ -50,7 +50,14 @@ bool Saving::Save(std::string_view fname) {
         log.Error("Cannot save {}: {}", path, *fault);
         return false;
     }
-    if (!LiesInSaveFolder(path) || !dataFolder_.Write(path, nrbf::Write(std::move(state)))) {
+    const std::string bytes = nrbf::Write(std::move(state));
+    // Nor must a file that the load would not even read, such as one that carries a name of megabytes from a file
+    // edited by hand.
+    if (bytes.size() > kLargestReadableFile) {
+        log.Error("Cannot save {}: at {} bytes it would be larger than a load takes", path, bytes.size());
+        return false;
+    }
+    if (!LiesInSaveFolder(path) || !dataFolder_.Write(path, bytes)) {
         log.Error("Cannot save {}: it could not be written", path);
         return false;
     }
