@@ -102,8 +102,9 @@ bool FileAnalytics::AppendToFile(std::string& lines) {
     return isWritten;
 }
 
-// A file too large to keep its last line is passed on at the next line, cut short or not. One that cannot be read
-// is taken to end cut short: a line that starts with an empty one costs nothing, one joined to a part loses an event.
+// Reads the file, no more than a full one, as the writer begins and after a failed append. One past its largest size
+// is passed on at the next line, however it ends. One that cannot be read is taken to end cut short: an event after
+// an empty line costs nothing, one joined to a part of a line is lost.
 void FileAnalytics::FindEndOfFile() {
     size_ = dataFolder_.SizeOf(kFile).value_or(0);
     endsCutShort_ = false;
