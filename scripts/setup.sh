@@ -16,8 +16,9 @@ install_missing_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# clang_build FOLDER builds everything as plain_build does, but with clang, and then runs the tests that ./test runs.
-# The folder keeps the compiler that configured it first, so it is given to clang alone.
+# clang_build FOLDER builds everything as plain_build does, but with clang, and then runs the tests that ./test runs,
+# on the assets that the release build baked. The folder keeps the compiler that configured it first, so it is given
+# to clang alone.
 clang_build() {
     local folder=$1
     CC=clang CXX=clang++ plain_build "$folder"
