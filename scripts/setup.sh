@@ -16,6 +16,16 @@ install_missing_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# clang_build FOLDER builds everything as plain_build does, but with clang, and then runs the tests that ./test runs,
+# on the assets that the release build baked. The folder keeps the compiler that configured it first, so it is given
+# to clang alone.
+clang_build() {
+    local folder=$1
+    CC=clang CXX=clang++ plain_build "$folder"
+    ctest --test-dir "$folder" --label-exclude '^sockets$' --output-on-failure --no-tests=error --parallel 8 \
+        --timeout 600
+}
+
 # build PRESET [TARGET...] reports on the error stream, which leaves the output to whatever runs next. A folder whose
 # cache does not make warnings errors, as the presets do, is configured anew: a build alone keeps what its cache holds.
 build() {

@@ -27,11 +27,11 @@ TEST(LabelPlaces, ALabelKeepsItsSideWhileItServesAndComesBackWhenItIsFree) {
         const LabelWish wish{.box = {left, 0, 40, 20}};
         return places.Place(std::span(&wish, 1), keptClear, kWideScreen).front();
     };
-    EXPECT_EQ(shiftAt(25, {kTall}), Vec2(-67, 0));
+    EXPECT_EQ(shiftAt(25, {kTall}), (Vec2{-67, 0}));
     // Stepping right would now be shorter, but it would jump across.
-    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-77, 0));
+    EXPECT_EQ(shiftAt(35, {kTall}), (Vec2{-77, 0}));
     EXPECT_EQ(shiftAt(35, {}), Vec2());
-    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(67, 0));
+    EXPECT_EQ(shiftAt(35, {kTall}), (Vec2{67, 0}));
 }
 
 // Where one that glides must move, it keeps its side and glides there, a few pixels a frame; it goes back the same way
@@ -42,12 +42,12 @@ TEST(LabelPlaces, ALabelThatGlidesKeepsItsSideAndGlidesWhereItMustGo) {
         const LabelWish wish{.box = {left, 0, 40, 20}, .glides = true};
         return places.Place(std::span(&wish, 1), keptClear, kWideScreen).front();
     };
-    EXPECT_EQ(shiftAt(25, {kTall}), Vec2(-67, 0));
+    EXPECT_EQ(shiftAt(25, {kTall}), (Vec2{-67, 0}));
     // Stepping right would now be shorter, but it would cross over.
-    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-71, 0));
-    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-75, 0));
-    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-77, 0));
-    EXPECT_EQ(shiftAt(35, {kTall}), Vec2(-77, 0));
+    EXPECT_EQ(shiftAt(35, {kTall}), (Vec2{-71, 0}));
+    EXPECT_EQ(shiftAt(35, {kTall}), (Vec2{-75, 0}));
+    EXPECT_EQ(shiftAt(35, {kTall}), (Vec2{-77, 0}));
+    EXPECT_EQ(shiftAt(35, {kTall}), (Vec2{-77, 0}));
     std::vector<float> way;
     for (int frame = 0; frame < 20; ++frame) way.push_back(shiftAt(35, {})->x);
     EXPECT_THAT(way, ElementsAre(-73, -69, -65, -61, -57, -53, -49, -45, -41, -37, -33, -29, -25, -21, -17, -13, -9, -5,

@@ -269,9 +269,11 @@ private:
         return fmt::format("url(#d{})", id);
     }
 
+    // Formats through the library's compiled entry point. Writing straight into the string would call a template
+    // that only the library instantiates, and clang spells its name otherwise than the g++ that built the library.
     template <typename... Arguments>
     void Write(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
-        fmt::format_to(std::back_inserter(drawing_.svg), format, std::forward<Arguments>(arguments)...);
+        drawing_.svg += fmt::format(format, std::forward<Arguments>(arguments)...);
     }
 
     const Library& library_;
