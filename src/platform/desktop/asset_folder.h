@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tl {
+
+// Where the pictures, sounds, film and translations that the build baked lie, found from the program's own place and
+// never from where it was built: an installed game keeps them in its share folder beside its bin folder, and a game
+// in its build folder finds them through the link that the build leaves beside it. So an installed game can be moved.
+struct AssetFolder {
+    std::string path;  // empty when no place holds them whole
+    std::vector<std::string> placesLooked;
+    // For the player and the console, when the path is empty: where the game looked and what it missed there.
+    std::string Complaint() const;
+};
+
+// The file of the running program, resolved.
+std::string ProgramPath();
+AssetFolder FindAssetFolder(const std::string& programPath);
+// The running program's asset folder, or where it should be when it is not there.
+std::string AssetFolderPath();
+
+}  // namespace tl
