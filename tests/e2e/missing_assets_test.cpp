@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/desktop/asset_folder.h"
 #include "platform/desktop/folder_files.h"
 #include "support/e2e/patience.h"
 #include "support/e2e/process.h"
@@ -43,7 +42,7 @@ TEST_P(WithoutItsAssets, SaysWhereItLookedAndEnds) {
     fs::create_directories(program.parent_path());
     fs::copy_file(TRACTLORDS_PROGRAM, program);
     FolderFiles share(scratch + "/share/tractlords");
-    const FolderFiles baked(AssetFolderPath());
+    const FolderFiles baked(TRACTLORDS_ASSET_DIR);
     for (const std::string_view file : placing.assets) ASSERT_TRUE(share.Write(file, baked.Read(file).value_or("")));
 
     const std::string console = scratch + "/console.txt";
