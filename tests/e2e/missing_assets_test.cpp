@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include "platform/desktop/folder_files.h"
 #include "support/e2e/patience.h"
@@ -24,6 +25,10 @@ struct Placing {
     std::vector<std::string_view> assets;  // the baked files that lie in share/tractlords there
     std::vector<std::string_view> told;    // what the console says, below that folder
 };
+
+void PrintTo(const Placing& placing, std::ostream* out) {
+    *out << placing.name;
+}
 
 // A copy of the program that has been put where its baked assets are not, or are only in part, as a player who
 // copies the program alone or a packager who leaves out a folder would. Nothing but the console is there to tell
