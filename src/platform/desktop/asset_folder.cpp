@@ -64,15 +64,16 @@ AssetFolder FindAssetFolder(const std::string& programPath) {
         found.placesLooked.push_back(place.string());
         if (MissingFrom(place).empty()) {
             found.path = place.string();
-            break;
+            found.whole = true;
+            return found;
         }
     }
+    found.path = found.placesLooked.front();
     return found;
 }
 
 std::string AssetFolderPath() {
-    const AssetFolder found = FindAssetFolder(ProgramPath());
-    return found.path.empty() ? found.placesLooked.front() : found.path;
+    return FindAssetFolder(ProgramPath()).path;
 }
 
 }  // namespace tl

@@ -9,9 +9,10 @@ namespace tl {
 // never from where it was built: an installed game keeps them in its share folder beside its bin folder, and a game
 // in its build folder finds them through the link that the build leaves beside it. So an installed game can be moved.
 struct AssetFolder {
-    std::string path;  // empty when no place holds them whole
+    std::string path;  // where they lie, or the first place looked at when none holds them whole
+    bool whole = false;
     std::vector<std::string> placesLooked;
-    // For the player and the console, when the path is empty: where the game looked and what it missed there.
+    // For the player and the console, when they are not whole: where the game looked and what it missed there.
     std::string Complaint() const;
 };
 

@@ -25,7 +25,7 @@ bool SomebodySees() {
 }
 
 std::unique_ptr<SdlWindow> OpenWindowWith(const AssetFolder& assetFolder, const Files& assets, Log& log) {
-    if (assetFolder.path.empty()) {
+    if (!assetFolder.whole) {
         const std::string complaint = assetFolder.Complaint();
         log.Error("{}", complaint);
         if (SomebodySees()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tractlords", complaint.c_str(), nullptr);
