@@ -47,10 +47,11 @@ std::string AssetFolder::Complaint() const {
             places += fmt::format("\n  {} (without {})", place, fmt::join(missing, ", "));
         }
     }
+    const bool inItsBuild = placesLooked.size() > 1;
     return fmt::format(
         "Tractlords cannot find its pictures, sounds and translations, and so cannot start. It looked in:{}\n"
-        "An installed game keeps them in share/tractlords beside its bin folder; install it again, whole.",
-        places);
+        "An installed game keeps them in share/tractlords beside its bin folder; install it again, whole.{}",
+        places, inItsBuild ? "\nA game in its build folder finds those that its build baked; build them." : "");
 }
 
 std::string ProgramPath() {
