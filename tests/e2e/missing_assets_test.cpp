@@ -23,7 +23,7 @@ struct Placing {
     std::string_view name;
     std::string_view program;              // where the program is copied, below a folder of the test's own
     std::vector<std::string_view> assets;  // the baked files that lie in share/tractlords there
-    std::vector<std::string_view> told;    // what the console says, below that folder
+    std::string_view told;                 // where the console says it looked, below that folder
 };
 
 void PrintTo(const Placing& placing, std::ostream* out) {
@@ -59,18 +59,17 @@ TEST_P(WithoutItsAssets, SaysWhereItLookedAndEnds) {
     const std::string told = FolderFiles(scratch).Read("console.txt").value_or("");
     EXPECT_NE(game.ExitCode().value_or(0), 0) << told;
     EXPECT_THAT(told, AllOf(HasSubstr("cannot find its pictures, sounds and translations"), Not(HasSubstr(" null"))));
-    for (const std::string_view line : placing.told)
-        EXPECT_THAT(told, HasSubstr(fmt::format(fmt::runtime(line), scratch)));
+    EXPECT_THAT(told, HasSubstr(fmt::format(fmt::runtime(placing.told), scratch)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Placings, WithoutItsAssets,
     testing::Values(
-        Placing{.name = "CopiedAlone", .program = "bin/tractlords", .told = {"{}/share/tractlords (not there)"}},
+        Placing{.name = "CopiedAlone", .program = "bin/tractlords", .told = "{}/share/tractlords (not there)"},
         Placing{.name = "InAnInstallWithoutTheFilmAndTranslations",
                 .program = "bin/tractlords",
                 .assets = {"img/ui/cover.png", "sound/main_theme.ogg"},
-                .told = {"{}/share/tractlords (without video/intro.ogv, Localization/Simplified Chinese.csv)"}}),
+                .told = "{}/share/tractlords (without video/intro.ogv, Localization/Simplified Chinese.csv)"}),
     [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
 
 }  // namespace
