@@ -26,6 +26,41 @@ clang_build() {
         --timeout 600
 }
 
+# moved_install FOLDER installs what FOLDER built, as a packager does, to a prefix that it then moves, and starts the
+# game there for a few seconds from another folder, without a display or a sound card and, where the system lets it,
+# with this tree and the build's assets out of its sight. It passes when the game started whole: no picture missing,
+# nothing worse than a warning in its log, and a status of 0 when it was asked to end.
+moved_install() {
+    local folder=$1 scratch assets status=0 hidden=("$PWD")
+    scratch=$(mktemp -d)
+    assets=$(sed -n 's/^TRACTLORDS_ASSET_DIR:PATH=//p' "$folder/CMakeCache.txt")
+    [[ $assets == "$PWD"/* ]] || hidden+=("$assets")
+    cmake --install "$folder" --prefix "$scratch/installed" >/dev/null
+    if [[ ! -x $scratch/installed/bin/tractlords ]]; then
+        echo "The install of $folder put no game in $scratch/installed/bin" >&2
+        return 1
+    fi
+    mv "$scratch/installed" "$scratch/moved"
+    local game=(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+        "XDG_DATA_HOME=$scratch/data" timeout --preserve-status --kill-after=10 5 "$scratch/moved/bin/tractlords")
+    if unshare --user --map-root-user --mount true 2>/dev/null; then
+        # An empty folder is laid over each in a mount namespace of the game's own, which leaves them as they are.
+        unshare --user --map-root-user --mount --wd "$scratch" bash -c \
+            'for folder in "${@:2:$1}"; do mount -t tmpfs none "$folder"; done; exec "${@:$1+2}"' \
+            hide "${#hidden[@]}" "${hidden[@]}" "${game[@]}" >"$scratch/game.log" 2>&1 || status=$?
+    else
+        echo "This system lets the installed game see the tree; it starts from another folder all the same." >&2
+        (cd "$scratch" && "${game[@]}") >"$scratch/game.log" 2>&1 || status=$?
+    fi
+    if ((status)) || grep -qE ' null$| error: ' "$scratch/game.log"; then
+        cat "$scratch/game.log" >&2
+        echo "The installed game, moved, did not start whole (status $status). It lies in $scratch/moved" >&2
+        return 1
+    fi
+    echo "The installed game, moved, started with its assets: $(find "$scratch/moved" -type f | wc -l) files" >&2
+    rm -rf "$scratch"
+}
+
 # build PRESET [TARGET...] reports on the error stream, which leaves the output to whatever runs next. A folder whose
 # cache does not make warnings errors, as the presets do, is configured anew: a build alone keeps what its cache holds.
 build() {
@@ -73,3 +108,4 @@ fuzz() {
     fi
     return "$status"
 }
+

@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 
+#include "platform/desktop/asset_folder.h"
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_handles.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/desktop/asset_folder.h"
+#include "platform/desktop/folder_files.h"
 #include "platform/desktop/theora_player.h"
 #include "support/app/test_game.h"
 

@@ -1,5 +1,10 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_fonts.h"
 
@@ -8,10 +13,30 @@ namespace {
 
 constexpr Resolution kFirstWindowSize{1600, 900};
 
+// A box waits for its button, so it is shown only where somebody can press it: on a display, and not to a run that
+// asked for a driver that shows nothing.
+bool SomebodySees() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view asked = driver ? driver : "";
+    if (!asked.empty() && asked.find("x11") == std::string_view::npos &&
+        asked.find("wayland") == std::string_view::npos)
+        return false;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<SdlWindow> OpenWindowWith(const AssetFolder& assetFolder, const Files& assets, Log& log) {
+    if (!assetFolder.whole) {
+        const std::string complaint = assetFolder.Complaint();
+        log.Error("{}", complaint);
+        if (SomebodySees()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tractlords", complaint.c_str(), nullptr);
+        return nullptr;
+    }
+    return SdlWindow::Open(SdlWindow::Kind::OnDisplay, kFirstWindowSize, assets, log);
+}
+
 }  // namespace
 
-DesktopPlatform::DesktopPlatform()
-    : window_(SdlWindow::Open(SdlWindow::Kind::OnDisplay, kFirstWindowSize, assets_, log_)) {
+DesktopPlatform::DesktopPlatform() : window_(OpenWindowWith(assetFolder_, assets_, log_)) {
     if (!IsOpen()) return;
     fonts_ = OpenSdlFonts(log_);
     audio_ = OpenSdlAudio(assets_, log_);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/audio.h"
+#include "platform/desktop/asset_folder.h"
 #include "platform/desktop/console_log.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_clock.h"
@@ -25,7 +26,8 @@ class DesktopPlatform {
 public:
     DesktopPlatform();
 
-    // False when there is no display; the log has then said so, and there is no bundle.
+    // False when there is no display, or the game's assets are not where it looked; the log has then said so, and
+    // there is no bundle.
     bool IsOpen() const { return window_ != nullptr; }
     Platform Bundle();
 
@@ -33,7 +35,8 @@ private:
     ConsoleLog log_;
     DesktopClock clock_;
     FolderFiles dataFolder_{DataFolderPath(), log_};
-    FolderFiles assets_{AssetFolderPath()};
+    AssetFolder assetFolder_ = FindAssetFolder(ProgramPath());
+    FolderFiles assets_{assetFolder_.path};
     // Before the parts that give it jobs, so that it outlives them, and after what its jobs use.
     ThreadWorker worker_;
     DesktopSystem system_{dataFolder_, log_};

@@ -153,10 +153,6 @@ void FolderFiles::SyncFolderOf(const std::string& path) const {
     }
 }
 
-std::string AssetFolderPath() {
-    return TRACTLORDS_ASSET_DIR;
-}
-
 std::string DataFolderPath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/tractlords";

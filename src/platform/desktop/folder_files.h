@@ -36,8 +36,6 @@ private:
     Log* log_ = nullptr;  // none for a folder whose lasting nobody needs to hear of
 };
 
-// Where the build put the pictures, sounds and translations.
-std::string AssetFolderPath();
 // Where the player's settings and saves belong, by the XDG rules.
 std::string DataFolderPath();
 

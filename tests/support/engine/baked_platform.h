@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/desktop/asset_folder.h"
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/sdl_window.h"
 #include "support/platform/memory_platform.h"
