@@ -131,7 +131,7 @@ TEST(SlowHosts, AreWaitedForAndNeverTakenForAnotherVersion) {
 }
 
 // The host's machine is switched off once the joiner has its seat, before the match starts: nothing says goodbye.
-TEST(SlowHosts, AHostThatHasGoneIsToldToItsJoinerWithinFifteenSeconds) {
+TEST(GoneHosts, AreToldToTheirJoinersWithinFifteenSeconds) {
     Peers peers({.realSockets = true}, {.realSockets = true});
     peers.EnterLobby();
     peers.Host();
