@@ -368,6 +368,33 @@ TEST_F(Lobby, ACallerWhoFallsSilentAfterTheSeatIsSentAwayAndTheNextJoinerSeated)
     ASSERT_TRUE(RunUntilStarted());
 }
 
+// The host's word to start waits for its client's answer to settings that it has changed since the seat.
+TEST_F(Lobby, ACallerWhoIsReadyButNeverAnswersChangedSettingsIsSentAway) {
+    Host();
+    ManualClock clock;
+    MemoryTransport caller(clock);
+    caller.remote = &host.machine.transport;
+    ASSERT_TRUE(caller.Connect("host", kPort));
+    const ConnectionId connection = caller.Poll()->connection;
+    caller.Send(connection, *WriteMessage({Call::CmdSendNewSettingsConfirmation, 2, 2, Confirmation{2}}));
+    caller.Send(connection, *WriteMessage({Call::CmdSetPlayerReadyToStart, 2, 2, ReadyToStart{race::Mage}}));
+    host.Frame();
+    ASSERT_TRUE(host.net.MatchStartsInAMoment());
+    host.general.mapSize = 3;
+    host.net.SendNewSettingsToEveryone();
+    EXPECT_FALSE(host.net.MatchStartsInAMoment());
+
+    int frames = 0;
+    for (; frames < 2000 && host.net.Status() == LinkStatus::Connected; ++frames) host.Frame();
+    EXPECT_NEAR(frames * 0.016, kPatience, 0.05);
+    EXPECT_EQ(host.net.Status(), LinkStatus::WaitingAfterJoinerSilent);
+    EXPECT_FALSE(host.net.NetGameHasStarted());
+    std::optional<TransportEvent> farewell;
+    while (const std::optional<TransportEvent> event = caller.Poll()) farewell = event;
+    ASSERT_TRUE(farewell);
+    EXPECT_EQ(farewell->farewell, Farewell::None);
+}
+
 TEST(RealSockets, ATakenPortAndAFullMatchAreReported) {
     Peers peers({.realSockets = true}, {.realSockets = true});
     peers.Start();
