@@ -2,6 +2,8 @@
 
 #include "core/level_lookup.h"
 #include "engine/widgets/slider.h"
+#include "net/lockstep/lobby_settings.h"
+#include "net/lockstep/messages.h"
 #include "support/app/test_game.h"
 
 namespace tl {
@@ -253,6 +255,42 @@ TEST(LobbyScreenOnScreen, AGameThatCannotBeUnderstoodIsToldOfAndTheNextJoinerIsS
     for (int frame = 0; frame < 200 && !joiner.general.gameStepId; ++frame) host.Frames(), joiner.Frames();
     EXPECT_GT(host.general.gameStepId, 0);
     EXPECT_GT(joiner.general.gameStepId, 0);
+}
+
+// Programs on the other side that say one lawful word and no more: neither player is promised a match, and each is
+// told in time what became of the other.
+TEST(LobbyScreenOnScreen, APeerThatFallsSilentIsPromisedNoMatchAndIsToldOf) {
+    Developer host({.offscreenSize = kShotSize});
+    Developer joiner;
+    ManualClock clock;
+    MemoryTransport caller(clock);
+    MemoryTransport silentHost(clock);
+    host.OpenLobby();
+    joiner.OpenLobby();
+    host.Click("Host");
+    caller.remote = &host.platform.transport;
+    ASSERT_TRUE(caller.Connect("host", *host.platform.transport.listeningPort));
+    ASSERT_TRUE(silentHost.Listen(47611));
+    joiner.platform.transport.remote = &silentHost;
+    joiner.Click("Join");
+    host.Frames(2);
+    joiner.Frames(2);
+    const ConnectionId toTheHost = caller.Poll()->connection;
+    caller.Send(toTheHost, *WriteMessage({Call::CmdSendNewSettingsConfirmation, 2, 2, Confirmation{2}}));
+    const auto& leaders = joiner.general.otherPlayerSelectedRaceIds;
+    const NewSettings greeting{SettingsOf(joiner.general), {leaders.begin(), leaders.end()}};
+    silentHost.Send(silentHost.Poll()->connection, *WriteMessage({Call::RpcSendNewSettings, 2, 2, greeting}));
+    host.Frames(2);
+    joiner.Frames(2);
+
+    EXPECT_THAT(host.TextOf("Status"), HasSubstr("A player has joined. Waiting for their game"));
+    EXPECT_THAT(joiner.TextOf("Status"), HasSubstr("Connected. Waiting for the host's game to answer"));
+    host.Seconds(15);
+    joiner.Seconds(15);
+    EXPECT_THAT(host.TextOf("Status"),
+                AllOf(HasSubstr("The player who joined stopped answering"), HasSubstr("Waiting for the other player")));
+    EXPECT_THAT(joiner.TextOf("Status"), HasSubstr("The host's game has not answered for too long."));
+    host.platform.SaveScreenshot("lobby_joiner_silent");
 }
 
 // The pause menu does not pause a network match, so the word that it stands still must leave the menu clear.

@@ -273,13 +273,26 @@ TEST(Versions, AGameThatCannotBeUnderstoodIsToldOfAndTheHostGoesOnHosting) {
     }
 }
 
-// What the joiner waits for is a lawful word from the host; it does not wait for ever.
-TEST(Versions, AJoinerWhoHearsNothingLawfulLeavesAfterFiveSeconds) {
-    const std::vector<std::pair<std::string_view, std::optional<Message>>> hosts{
-        {"says nothing", std::nullopt},
-        {"sends settings that no lobby has",
-         Message{Call::RpcSendNewSettings, 2, 2, NewSettings{{.mapSize = 6, .difficulty = 2200}, std::vector(8, 2)}}}};
-    for (const auto& [name, greeting] : hosts) {
+// Once the seat is taken, each side expects the other's next step within a patience, and is not kept by one that
+// keeps the connection alive and says no more.
+constexpr double kPatience = PeerLink::kPatienceForTheNextStep / 1e6;
+
+// A program as the host, which says to the joiner only as much of the lobby's conversation as it is given to say.
+TEST(Patience, AJoinerLeavesAHostThatFallsSilentWithTheWordOfWhatCame) {
+    enum class Says { Nothing, UnlawfulSettings, TheGreeting, TheEcho };
+    const struct {
+        std::string_view name;
+        Says says;
+        LinkStatus joinerShows;
+        Farewell hostIsToldOf;
+        bool joinerIsPromisedTheStart;
+    } hosts[] = {{"says nothing", Says::Nothing, LinkStatus::HostSilent, Farewell::None, false},
+                 {"sends settings that no lobby has", Says::UnlawfulSettings, LinkStatus::NotUnderstood,
+                  Farewell::NotUnderstood, false},
+                 {"greets and falls silent", Says::TheGreeting, LinkStatus::HostSilent, Farewell::None, false},
+                 {"echoes the joiner's readiness and never gets ready", Says::TheEcho, LinkStatus::HostSilent,
+                  Farewell::None, true}};
+    for (const auto& [name, says, joinerShows, hostIsToldOf, joinerIsPromisedTheStart] : hosts) {
         SCOPED_TRACE(name);
         ManualClock clock;
         MemoryTransport host(clock);
@@ -288,18 +301,98 @@ TEST(Versions, AJoinerWhoHearsNothingLawfulLeavesAfterFiveSeconds) {
         joiner.machine.transport.remote = &host;
         joiner.net.EnterLobby(1);
         joiner.net.Join("host", kPort);
-        if (greeting) host.Send(host.Poll()->connection, *WriteMessage(*greeting));
+        const ConnectionId connection = host.Poll()->connection;
+        const auto& leaders = joiner.general.otherPlayerSelectedRaceIds;
+        NewSettings greeting{SettingsOf(joiner.general), {leaders.begin(), leaders.end()}};
+        if (says == Says::UnlawfulSettings) greeting.settings.mapSize = 6;
+        if (says != Says::Nothing) {
+            host.Send(connection, *WriteMessage({Call::RpcSendNewSettings, 2, 2, greeting}));
+        }
 
         int frames = 0;
-        for (; frames < 1000 && joiner.net.IsClient(); ++frames) joiner.Frame();
-        EXPECT_EQ(joiner.net.Status(), LinkStatus::NotUnderstood);
-        EXPECT_NEAR(frames * 0.016, 5, 0.05);
+        int lastStep = 0;  // the frame in which the joiner last heard the lobby's conversation go on
+        int framesPromisingTheStart = 0;
         std::optional<TransportEvent> farewell;
-        while (const std::optional<TransportEvent> event = host.Poll()) farewell = event;
+        for (; frames < 2000 && joiner.net.IsClient(); ++frames) {
+            joiner.Frame();
+            while (const std::optional<TransportEvent> event = host.Poll()) {
+                if (event->kind == TransportEvent::Kind::Disconnected) farewell = event;
+                if (event->kind != TransportEvent::Kind::Received) continue;
+                const Message heard = *ReadMessage(event->bytes);
+                if (heard.call == Call::CmdSendNewSettingsConfirmation) lastStep = frames;
+                if (heard.call != Call::CmdSetPlayerReadyToStart || says != Says::TheEcho) continue;
+                host.Send(connection, *WriteMessage({Call::RpcSetPlayerReadyToStart, 2, 2, heard.arguments}));
+                lastStep = frames;
+            }
+            if (joiner.net.MatchStartsInAMoment()) ++framesPromisingTheStart;
+        }
+        EXPECT_EQ(joiner.net.Status(), joinerShows);
+        EXPECT_NEAR((frames - lastStep) * 0.016, kPatience, 0.05);
+        // For no longer than the host's readiness could take to come.
+        EXPECT_EQ(framesPromisingTheStart > 0, joinerIsPromisedTheStart);
+        EXPECT_LT(framesPromisingTheStart * 0.016, 5);
+        EXPECT_EQ(joiner.NetLogMentions("another version"), joinerShows == LinkStatus::NotUnderstood);
         ASSERT_TRUE(farewell);
-        EXPECT_EQ(farewell->kind, TransportEvent::Kind::Disconnected);
-        EXPECT_EQ(farewell->farewell, Farewell::NotUnderstood);
+        EXPECT_EQ(farewell->farewell, hostIsToldOf);
+        fmt::print("A host who {}: the joiner left after {:.2f} s\n", name, frames * 0.016);
     }
+}
+
+// A caller who answers the greeting lawfully, and so has the seat, and then only keeps the connection alive.
+TEST_F(Lobby, ACallerWhoFallsSilentAfterTheSeatIsSentAwayAndTheNextJoinerSeated) {
+    Host();
+    Stranger stranger(host.machine.transport,
+                      *WriteMessage({Call::CmdSendNewSettingsConfirmation, 2, 2, Confirmation{2}}));
+    // It has the seat from its answer in the second frame on.
+    int frames = 0;
+    for (; frames < 2000; ++frames) {
+        Frames(1);
+        ASSERT_FALSE(host.net.MatchStartsInAMoment()) << "at frame " << frames;
+        if (frames > 0 && host.net.Status() != LinkStatus::Connected) break;
+        stranger.Frame();
+    }
+    // From now on it says nothing, and is sent away as a caller.
+    stranger.words.clear();
+    stranger.Frame();
+    EXPECT_NEAR((frames - 1) * 0.016, kPatience, 0.05);
+    EXPECT_EQ(stranger.farewells, std::vector{Farewell::None});
+    EXPECT_EQ(host.net.Status(), LinkStatus::WaitingAfterJoinerSilent);
+    EXPECT_TRUE(host.NetLogMentions("Net: The connection to the other player has ended"));
+    fmt::print("A caller who said one lawful word: the host sent it away after {:.2f} s\n", frames * 0.016);
+
+    client.net.Join("host", kPort);
+    ASSERT_TRUE(RunUntil([&] {
+        stranger.Frame();
+        return host.net.MatchStartsInAMoment();
+    }));
+    ASSERT_TRUE(RunUntilStarted());
+}
+
+// The host's word to start waits for its client's answer to settings that it has changed since the seat.
+TEST_F(Lobby, ACallerWhoIsReadyButNeverAnswersChangedSettingsIsSentAway) {
+    Host();
+    ManualClock clock;
+    MemoryTransport caller(clock);
+    caller.remote = &host.machine.transport;
+    ASSERT_TRUE(caller.Connect("host", kPort));
+    const ConnectionId connection = caller.Poll()->connection;
+    caller.Send(connection, *WriteMessage({Call::CmdSendNewSettingsConfirmation, 2, 2, Confirmation{2}}));
+    caller.Send(connection, *WriteMessage({Call::CmdSetPlayerReadyToStart, 2, 2, ReadyToStart{race::Mage}}));
+    host.Frame();
+    ASSERT_TRUE(host.net.MatchStartsInAMoment());
+    host.general.mapSize = 3;
+    host.net.SendNewSettingsToEveryone();
+    EXPECT_FALSE(host.net.MatchStartsInAMoment());
+
+    int frames = 0;
+    for (; frames < 2000 && host.net.Status() == LinkStatus::Connected; ++frames) host.Frame();
+    EXPECT_NEAR(frames * 0.016, kPatience, 0.05);
+    EXPECT_EQ(host.net.Status(), LinkStatus::WaitingAfterJoinerSilent);
+    EXPECT_FALSE(host.net.NetGameHasStarted());
+    std::optional<TransportEvent> farewell;
+    while (const std::optional<TransportEvent> event = caller.Poll()) farewell = event;
+    ASSERT_TRUE(farewell);
+    EXPECT_EQ(farewell->farewell, Farewell::None);
 }
 
 TEST(RealSockets, ATakenPortAndAFullMatchAreReported) {

@@ -40,12 +40,15 @@ const char* Shown(LinkStatus status) {
         case LinkStatus::Idle: return "idle";
         case LinkStatus::Waiting: return "waiting";
         case LinkStatus::WaitingAfterNotUnderstood: return "waiting, after a game that cannot be understood";
+        case LinkStatus::WaitingAfterJoinerSilent: return "waiting, after sending away a joiner who fell silent";
+        case LinkStatus::WaitingAfterCallerLost: return "waiting, after losing the connection to a caller";
         case LinkStatus::Connecting: return "calling";
         case LinkStatus::Connected: return "connected";
         case LinkStatus::PortTaken: return "port taken";
         case LinkStatus::Unreachable: return "nobody answers";
         case LinkStatus::Refused: return "refused";
         case LinkStatus::HostLeft: return "the host has gone";
+        case LinkStatus::HostSilent: return "the host's game has not answered";
         case LinkStatus::NotUnderstood: return "the other game cannot be understood";
     }
     return "?";
@@ -182,30 +185,34 @@ TEST(StrangeCallers, ManyFromOneMachineKeepNoHonestJoinerOut) {
     EXPECT_TRUE(meeting.haveStarted);
 }
 
-// The joiner calls a program that speaks the transport and not the game.
-TEST(StrangeHosts, AreLeftWithTheWordThatTheyCannotBeUnderstood) {
+// The joiner calls a program that speaks the transport and not the game. Silence is told as silence, and only what
+// cannot be read as another version.
+TEST(StrangeHosts, AreLeftWithTheWordOfWhatCameFromThem) {
     const struct {
         std::string_view name;
         std::string words;
         SteadyClock::duration mostWait;
-    } hosts[] = {{"says nothing", "", 5500ms}, {"speaks nonsense", kNonsense, 500ms}};
-    for (const auto& [name, words, mostWait] : hosts) {
+        LinkStatus joinerShows;
+        Farewell sentAwayWith;
+    } hosts[] = {{"says nothing", "", 15500ms, LinkStatus::HostSilent, Farewell::None},
+                 {"speaks nonsense", kNonsense, 500ms, LinkStatus::NotUnderstood, Farewell::NotUnderstood}};
+    for (const auto& [name, words, mostWait, joinerShows, sentAwayWith] : hosts) {
         SCOPED_TRACE(name);
-        const Stranger stranger(Role::Hosts, kPort + 100, words, 20s);
+        const Stranger stranger(Role::Hosts, kPort + 100, words, 25s);
         Peer joiner({.realSockets = true});
         joiner.net.EnterLobby(1);
         joiner.net.Join("127.0.0.1", stranger.Port());
         const auto asked = SteadyClock::now();
-        PlayInRealTime({&joiner}, 10s, [&] { return !joiner.net.IsClient(); });
+        PlayInRealTime({&joiner}, 20s, [&] { return !joiner.net.IsClient(); });
         const auto wait = SteadyClock::now() - asked;
         // Until its farewell has come.
         PlayInRealTime({&joiner}, 2s, [&] { return !stranger.Farewells().empty(); });
 
         fmt::print("A host who {}: the joiner saw \"{}\" after {:.0f} ms\n", name, Shown(joiner.net.Status()),
                    Milliseconds(wait));
-        EXPECT_EQ(joiner.net.Status(), LinkStatus::NotUnderstood);
+        EXPECT_EQ(joiner.net.Status(), joinerShows);
         EXPECT_LT(wait, mostWait);
-        EXPECT_EQ(stranger.Farewells(), std::vector{Farewell::NotUnderstood});
+        EXPECT_EQ(stranger.Farewells(), std::vector{sentAwayWith});
     }
 }
 

@@ -69,7 +69,7 @@ void SlowLink::Carry(const std::stop_token& stop) const {
             const auto length = ::recvfrom(side.fd, buffer.data(), buffer.size(), 0,
                                            isFromTheJoiner ? reinterpret_cast<sockaddr*>(&joiner) : nullptr,
                                            isFromTheJoiner ? &size : nullptr);
-            if (length >= 0) {
+            if (length >= 0 && !isCut_) {
                 onTheWay.push_back(
                     {Clock::now() + eachWay_, isFromTheJoiner, buffer.substr(0, static_cast<std::size_t>(length))});
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -7,7 +8,8 @@
 namespace tl {
 
 // A long way between a joiner and the host, on the loopback: what either sends reaches the other only after the delay.
-// The joiner calls at Port(), and the host takes the link for the joiner.
+// The joiner calls at Port(), and the host takes the link for the joiner. Once cut, it carries nothing more, as if
+// the host's machine had been switched off.
 class SlowLink {
 public:
     SlowLink(std::uint16_t hostPort, std::chrono::milliseconds eachWay);
@@ -16,6 +18,7 @@ public:
     SlowLink& operator=(const SlowLink&) = delete;
 
     std::uint16_t Port() const { return port_; }
+    void Cut() { isCut_ = true; }
 
 private:
     void Carry(const std::stop_token& stop) const;
@@ -25,6 +28,7 @@ private:
     int joinerSide_;
     int hostSide_;
     std::uint16_t port_ = 0;
+    std::atomic<bool> isCut_ = false;
     std::jthread carrier_;
 };
 

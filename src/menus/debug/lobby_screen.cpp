@@ -50,12 +50,15 @@ std::string_view PhraseFor(LinkStatus status) {
         case LinkStatus::Idle: break;
         case LinkStatus::Waiting: return "lobby_waiting";
         case LinkStatus::WaitingAfterNotUnderstood: return "lobby_not_understood";
+        case LinkStatus::WaitingAfterJoinerSilent: return "lobby_joiner_silent";
+        case LinkStatus::WaitingAfterCallerLost: return "lobby_caller_lost";
         case LinkStatus::Connecting: return "lobby_connecting";
         case LinkStatus::Connected: return "lobby_connected";
         case LinkStatus::PortTaken: return "lobby_port_taken";
         case LinkStatus::Unreachable: return "lobby_unreachable";
         case LinkStatus::Refused: return "lobby_refused";
         case LinkStatus::HostLeft: return "lobby_host_left";
+        case LinkStatus::HostSilent: return "lobby_host_silent";
         case LinkStatus::NotUnderstood: return "lobby_not_understood";
     }
     return "lobby_idle";
@@ -147,9 +150,18 @@ std::optional<std::uint16_t> LobbyScreen::Port() const {
 
 std::string LobbyScreen::StatusText() const {
     if (!Port()) return stage_.Phrase("lobby_bad_port");
-    std::string text = stage_.Phrase(PhraseFor(net_.Status()));
-    // The host goes on waiting, and its player learns why the last caller was not seated.
-    if (net_.Status() == LinkStatus::WaitingAfterNotUnderstood) text += " " + stage_.Phrase("lobby_waiting");
+    const LinkStatus status = net_.Status();
+    std::string_view phrase = PhraseFor(status);
+    // The start is promised only once nothing more is awaited from the other side.
+    if (status == LinkStatus::Connected && !net_.MatchStartsInAMoment()) {
+        phrase = net_.IsHost() ? "lobby_joined" : "lobby_awaiting_host";
+    }
+    std::string text = stage_.Phrase(phrase);
+    // The host goes on waiting, and its player learns what became of the last caller.
+    const bool isWaitingAfterACaller = status == LinkStatus::WaitingAfterNotUnderstood ||
+                                       status == LinkStatus::WaitingAfterJoinerSilent ||
+                                       status == LinkStatus::WaitingAfterCallerLost;
+    if (isWaitingAfterACaller) text += " " + stage_.Phrase("lobby_waiting");
     return text;
 }
 

@@ -47,6 +47,9 @@ public:
     bool IsHost() const { return link_.IsHost(); }
     bool IsClient() const { return link_.IsClient(); }
     bool NetGameHasStarted() const { return session_.netGameHasStarted; }
+    // Connected, with nothing left to wait for from the other side but the host's word to start, which follows
+    // within seconds.
+    bool MatchStartsInAMoment() const;
     // How long the match has stood at a turn for want of the other player's, in whole seconds of real time, once
     // that is long enough to tell the player.
     std::optional<int> SecondsWaitingForTheOtherPlayer() const;
@@ -75,6 +78,7 @@ private:
         std::optional<int> myPlayerNetid;
         GameSettings agreedSettings;
         float autoStartTimer = 0;
+        std::int64_t readinessEchoedAt = 0;  // the clock's, when the client's readiness first came back
         bool netGameHasStarted = false;
 
         std::optional<PlayersTurn> turnUnderway;         // ours, until the host has broadcast it
@@ -105,6 +109,7 @@ private:
     Message Greeting() const override;
     bool IsInTheLobby() const override { return !session_.netGameHasStarted; }
     bool HasTheHostsSettings() const override { return session_.myPlayerNetid.has_value(); }
+    int StepAwaited() const override;
     void OnPeerJoined() override;
     void OnPeerLeft(Farewell farewell) override;
     void Run(const Message& message) override;

@@ -1,12 +1,16 @@
 #include "content/manage_content.h"
 #include "core/general.h"
 #include "net/lockstep/net.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 
 namespace tl {
 namespace {
 
 constexpr float kAutoStartSeconds = 2;
+// When the client may no longer count on the host's readiness coming in a moment, in microseconds after the host
+// echoed the client's: the host's two seconds, and as long again for a slow frame or a long way.
+constexpr std::int64_t kHostsReadinessIsDue = 4'000'000;
 
 }  // namespace
 
@@ -104,6 +108,27 @@ void Net::ReceiveSettingsConfirmation(const Message& message) {
     if (!IsPlayerSettingsSynced(kClientNetId)) SetPlayerSettingsSynced(kClientNetId);
 }
 
+// On the host: its client's readiness, and its answer to settings that have changed since it was seated; once it has
+// both, the next step is the host's own readiness. On the client: the host's settings, the echo of its own readiness
+// and then the host's readiness, which starts the match.
+int Net::StepAwaited() const {
+    const PlayerNet& client = PlayerWith(kClientNetId);
+    if (link_.IsHost()) {
+        if (client.isReadyToStart && client.settingsSynced) return PeerLink::kNothingAwaited;
+        return (client.isReadyToStart ? 2 : 0) + (client.settingsSynced ? 1 : 0);
+    }
+    if (!session_.myPlayerNetid) return 0;
+    return client.isReadyToStart ? 2 : 1;
+}
+
+bool Net::MatchStartsInAMoment() const {
+    if (link_.Status() != LinkStatus::Connected || session_.netGameHasStarted) return false;
+    const PlayerNet& client = PlayerWith(kClientNetId);
+    const bool isOverdue =
+        link_.IsClient() && clock_.Microseconds() - session_.readinessEchoedAt > kHostsReadinessIsDue;
+    return client.isReadyToStart && client.settingsSynced && !isOverdue;
+}
+
 bool Net::IsPlayerReadyToStart(int netId) const {
     return PlayerWith(netId).isReadyToStart;
 }
@@ -149,6 +174,7 @@ void Net::ReceiveReadyToStart(const Message& message) {
     if (isOurEcho && raceId != general_.selectedRace->id) return Drop(message, "it is not what we sent");
 
     if (!session_.netGameHasStarted) general_.otherPlayerSelectedRaceIds[SlotOf(message.netId)] = raceId;
+    if (isOurEcho && !IsPlayerReadyToStart(kClientNetId)) session_.readinessEchoedAt = clock_.Microseconds();
     SetPlayerReadyToStart(message.netId);
     if (isOurEcho) Confirm(Call::CmdSendReadyToStartConfirmation, kClientNetId);
 }

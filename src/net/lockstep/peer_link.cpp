@@ -9,6 +9,9 @@
 namespace tl {
 namespace {
 
+// A frame that takes longer has stood still, and what came meanwhile still waits to be read.
+constexpr std::int64_t kLongestFrameListening = 250'000;
+
 // What a joiner says in the lobby, and so what earns a caller the seat. A turn is no answer to the host's settings.
 bool IsALobbyCall(Call call) {
     return call == Call::CmdSendNewSettingsConfirmation || call == Call::CmdSetPlayerReadyToStart ||
@@ -48,6 +51,8 @@ void PeerLink::Stop(Farewell farewell, LinkStatus status) {
 
 void PeerLink::Update() {
     using Kind = TransportEvent::Kind;
+    const std::int64_t now = clock_.Microseconds();
+    const std::int64_t listened = std::min(now - std::exchange(lastUpdateAt_, now), kLongestFrameListening);
     for (int handled = 0; handled < kMostEventsInAFrame; ++handled) {
         const std::optional<TransportEvent> event = transport_.Poll();
         if (!event) break;
@@ -64,16 +69,19 @@ void PeerLink::Update() {
             if (event->kind != Kind::Disconnected) continue;
             callers_.erase(caller);
             if (event->farewell == Farewell::NotUnderstood) TellOfAnotherVersion(true);
+            if (event->farewell == Farewell::None) status_ = LinkStatus::WaitingAfterCallerLost;
         }
     }
     SendAwayTheSilent();
+    ExpectTheNextStep(listened);
 }
 
 // The client is the host's as soon as it connects: what it waits for is the host's settings.
 void PeerLink::Admit(ConnectionId connection) {
     if (!IsHost()) {
         peer_ = connection;
-        connectedAt_ = clock_.Microseconds();
+        hasHeardFromTheHost_ = false;
+        ListenForTheNextStep();
         status_ = LinkStatus::Connected;
         handler_.OnPeerJoined();
         return;
@@ -110,6 +118,7 @@ void PeerLink::Seat(ConnectionId caller) {
     }
     callers_.clear();
     peer_ = caller;
+    ListenForTheNextStep();
     status_ = LinkStatus::Connected;
     handler_.OnPeerJoined();
 }
@@ -119,7 +128,7 @@ void PeerLink::Part(Farewell farewell) {
     refusals_.Close();
     if (IsHost()) {
         peer_.reset();
-        status_ = LinkStatus::Waiting;
+        status_ = farewell == Farewell::None ? LinkStatus::WaitingAfterCallerLost : LinkStatus::Waiting;
         if (farewell == Farewell::NotUnderstood) TellOfAnotherVersion(true);
     } else {
         Stop(Farewell::Left);
@@ -151,6 +160,7 @@ void PeerLink::Send(const Message& message) {
 }
 
 void PeerLink::Receive(std::string_view bytes) {
+    if (IsClient()) hasHeardFromTheHost_ = true;
     const std::optional<Message> message = ReadMessage(bytes);
     if (!message) {
         if (handler_.IsInTheLobby()) return PartWithTheUnreadable(peer_.value_or(ConnectionId{}), bytes.size());
@@ -192,7 +202,7 @@ void PeerLink::TellOfAnotherVersion(bool theyCannotReadUs) {
 }
 
 // A caller that ends the transport's handshake and says nothing would otherwise hold the seat for as long as it
-// lives. It is told only that nothing was heard. A host that says nothing lawful cannot be this game's.
+// lives. It is told only that nothing was heard.
 void PeerLink::SendAwayTheSilent() {
     const std::int64_t now = clock_.Microseconds();
     std::erase_if(callers_, [this, now](const Caller& caller) {
@@ -201,11 +211,38 @@ void PeerLink::SendAwayTheSilent() {
         transport_.Disconnect(caller.connection, Farewell::None);
         return true;
     });
-    const bool isWaitingForTheHost = IsClient() && status_ == LinkStatus::Connected && !handler_.HasTheHostsSettings();
-    if (isWaitingForTheHost && now - connectedAt_ >= kPatienceForALawfulWord) {
-        log_.Warning("Nothing lawful has come from the host since it answered");
-        LeaveAsNotUnderstood();
+}
+
+void PeerLink::ListenForTheNextStep() {
+    awaited_ = kNothingAwaited;
+    awaitedFor_ = 0;
+}
+
+// After the seat, the lobby's conversation would otherwise wait for ever on a side that keeps the connection alive
+// and says no more. Only the time in which this side listened counts: a frame that stands still has yet to read what
+// came meanwhile, and the transport keeps the connection alive by itself.
+void PeerLink::ExpectTheNextStep(std::int64_t listened) {
+    if (!peer_ || !handler_.IsInTheLobby()) return;
+    const int awaited = handler_.StepAwaited();
+    awaitedFor_ = std::exchange(awaited_, awaited) == awaited ? awaitedFor_ + listened : 0;
+    if (awaited != kNothingAwaited && awaitedFor_ >= kPatienceForTheNextStep) LetGoOfTheSilent();
+}
+
+// The other side is told that nothing was heard. A host that has said nothing lawful but something readable may be
+// a game of another version; one that has said nothing at all, or has greeted and fallen silent, is silent.
+void PeerLink::LetGoOfTheSilent() {
+    log_.Warning("Nothing of the lobby's next step has come from the other player for {} s",
+                 kPatienceForTheNextStep / 1'000'000);
+    if (IsClient()) {
+        if (hasHeardFromTheHost_ && !handler_.HasTheHostsSettings()) return LeaveAsNotUnderstood();
+        Stop(Farewell::None, LinkStatus::HostSilent);
+        return handler_.OnPeerLeft(Farewell::None);
     }
+    transport_.Disconnect(*peer_, Farewell::None);
+    peer_.reset();
+    refusals_.Close();
+    status_ = LinkStatus::WaitingAfterJoinerSilent;
+    handler_.OnPeerLeft(Farewell::None);
 }
 
 std::optional<std::string> PeerLink::ObjectionTo(const Message& message) const {

@@ -22,6 +22,8 @@ enum class LinkStatus {
     Idle,
     Waiting,                    // hosting, with nobody there yet
     WaitingAfterNotUnderstood,  // and the last to call was a game that could not be understood
+    WaitingAfterJoinerSilent,   // and the last to join was sent away, having fallen silent before the match
+    WaitingAfterCallerLost,     // and the connection to the last to call was lost
     Connecting,
     Connected,
     // Idle too, after a disappointment:
@@ -29,6 +31,7 @@ enum class LinkStatus {
     Unreachable,
     Refused,
     HostLeft,
+    HostSilent,     // the host's game did not take the lobby's next step in time
     NotUnderstood,  // the other side may be a game of another version
 };
 
@@ -51,6 +54,9 @@ public:
         virtual bool IsInTheLobby() const = 0;
         // On the client: whether lawful settings have come from the host.
         virtual bool HasTheHostsSettings() const = 0;
+        // Which step of the lobby's conversation this side waits for the other to take, as a number that changes
+        // with each step taken, or kNothingAwaited while the next step is this side's own.
+        virtual int StepAwaited() const = 0;
         virtual void OnPeerJoined() = 0;
         virtual void OnPeerLeft(Farewell farewell) = 0;
         virtual void Run(const Message& message) = 0;
@@ -61,9 +67,15 @@ public:
 
     // A lawful peer sends a few in a frame. The rest of a flood waits, in order, for the frames after.
     static constexpr int kMostEventsInAFrame = 64;
-    // How long a connection may go without a lawful word from the other side, in microseconds of real time. Either
-    // side speaks at once: the host greets each caller, and a joiner answers the settings.
+    // How long a caller may go without a lawful word, in microseconds of real time. The host greets each caller,
+    // and a joiner answers at once.
     static constexpr std::int64_t kPatienceForALawfulWord = 5'000'000;
+    // How long either side waits for the other's next step in the lobby, from the seat on (on the client, from the
+    // connection on), in microseconds of real time in which it was listening. Longer than the transport gives a
+    // machine that has gone, so that such a one is told as gone; and long enough for a host whose frame stands still
+    // for some seconds while the greeting waits for it.
+    static constexpr std::int64_t kPatienceForTheNextStep = 15'000'000;
+    static constexpr int kNothingAwaited = -1;
 
     PeerLink(MessageTransport& transport, Handler& handler, const Clock& clock, Log& log);
     ~PeerLink();
@@ -101,6 +113,9 @@ private:
     void LeaveAsNotUnderstood();
     void TellOfAnotherVersion(bool theyCannotReadUs);
     void SendAwayTheSilent();
+    void ListenForTheNextStep();
+    void ExpectTheNextStep(std::int64_t listened);
+    void LetGoOfTheSilent();
     std::optional<std::string> ObjectionTo(const Message& message) const;
     bool IsInItsOwnName(const Message& message) const;
 
@@ -112,8 +127,11 @@ private:
     Role role_ = Role::None;
     LinkStatus status_ = LinkStatus::Idle;
     std::optional<ConnectionId> peer_;
-    std::vector<Caller> callers_;   // the host's, while the seat is free
-    std::int64_t connectedAt_ = 0;  // the client's
+    std::vector<Caller> callers_;  // the host's, while the seat is free
+    std::int64_t lastUpdateAt_ = 0;
+    int awaited_ = kNothingAwaited;     // the step that the other side owed at the last look
+    std::int64_t awaitedFor_ = 0;       // how long this side has listened for it
+    bool hasHeardFromTheHost_ = false;  // the client's: anything at all, lawful or not
 };
 
 }  // namespace tl

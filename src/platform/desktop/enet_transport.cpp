@@ -25,9 +25,11 @@ constexpr std::size_t kChannelCount = 1;
 constexpr enet_uint8 kChannel = 0;
 constexpr std::size_t kLargestMessage = 128 * 1024;
 
-// How long the other machine may stay silent, in milliseconds.
+// How long the other machine may stay silent, in milliseconds. The reading thread answers for a frame that is held
+// up, so only a machine that has gone runs out of it: ENet gives up at the first resend past it, about 11 s after
+// the last word on the loopback, sooner than the lobby's patience for the next step.
 constexpr enet_uint32 kPatienceForAnAnswer = 5000;
-constexpr enet_uint32 kPatienceOnceConnected = 30000;
+constexpr enet_uint32 kPatienceOnceConnected = 10000;
 
 // How long the reading thread rests when nothing comes in, in milliseconds, so that resends and pings keep time.
 constexpr int kLongestRest = 5;

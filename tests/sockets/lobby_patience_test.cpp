@@ -1,0 +1,156 @@
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/peers.h"
+#include "sockets/slow_link.h"
+
+namespace tl {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+const char* Shown(const Net& net) {
+    if (net.NetGameHasStarted()) return "in the match";
+    switch (net.Status()) {
+        case LinkStatus::Idle: return "idle";
+        case LinkStatus::Waiting: return "waiting";
+        case LinkStatus::WaitingAfterNotUnderstood: return "waiting, after a game that cannot be understood";
+        case LinkStatus::WaitingAfterJoinerSilent: return "waiting, after sending away a joiner who fell silent";
+        case LinkStatus::WaitingAfterCallerLost: return "waiting, after losing the connection to a caller";
+        case LinkStatus::Connecting: return "calling";
+        case LinkStatus::Connected: return net.MatchStartsInAMoment() ? "the match starts in a moment" : "connected";
+        case LinkStatus::PortTaken: return "port taken";
+        case LinkStatus::Unreachable: return "nobody answers";
+        case LinkStatus::Refused: return "refused";
+        case LinkStatus::HostLeft: return "the host has gone";
+        case LinkStatus::HostSilent: return "the host's game has not answered";
+        case LinkStatus::NotUnderstood: return "the other game cannot be understood";
+    }
+    return "?";
+}
+
+// What one player was shown, and from when on.
+class Timeline {
+public:
+    explicit Timeline(const Net& net) : net_(net) {}
+
+    void Look(SteadyClock::time_point start) {
+        const std::string shown = Shown(net_);
+        if (shown == Last()) return;
+        shown_.push_back(shown);
+        at_.push_back(std::chrono::duration<double>(SteadyClock::now() - start).count());
+    }
+    std::string Last() const { return shown_.empty() ? "" : shown_.back(); }
+    double LastSince() const { return at_.empty() ? 0 : at_.back(); }
+    bool EverShowed(std::string_view shown) const { return std::ranges::find(shown_, shown) != shown_.end(); }
+    std::string Told() const {
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < shown_.size(); ++i)
+            lines.push_back(fmt::format("{:.1f} s \"{}\"", at_[i], shown_[i]));
+        return fmt::format("{}", fmt::join(lines, ", "));
+    }
+
+private:
+    const Net& net_;
+    std::vector<std::string> shown_;
+    std::vector<double> at_;
+};
+
+// Frames at the rate that the game draws them, for the peers given, until the time is up or the condition holds.
+bool PlayInRealTime(const std::vector<Peer*>& peers, SteadyClock::duration lasting,
+                    const std::function<bool()>& isDone) {
+    constexpr auto kFrameTime = 16ms;
+    const auto start = SteadyClock::now();
+    for (auto frameStart = start; frameStart - start < lasting && !isDone(); frameStart += kFrameTime) {
+        std::this_thread::sleep_until(frameStart);
+        for (Peer* peer : peers) peer->Frame();
+    }
+    return isDone();
+}
+
+constexpr const char* kNotUnderstood = "the other game cannot be understood";
+
+// The host's frame stands still for a while as the joiner calls (a slow machine, a long load), while its transport's
+// thread goes on and ends the connection's handshake at once. The joiner waits for the host's word: a host that is
+// slow for a moment seats its joiner, and one that is slow for long is told as silent, never as another version.
+TEST(SlowHosts, AreWaitedForAndNeverTakenForAnotherVersion) {
+    const struct {
+        int seconds;
+        bool mustStart;
+    } holds[] = {{2, true}, {6, true}, {20, false}};
+    for (const auto& [seconds, mustStart] : holds) {
+        SCOPED_TRACE(fmt::format("held up {} s", seconds));
+        Peers peers({.realSockets = true}, {.realSockets = true});
+        peers.EnterLobby();
+        peers.Host();
+        Timeline host(peers.host.net);
+        Timeline joiner(peers.client.net);
+        const auto start = SteadyClock::now();
+        const auto look = [&] {
+            host.Look(start);
+            joiner.Look(start);
+        };
+        peers.client.net.Join("127.0.0.1", peers.port);
+        look();
+        PlayInRealTime({&peers.client}, std::chrono::seconds(seconds), [&] {
+            look();
+            return false;
+        });
+        // The host's clock has gone on meanwhile.
+        peers.host.machine.clock.Advance(seconds * 1'000'000LL);
+        const auto hasEnded = [&] {
+            look();
+            return (peers.host.net.NetGameHasStarted() && peers.client.net.NetGameHasStarted()) ||
+                   !peers.client.net.IsClient();
+        };
+        PlayInRealTime({&peers.host, &peers.client}, 20s, hasEnded);
+        // Until the host has heard of a joiner who left.
+        PlayInRealTime({&peers.host}, 1s, [&] {
+            look();
+            return false;
+        });
+
+        fmt::print("A host held up {} s: the joiner saw {}; the host saw {}\n", seconds, joiner.Told(), host.Told());
+        EXPECT_EQ(peers.client.net.NetGameHasStarted(), mustStart);
+        EXPECT_EQ(peers.host.net.NetGameHasStarted(), mustStart);
+        EXPECT_FALSE(joiner.EverShowed(kNotUnderstood));
+        EXPECT_FALSE(host.EverShowed("waiting, after a game that cannot be understood"));
+        EXPECT_FALSE(peers.host.NetLogMentions("another version") || peers.client.NetLogMentions("another version"));
+        if (mustStart) continue;
+        EXPECT_EQ(peers.client.net.Status(), LinkStatus::HostSilent);
+        EXPECT_EQ(peers.host.net.Status(), LinkStatus::WaitingAfterCallerLost);
+    }
+}
+
+// The host's machine is switched off once the joiner has its seat, before the match starts: nothing says goodbye.
+TEST(GoneHosts, AreToldToTheirJoinersWithinFifteenSeconds) {
+    Peers peers({.realSockets = true}, {.realSockets = true});
+    peers.EnterLobby();
+    peers.Host();
+    SlowLink link(peers.port, 0ms);
+    peers.client.net.Join("127.0.0.1", link.Port());
+    ASSERT_TRUE(PlayInRealTime({&peers.host, &peers.client}, 5s, [&] { return peers.ClientHasItsSeat(); }));
+    link.Cut();
+
+    Timeline joiner(peers.client.net);
+    const auto start = SteadyClock::now();
+    PlayInRealTime({&peers.client}, 45s, [&] {
+        joiner.Look(start);
+        return !peers.client.net.IsClient();
+    });
+    fmt::print("A host gone after the seat: the joiner saw {}\n", joiner.Told());
+    EXPECT_EQ(peers.client.net.Status(), LinkStatus::HostLeft);
+    EXPECT_LT(joiner.LastSince(), 15);
+    EXPECT_FALSE(peers.client.net.NetGameHasStarted());
+}
+
+}  // namespace
+}  // namespace tl
