@@ -64,7 +64,7 @@ private:
     std::optional<std::size_t> size_;  // of the file, once known; the writer's, like the next
     bool endsCutShort_ = false;        // its last line has no end
     bool hasWarned_ = false;
-    std::size_t letGo_ = 0;           // lines that waited too long, over the run
+    std::size_t letGo_ = 0;           // lines that waited too long and have not been told of
     std::size_t takingsAtLetGo_ = 0;  // the writer's takings when the last was let go
     bool hasToldLetGo_ = false;
     Handover handover_;
