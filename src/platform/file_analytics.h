@@ -23,8 +23,9 @@ public:
     static constexpr std::string_view kFormerFile = "analytics.old.jsonl";
     static constexpr std::size_t kLargestFile = 256 * 1024;
     // What may wait for a disk that does not answer: no more than the two files keep. The oldest lines beyond it are
-    // let go, as a full file would have passed them on. With the lines that the writer is still appending, a disk
-    // that hangs keeps 1.6 MB of the heap at most, measured with the events of bought units.
+    // let go, as a full file would have passed them on. With as many lines again that the writer is still appending,
+    // and the room that each line's text keeps beyond it, a disk that hangs keeps 1.9 MB of the heap at most with the
+    // events of bought units, as the benchmark of saves measures.
     static constexpr std::size_t kMostWaiting = 2 * kLargestFile;
 
     FileAnalytics(Files& dataFolder, const Clock& clock, Log& log, Worker& writer)
