@@ -341,6 +341,7 @@ TEST_F(FolderOnDisk, EveryEventLetGoIsToldAndNoWaitIsToldTwice) {
     ThreadWorker writer;
     // Each more than may wait.
     const auto stall = [&](FileAnalytics& analytics, int events) {
+        writer.Finish();
         files.Hang();
         analytics.CustomEvent("bought", {});
         files.WaitForAnAppend();
