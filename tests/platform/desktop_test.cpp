@@ -339,7 +339,7 @@ TEST_F(FolderOnDisk, EveryEventLetGoIsToldAndNoWaitIsToldTwice) {
     MemoryLog log;
     const ManualClock clock;
     ThreadWorker writer;
-    // Each more than may wait.
+    // The disk stops answering while more events come than may wait, and then answers them all.
     const auto stall = [&](FileAnalytics& analytics, int events) {
         writer.Finish();
         files.Hang();
