@@ -2,10 +2,15 @@
 // the sizes of the save and of the replay; and what a frame spends when the player changes a setting, and on an
 // analytics event.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <mutex>
 #include <vector>
 
 #include "long_match.h"
@@ -14,6 +19,7 @@
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/thread_worker.h"
 #include "platform/file_analytics.h"
+#include "support/platform/manual_clock.h"
 #include "support/platform/memory_log.h"
 #include "support/saves/saved_match.h"
 #include "support/simulation/test_match.h"
@@ -86,6 +92,24 @@ bool MeasureSettingsSave(const std::string& folderPath) {
     return SettingsStore(folder, device.log).GetInt("sound") == volume && device.log.lines.empty();
 }
 
+constexpr std::string_view kUserId = "0123456789abcdef0123456789abcdef";
+
+AnalyticsFields BoughtUnit() {
+    return {{"user id", std::string(kUserId)},
+            {"difficulty", 1000.0F},
+            {"mapSize", 8},
+            {"leader", 3},
+            {"gameMode", 1},
+            {"thingType", "Swordsman"},
+            {"thingTypeId", 12},
+            {"x", 12345.0F},
+            {"y", -6789.0F},
+            {"levelDurationAtm", 754.0F},
+            {"lastAiNumber", 3},
+            {"lastAiDifficulty", 1000.0F},
+            {"version", "1.3.3"}};
+}
+
 // The frame's share of the event of a bought unit, as a held buy sends them, over enough events that the file is
 // passed on once for a new one; the writer beside the frame is done with each round before the next.
 bool MeasureAnalyticsEvent(const std::string& folderPath) {
@@ -94,25 +118,83 @@ bool MeasureAnalyticsEvent(const std::string& folderPath) {
     DesktopClock clock;
     ThreadWorker writer;
     FileAnalytics analytics(folder, clock, log, writer);
-    analytics.SetUserId("0123456789abcdef0123456789abcdef");
-    const AnalyticsFields fields{{"user id", "0123456789abcdef0123456789abcdef"},
-                                 {"difficulty", 1000.0F},
-                                 {"mapSize", 8},
-                                 {"leader", 3},
-                                 {"gameMode", 1},
-                                 {"thingType", "Swordsman"},
-                                 {"thingTypeId", 12},
-                                 {"x", 12345.0F},
-                                 {"y", -6789.0F},
-                                 {"levelDurationAtm", 754.0F},
-                                 {"lastAiNumber", 3},
-                                 {"lastAiDifficulty", 1000.0F},
-                                 {"version", "1.3.3"}};
+    analytics.SetUserId(kUserId);
+    const AnalyticsFields fields = BoughtUnit();
     const std::vector<double> rounds = RoundMilliseconds(
         1000, [&] { analytics.CustomEvent("thingTrained", fields); }, [&] { writer.Finish(); });
     PrintFigure("analytics_event_ms", rounds[rounds.size() / 2]);
     PrintFigure("analytics_event_worst_ms", rounds.back());
     return folder.Exists(FileAnalytics::kFormerFile) && log.lines.empty();
+}
+
+// A folder whose disk answers only as many appends as it is let.
+class StallingFolder : public FolderFiles {
+public:
+    using FolderFiles::FolderFiles;
+
+    bool Append(std::string_view path, std::string_view bytes) override {
+        {
+            std::unique_lock lock(mutex_);
+            ++begun_;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return answers_ > 0; });
+            --answers_;
+        }
+        return FolderFiles::Append(path, bytes);
+    }
+    void Answer(int appends) {
+        {
+            const std::scoped_lock lock(mutex_);
+            answers_ += appends;
+        }
+        changed_.notify_all();
+    }
+    void WaitUntilBegun(int appends) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return begun_ >= appends; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int answers_ = 0;
+    int begun_ = 0;
+};
+
+std::size_t HeapBytes() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// The heap that the events of bought units hold at most while the disk stalls: the writer stuck in the first append
+// of as many lines as may wait, and as many again waiting behind it.
+bool MeasureAnalyticsOnAStalledDisk(const std::string& folderPath) {
+    MemoryLog log;
+    StallingFolder folder(folderPath, log);
+    const ManualClock clock;
+    ThreadWorker writer;
+    const AnalyticsFields fields = BoughtUnit();
+    const std::size_t before = HeapBytes();
+    std::size_t most = 0;
+    {
+        FileAnalytics analytics(folder, clock, log, writer);
+        analytics.SetUserId(kUserId);
+        const auto fill = [&] {
+            for (std::size_t bytes = 0; bytes < 2 * FileAnalytics::kMostWaiting; bytes += 300) {
+                analytics.CustomEvent("thingTrained", fields);
+            }
+            most = std::max(most, HeapBytes() - before);
+        };
+        analytics.CustomEvent("thingTrained", fields);
+        folder.WaitUntilBegun(1);
+        fill();
+        folder.Answer(1);
+        folder.WaitUntilBegun(2);
+        fill();
+        folder.Answer(std::numeric_limits<int>::max() / 2);
+    }
+    PrintFigure("analytics_stalled_heap_kb", static_cast<double>(most) / 1024);
+    return log.Mentions("Let go of");
 }
 
 // A folder of its own beside the player's data, on the disk that holds the player's settings.
@@ -142,5 +224,10 @@ int main() {
     if (analyticsFolder.empty()) return 1;
     const bool analyticsWorked = tl::MeasureAnalyticsEvent(analyticsFolder);
     std::filesystem::remove_all(analyticsFolder);
-    return worked && settingsWorked && analyticsWorked ? 0 : 1;
+
+    const std::string stalledFolder = tl::ScratchFolderBesideTheData();
+    if (stalledFolder.empty()) return 1;
+    const bool stalledWorked = tl::MeasureAnalyticsOnAStalledDisk(stalledFolder);
+    std::filesystem::remove_all(stalledFolder);
+    return worked && settingsWorked && analyticsWorked && stalledWorked ? 0 : 1;
 }

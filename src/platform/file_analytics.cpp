@@ -122,9 +122,14 @@ void FileAnalytics::HearFromWriter(bool isClosing) {
         hasTakenSinceLetGo |= handover_.takings != takingsAtLetGo_;
     }
     if (hasFailed && !std::exchange(hasWarned_, true)) log_.Warning("Could not write to {}", kFile);
-    // Once the writer has taken what came after them, no more of that wait is let go.
-    if (letGo_ > 0 && hasTakenSinceLetGo && !std::exchange(hasToldLetGo_, true)) {
-        log_.Warning("Let go of the {} oldest events, which waited for {} longer than it keeps them", letGo_, kFile);
+    // Once the writer has taken what came after them, no more of that wait is let go, and it is told. What a later wait
+    // lets go is told as the game closes, so that no more than two lines tell of it however often the disk stalls.
+    if (letGo_ > 0 && (isClosing || (hasTakenSinceLetGo && !hasToldLetGo_))) {
+        const std::string events = std::exchange(hasToldLetGo_, true)
+                                       ? fmt::format("{} more of the oldest events", letGo_)
+                                       : fmt::format("the {} oldest events", letGo_);
+        log_.Warning("Let go of {}, which waited for {} longer than it keeps them", events, kFile);
+        letGo_ = 0;
     }
 }
 

@@ -23,8 +23,9 @@ public:
     static constexpr std::string_view kFormerFile = "analytics.old.jsonl";
     static constexpr std::size_t kLargestFile = 256 * 1024;
     // What may wait for a disk that does not answer: no more than the two files keep. The oldest lines beyond it are
-    // let go, as a full file would have passed them on. With the lines that the writer is still appending, a disk
-    // that hangs keeps 1.6 MB of the heap at most, measured with the events of bought units.
+    // let go, as a full file would have passed them on. With as many lines again that the writer is still appending,
+    // and the room that each line's text keeps beyond it, a disk that hangs keeps 1.9 MB of the heap at most with the
+    // events of bought units, as the benchmark of saves measures.
     static constexpr std::size_t kMostWaiting = 2 * kLargestFile;
 
     FileAnalytics(Files& dataFolder, const Clock& clock, Log& log, Worker& writer)
@@ -64,7 +65,7 @@ private:
     std::optional<std::size_t> size_;  // of the file, once known; the writer's, like the next
     bool endsCutShort_ = false;        // its last line has no end
     bool hasWarned_ = false;
-    std::size_t letGo_ = 0;           // lines that waited too long, over the run
+    std::size_t letGo_ = 0;           // lines that waited too long and have not been told of
     std::size_t takingsAtLetGo_ = 0;  // the writer's takings when the last was let go
     bool hasToldLetGo_ = false;
     Handover handover_;

@@ -267,10 +267,12 @@ public:
     void Hang() {
         const std::scoped_lock lock(mutex_);
         isHanging_ = true;
+        appendsBeforeHang_ = appended_.size();
     }
+    // One that has begun since the disk stopped answering.
     void WaitForAnAppend() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !appended_.empty(); });
+        changed_.wait(lock, [this] { return appended_.size() > appendsBeforeHang_; });
     }
     void Answer() {
         {
@@ -290,6 +292,7 @@ private:
     std::condition_variable changed_;
     bool isHanging_ = false;
     std::vector<std::size_t> appended_;
+    std::size_t appendsBeforeHang_ = 0;
 };
 
 TEST_F(FolderOnDisk, EventsThatWaitForADiskThatHangsAreNoMoreThanTheFilesKeepAndClosingWritesOnlyThose) {
@@ -328,6 +331,43 @@ TEST_F(FolderOnDisk, EventsThatWaitForADiskThatHangsAreNoMoreThanTheFilesKeepAnd
     EXPECT_THAT(log.lines, ElementsAre(fmt::format("Let go of the {} oldest events, which waited for analytics.jsonl "
                                                    "longer than it keeps them",
                                                    kEvents - 1 - kept)));
+}
+
+// The first wait that lets events go is told once the disk answers again; what later waits let go, as the game closes.
+TEST_F(FolderOnDisk, EveryEventLetGoIsToldAndNoWaitIsToldTwice) {
+    HangingFolder files(scratch);
+    MemoryLog log;
+    const ManualClock clock;
+    ThreadWorker writer;
+    // The disk stops answering while more events come than may wait, and then answers them all.
+    const auto stall = [&](FileAnalytics& analytics, int events) {
+        writer.Finish();
+        files.Hang();
+        analytics.CustomEvent("bought", {});
+        files.WaitForAnAppend();
+        for (int n = 0; n < events; ++n) analytics.CustomEvent("bought", {});
+        files.Answer();
+        writer.Finish();
+    };
+    const auto letGo = [&](std::size_t told) {
+        const std::regex count(R"(Let go of (the )?(\d+) )");
+        std::smatch match;
+        return told < log.lines.size() && std::regex_search(log.lines[told], match, count) ? std::stoi(match[2]) : 0;
+    };
+    {
+        FileAnalytics analytics(files, clock, log, writer);
+        stall(analytics, 20'000);
+        analytics.CustomEvent("bought", {});
+        ASSERT_EQ(log.lines.size(), 1U);
+        stall(analytics, 20'000);
+        stall(analytics, 20'000);
+        analytics.CustomEvent("bought", {});
+        EXPECT_EQ(log.lines.size(), 1U) << "told again only as the game closes";
+    }
+    ASSERT_EQ(log.lines.size(), 2U);
+    EXPECT_THAT(log.lines[1], HasSubstr("more of the oldest"));
+    EXPECT_GT(letGo(0), 0);
+    EXPECT_EQ(letGo(1), 2 * letGo(0)) << "both later waits, each as the first";
 }
 
 TEST(DesktopWorker, DoesItsJobsInTurnOnAThreadOfItsOwnAndEachBeforeItEnds) {
