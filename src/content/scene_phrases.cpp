@@ -129,6 +129,8 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"lobby_port_taken", "This port cannot be used. Try another one."},
     {"lobby_unreachable", "Nobody answers at that address and port."},
     {"lobby_refused", "The host refused: its match has no free seat."},
+    {"lobby_crowded",
+     "The host turns away calls from this machine for now: too many have come from it. Try again in a moment."},
     {"lobby_host_left", "The host has gone."},
     {"lobby_not_understood", "The other game cannot be understood. It may be another version of this one."},
     {"lobby_seed", "Seed"},

@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/desktop/enet_transport.h"
+#include "sockets/raw_caller.h"
 
 namespace tl {
 namespace {
@@ -301,6 +303,60 @@ TEST(Inbox, HoldsNoMoreThanAMegabyteOrSoForAFrameThatIsHeldUp) {
     }
     ASSERT_EQ(order.size(), std::size_t{kMessages});
     for (int i = 0; i < kMessages; ++i) EXPECT_EQ(order[i], i);
+}
+
+// All that this process has taken from the heap, large blocks included.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+double Mebibytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+// Callers end the handshake and send the first piece of each of 256 of the largest messages, a few kilobytes in all,
+// and never the rest: what would the host keep for them?
+TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
+    constexpr int kMessages = 256;
+    constexpr std::uint32_t kLargestMessage = 128 * 1024;
+    const struct {
+        std::string_view name;
+        int machines;
+        int callersFromEach;
+        bool isSeated;
+        std::size_t mostHeld;
+    } cases[] = {
+        {"one caller", 1, 1, false, 1 << 20},
+        {"the seat", 1, 1, true, 1 << 20},
+        {"four callers from each of four machines", 4, 4, false, 2 << 20},
+    };
+    for (const auto& [name, machines, callersFromEach, isSeated, mostHeld] : cases) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+        const std::uint16_t port = Listen(*host);
+        std::vector<std::unique_ptr<HandMadeCaller>> callers;
+        for (int machine = 0; machine < machines; ++machine) {
+            for (int i = 0; i < callersFromEach; ++i) {
+                callers.push_back(std::make_unique<HandMadeCaller>(fmt::format("127.0.0.{}", 2 + machine), port));
+                ASSERT_TRUE(callers.back()->Connect()) << "caller " << callers.size() << " was not let in";
+            }
+        }
+        if (isSeated) {
+            const std::optional<TransportEvent> arrival = NextEvent(*host);
+            ASSERT_TRUE(arrival && arrival->kind == Kind::Connected) << Describe(arrival);
+            host->Seat(arrival->connection);
+        }
+        LetTheHostRead();
+        const std::size_t before = HeapInUse();
+        for (const auto& caller : callers) caller->SendFirstPieces(kMessages, kLargestMessage);
+        LetTheHostRead();
+        LetTheHostRead();
+        const std::size_t held = HeapInUse() - std::min(before, HeapInUse());
+        fmt::print("{}, {} x {} unfinished messages: the host holds {:.2f} MiB more\n", name, callers.size(), kMessages,
+                   Mebibytes(held));
+        EXPECT_LE(held, mostHeld);
+    }
 }
 
 }  // namespace

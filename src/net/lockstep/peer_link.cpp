@@ -110,6 +110,7 @@ void PeerLink::Seat(ConnectionId caller) {
     }
     callers_.clear();
     peer_ = caller;
+    transport_.Seat(caller);
     status_ = LinkStatus::Connected;
     handler_.OnPeerJoined();
 }
@@ -119,12 +120,14 @@ void PeerLink::Part(Farewell farewell) {
     refusals_.Close();
     if (IsHost()) {
         peer_.reset();
+        transport_.Seat(std::nullopt);
         status_ = LinkStatus::Waiting;
         if (farewell == Farewell::NotUnderstood) TellOfAnotherVersion(true);
     } else {
         Stop(Farewell::Left);
         status_ = hadAnswered ? LinkStatus::HostLeft : LinkStatus::Unreachable;
         if (farewell == Farewell::Refused) status_ = LinkStatus::Refused;
+        if (farewell == Farewell::Crowded) status_ = LinkStatus::Crowded;
         if (farewell == Farewell::NotUnderstood) {
             status_ = LinkStatus::NotUnderstood;
             handler_.OnNotUnderstood(true);
@@ -173,6 +176,7 @@ void PeerLink::PartWithTheUnreadable(ConnectionId connection, std::size_t size) 
     const bool wasSeated = peer_ == connection;
     if (wasSeated) {
         peer_.reset();
+        transport_.Seat(std::nullopt);
         refusals_.Close();
     }
     TellOfAnotherVersion(false);

@@ -28,6 +28,7 @@ enum class LinkStatus {
     PortTaken,
     Unreachable,
     Refused,
+    Crowded,  // the host turns away calls from this machine for now
     HostLeft,
     NotUnderstood,  // the other side may be a game of another version
 };
