@@ -315,23 +315,28 @@ double Mebibytes(std::size_t bytes) {
     return static_cast<double>(bytes) / (1 << 20);
 }
 
-// Callers end the handshake and send the first piece of each of 256 of the largest messages, a few kilobytes in all,
-// and never the rest: what would the host keep for them?
+// Callers end the handshake and send what the host must keep until the rest comes, a few kilobytes in all, and never
+// the rest: the first piece of each of 256 of the largest messages, or thousands of empty messages that all wait for
+// one before them. What would the host keep for them?
 TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
-    constexpr int kMessages = 256;
     constexpr std::uint32_t kLargestMessage = 128 * 1024;
+    // As many as the transport's protocol lets wait for one message.
+    constexpr int kEarlyMessages = 7 * 4096 - 2;
     const struct {
         std::string_view name;
         int machines;
         int callersFromEach;
         bool isSeated;
+        bool sendsPieces;
         std::size_t mostHeld;
     } cases[] = {
-        {"one caller", 1, 1, false, 1 << 20},
-        {"the seat", 1, 1, true, 1 << 20},
-        {"four callers from each of four machines", 4, 4, false, 2 << 20},
+        {"one caller, 256 unfinished messages", 1, 1, false, true, 1 << 20},
+        {"the seat, 256 unfinished messages", 1, 1, true, true, 1 << 20},
+        {"four callers from each of four machines, 256 unfinished messages each", 4, 4, false, true, 2 << 20},
+        {"one caller, early empty messages", 1, 1, false, false, 1 << 20},
+        {"the seat, early empty messages", 1, 1, true, false, 1 << 20},
     };
-    for (const auto& [name, machines, callersFromEach, isSeated, mostHeld] : cases) {
+    for (const auto& [name, machines, callersFromEach, isSeated, sendsPieces, mostHeld] : cases) {
         SCOPED_TRACE(name);
         const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
         const std::uint16_t port = Listen(*host);
@@ -349,12 +354,14 @@ TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
         }
         LetTheHostRead();
         const std::size_t before = HeapInUse();
-        for (const auto& caller : callers) caller->SendFirstPieces(kMessages, kLargestMessage);
+        for (const auto& caller : callers) {
+            if (sendsPieces) caller->SendFirstPieces(256, kLargestMessage);
+            if (!sendsPieces) caller->SendEarlyEmptyMessages(kEarlyMessages);
+        }
         LetTheHostRead();
         LetTheHostRead();
         const std::size_t held = HeapInUse() - std::min(before, HeapInUse());
-        fmt::print("{}, {} x {} unfinished messages: the host holds {:.2f} MiB more\n", name, callers.size(), kMessages,
-                   Mebibytes(held));
+        fmt::print("{}: the host holds {:.2f} MiB more\n", name, Mebibytes(held));
         EXPECT_LE(held, mostHeld);
     }
 }

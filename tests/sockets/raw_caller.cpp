@@ -114,6 +114,22 @@ void HandMadeCaller::SendFirstPieces(int count, std::uint32_t length) {
     if (!commands.empty()) SendInSession(commands);
 }
 
+void HandMadeCaller::SendEarlyEmptyMessages(int count) {
+    std::string commands;
+    for (int i = 0; i < count; ++i) {
+        ENetProtocolSendReliable message{};
+        message.header.command = int{ENET_PROTOCOL_COMMAND_SEND_RELIABLE} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+        message.header.channelID = 0;
+        message.header.reliableSequenceNumber = htons(static_cast<std::uint16_t>(nextSequence_ + 1 + i));
+        if (commands.size() + sizeof message > kLongestDatagram - sizeof(ENetProtocolHeader)) {
+            SendInSession(commands);
+            commands.clear();
+        }
+        Append(commands, message);
+    }
+    if (!commands.empty()) SendInSession(commands);
+}
+
 // After a header of the place that the host gave, in its session, with a time: the host takes only the first command
 // that asks for an answer from a datagram without one.
 void HandMadeCaller::SendInSession(const std::string& commands) const {

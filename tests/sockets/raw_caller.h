@@ -24,6 +24,8 @@ public:
     // The first piece of each of `count` messages of `length` bytes, none of which is ever finished, packed as many to
     // a datagram as fit.
     void SendFirstPieces(int count, std::uint32_t length);
+    // Empty messages, all but the first that the host waits for, so that it must keep them until that one comes.
+    void SendEarlyEmptyMessages(int count);
 
 private:
     void SendInSession(const std::string& commands) const;
