@@ -272,6 +272,7 @@ TEST(Inbox, HoldsNoMoreThanAMegabyteOrSoForAFrameThatIsHeldUp) {
     flooder.Service(100ms);
     const std::optional<TransportEvent> arrival = NextEvent(*host);
     ASSERT_TRUE(arrival && arrival->kind == Kind::Connected) << Describe(arrival);
+    host->Seat(arrival->connection);
     for (int i = 0; i < kMessages; ++i) {
         std::string bytes(kLargestMessage, '.');
         bytes.replace(0, 2, fmt::format("{:02}", i));

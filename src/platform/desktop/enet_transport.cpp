@@ -444,7 +444,7 @@ private:
             const ENetPeer& peer = host_->peers[i];
             Caller& caller = callers_[i];
             if (peer.state == ENET_PEER_STATE_DISCONNECTED || caller.connectId == peer.connectID) continue;
-            caller = {peer.connectID, ++callersSeen_, WasSentAway(peer.address.host)};
+            caller = {peer.connectID, ++callersSeen_};
         }
     }
 
@@ -454,9 +454,11 @@ private:
     // lately, and its machine is turned away for a while. The seat is never sent away for another.
     void MakeRoom() {
         ENetPeer* leaving = nullptr;
-        const auto isBefore = [](const Caller& one, const Caller& other) {
-            return one.isFromTheSentAway != other.isFromTheSentAway ? one.isFromTheSentAway
-                                                                    : one.arrival < other.arrival;
+        const auto isBefore = [this](const ENetPeer& one, const ENetPeer& other) {
+            const bool isOneSentAway = WasSentAway(one.address.host);
+            const bool isOtherSentAway = WasSentAway(other.address.host);
+            if (isOneSentAway != isOtherSentAway) return isOneSentAway;
+            return callers_[&one - host_->peers].arrival < callers_[&other - host_->peers].arrival;
         };
         for (std::size_t i = 0; i < host_->peerCount; ++i) {
             ENetPeer& peer = host_->peers[i];
@@ -466,7 +468,7 @@ private:
                                    peer.state == ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT;
             const ConnectionId connection{static_cast<int>(i), holders_[i].serial};
             if (isLeaving || (connection.serial != 0 && IsSeat(connection))) continue;
-            if (!leaving || isBefore(callers_[i], callers_[leaving - host_->peers])) leaving = &peer;
+            if (!leaving || isBefore(peer, *leaving)) leaving = &peer;
         }
         if (!leaving) return;
         const auto place = static_cast<std::size_t>(leaving - host_->peers);
@@ -538,7 +540,6 @@ private:
     struct Caller {
         enet_uint32 connectId = 0;
         std::uint64_t arrival = 0;
-        bool isFromTheSentAway = false;
     };
 
     struct SentAway {
