@@ -333,9 +333,10 @@ TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
     } cases[] = {
         {"one caller, 256 unfinished messages", 1, 1, false, true, 1 << 20},
         {"the seat, 256 unfinished messages", 1, 1, true, true, 1 << 20},
-        {"four callers from each of four machines, 256 unfinished messages each", 4, 4, false, true, 2 << 20},
         {"one caller, early empty messages", 1, 1, false, false, 1 << 20},
         {"the seat, early empty messages", 1, 1, true, false, 1 << 20},
+        {"four callers from each of 15 machines, 256 unfinished messages each", 15, 4, false, true, 4 << 20},
+        {"four callers from each of 15 machines, early empty messages", 15, 4, false, false, 4 << 20},
     };
     for (const auto& [name, machines, callersFromEach, isSeated, sendsPieces, mostHeld] : cases) {
         SCOPED_TRACE(name);

@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 namespace tl {
 namespace {
@@ -93,8 +94,8 @@ bool HandMadeCaller::Connect() {
 }
 
 void HandMadeCaller::SendFirstPieces(int count, std::uint32_t length) {
-    std::string commands;
-    for (int i = 0; i < count; ++i) {
+    std::vector<std::string> commands;
+    for (int i = 0; i < count; ++i, ++nextSequence_) {
         ENetProtocolSendFragment piece{};
         piece.header.command = int{ENET_PROTOCOL_COMMAND_SEND_FRAGMENT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
         piece.header.channelID = 0;
@@ -103,31 +104,39 @@ void HandMadeCaller::SendFirstPieces(int count, std::uint32_t length) {
         piece.dataLength = htons(1);
         piece.fragmentCount = htonl(kPiecesInAMessage);
         piece.totalLength = htonl(length);
-        ++nextSequence_;
-        if (commands.size() + sizeof piece + 1 > kLongestDatagram - sizeof(ENetProtocolHeader)) {
-            SendInSession(commands);
-            commands.clear();
-        }
-        Append(commands, piece);
-        commands += '.';
+        Append(commands.emplace_back(), piece);
+        commands.back() += '.';
     }
-    if (!commands.empty()) SendInSession(commands);
+    SendPacked(commands);
 }
 
 void HandMadeCaller::SendEarlyEmptyMessages(int count) {
-    std::string commands;
+    std::vector<std::string> commands;
     for (int i = 0; i < count; ++i) {
         ENetProtocolSendReliable message{};
         message.header.command = int{ENET_PROTOCOL_COMMAND_SEND_RELIABLE} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
         message.header.channelID = 0;
         message.header.reliableSequenceNumber = htons(static_cast<std::uint16_t>(nextSequence_ + 1 + i));
-        if (commands.size() + sizeof message > kLongestDatagram - sizeof(ENetProtocolHeader)) {
-            SendInSession(commands);
-            commands.clear();
-        }
-        Append(commands, message);
+        Append(commands.emplace_back(), message);
     }
-    if (!commands.empty()) SendInSession(commands);
+    SendPacked(commands);
+}
+
+// As many to a datagram as fit, up to the most that the transport's own sender puts in one.
+void HandMadeCaller::SendPacked(const std::vector<std::string>& commands) const {
+    std::string packed;
+    int inIt = 0;
+    for (const std::string& command : commands) {
+        if (inIt == ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS ||
+            packed.size() + command.size() > kLongestDatagram - sizeof(ENetProtocolHeader)) {
+            SendInSession(packed);
+            packed.clear();
+            inIt = 0;
+        }
+        packed += command;
+        ++inIt;
+    }
+    if (!packed.empty()) SendInSession(packed);
 }
 
 // After a header of the place that the host gave, in its session, with a time: the host takes only the first command

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tl {
 
@@ -21,13 +22,13 @@ public:
     bool Connect();
     // The farewell of a host that refused the call, if it said one.
     std::optional<std::uint32_t> Refusal() const { return refusal_; }
-    // The first piece of each of `count` messages of `length` bytes, none of which is ever finished, packed as many to
-    // a datagram as fit.
+    // The first piece of each of `count` messages of `length` bytes, none of which is ever finished.
     void SendFirstPieces(int count, std::uint32_t length);
     // Empty messages, all but the first that the host waits for, so that it must keep them until that one comes.
     void SendEarlyEmptyMessages(int count);
 
 private:
+    void SendPacked(const std::vector<std::string>& commands) const;
     void SendInSession(const std::string& commands) const;
     void SendDatagram(const std::string& datagram) const;
 

@@ -55,7 +55,9 @@ constexpr std::size_t kMostWaitingBytes = 8 * kLargestMessage;
 // and messages that came early and wait for those before them. A datagram that would make it keep more is dropped
 // unread, so that a lawful sender sends it again once the host has caught up. The seat may send the largest
 // messages; a caller, who has only its lobby call to make, small ones. What the other callers have sent and the frame
-// has yet to take is a few messages for each; more waits at the caller's side.
+// has yet to take is a few messages for each; more waits at the caller's side. Measured over the loopback, the first
+// pieces of 256 of the largest messages make the host keep 0.25 MiB more for the seat and nothing for a caller; 28,000
+// empty messages that wait for one before them, 0.18 MiB for the seat and 0.34 MiB for 60 callers together.
 struct Allowance {
     std::size_t largestMessage;
     std::size_t waitingBytes;
@@ -375,9 +377,33 @@ private:
         const Allowance& allowance = isSeat ? kSeatsAllowance : kCallersAllowance;
         host_->maximumPacketSize = allowance.largestMessage;
         host_->maximumWaitingData = allowance.waitingBytes;
+        if (CommandsIn(headerSize) > ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS) return true;
         if (HoldsMoreThan(peer, allowance.waitingCommands)) return true;
         const std::lock_guard queues(queues_);
         return !isSeat && waitingFrom_[place] >= allowance.messagesForTheFrame;
+    }
+
+    // ENet never puts more in a datagram than it sends at once, while one that is packed with empty messages would
+    // make it set up hundreds of them at a time.
+    std::size_t CommandsIn(std::size_t headerSize) const {
+        const enet_uint8* const data = host_->receivedData;
+        const std::size_t size = host_->receivedDataLength;
+        std::size_t count = 0;
+        for (std::size_t at = headerSize; at + sizeof(ENetProtocolCommandHeader) <= size; ++count) {
+            ENetProtocol command{};
+            const int kind = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+            const std::size_t commandSize = enet_protocol_command_size(static_cast<enet_uint8>(kind));
+            if (commandSize == 0 || at + commandSize > size) break;
+            std::memcpy(&command, data + at, commandSize);
+            at += commandSize;
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) at += ntohs(command.sendReliable.dataLength);
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) at += ntohs(command.sendUnreliable.dataLength);
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) at += ntohs(command.sendUnsequenced.dataLength);
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
+                at += ntohs(command.sendFragment.dataLength);
+            }
+        }
+        return count;
     }
 
     static bool IsLongerThan(ENetList& list, std::size_t most) {
