@@ -75,13 +75,18 @@ TEST(Flood, LeavesTheMatchItsPaceAndBothPlayers) {
 TEST(Flood, OfWordsFromStrangersLeavesTheMatchItsPace) {
     const std::string turn =
         WriteMessage({Call::CmdSetPlayerReady, kClientNetId, kClientNetId, PlayersTurn{}}).value_or("");
-    for (const int messagesASecond : {2'000, 20'000}) {
+    const struct {
+        int connections;
+        int messagesASecond;
+    } floods[] = {{1, 2'000}, {4, 20'000}};
+    for (const auto& [connections, messagesASecond] : floods) {
         SCOPED_TRACE(messagesASecond);
         Peers peers({.realSockets = true}, {.realSockets = true});
         peers.Start();
         const Pace calm = PlayInRealTime(peers, 2s);
 
-        const Crowd crowd(peers.port, {.connectionsFromEach = 4, .messagesASecond = messagesASecond, .words = turn});
+        const Crowd crowd(peers.port,
+                          {.connectionsFromEach = connections, .messagesASecond = messagesASecond, .words = turn});
         int framesToldToWait = 0;
         const Pace flooded = PlayInRealTime(peers, 10s, [&] {
             for (Peer* peer : {&peers.host, &peers.client}) {
@@ -90,9 +95,9 @@ TEST(Flood, OfWordsFromStrangersLeavesTheMatchItsPace) {
             return false;
         });
         fmt::print(
-            "{} messages a second ({} sent, {} handshakes): steps a second {:.1f} calm, {:.1f} flooded; a player was "
-            "told to wait in {} frames\n",
-            messagesASecond, crowd.MessagesSent(), crowd.Connections(), calm.stepsPerFrame * 62.5,
+            "{} connections at {} messages a second ({} sent, {} handshakes): steps a second {:.1f} calm, {:.1f} "
+            "flooded; a player was told to wait in {} frames\n",
+            connections, messagesASecond, crowd.MessagesSent(), crowd.Connections(), calm.stepsPerFrame * 62.5,
             flooded.stepsPerFrame * 62.5, framesToldToWait);
         EXPECT_GE(crowd.Connections(), 1);
         EXPECT_GE(flooded.stepsPerFrame, 0.9 * calm.stepsPerFrame);
