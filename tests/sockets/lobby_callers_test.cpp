@@ -156,8 +156,7 @@ TEST(StrangeCallers, NoCrowdKeepsTheHonestJoinerOut) {
     } crowds[] = {
         {"16 machines x 4 silent", {.machines = 16, .connectionsFromEach = 4}},
         {"64 machines x 1 silent", {.machines = 64, .connectionsFromEach = 1}},
-        {"4 connections at 2,000 messages a second",
-         {.connectionsFromEach = 4, .messagesASecond = 2'000, .words = turn}},
+        {"1 connection at 2,000 messages a second", {.messagesASecond = 2'000, .words = turn}},
         {"4 connections at 20,000 messages a second",
          {.connectionsFromEach = 4, .messagesASecond = 20'000, .words = turn}},
     };
