@@ -96,9 +96,10 @@ TEST(Flood, OfWordsFromStrangersLeavesTheMatchItsPace) {
         });
         fmt::print(
             "{} connections at {} messages a second ({} sent, {} handshakes): steps a second {:.1f} calm, {:.1f} "
-            "flooded; a player was told to wait in {} frames\n",
+            "flooded; longest frame {:.1f} ms calm, {:.1f} ms flooded; a player was told to wait in {} frames\n",
             connections, messagesASecond, crowd.MessagesSent(), crowd.Connections(), calm.stepsPerFrame * 62.5,
-            flooded.stepsPerFrame * 62.5, framesToldToWait);
+            flooded.stepsPerFrame * 62.5, Milliseconds(calm.longestFrame), Milliseconds(flooded.longestFrame),
+            framesToldToWait);
         EXPECT_GE(crowd.Connections(), 1);
         EXPECT_GE(flooded.stepsPerFrame, 0.9 * calm.stepsPerFrame);
         EXPECT_EQ(framesToldToWait, 0);
