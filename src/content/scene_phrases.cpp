@@ -130,7 +130,7 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"lobby_unreachable", "Nobody answers at that address and port."},
     {"lobby_refused", "The host refused: its match has no free seat."},
     {"lobby_crowded",
-     "The host turns away calls from this machine for now: too many have come from it. Try again in a moment."},
+     "The host is turning away calls from this machine for now: too many are calling. Try again in a moment."},
     {"lobby_host_left", "The host has gone."},
     {"lobby_not_understood", "The other game cannot be understood. It may be another version of this one."},
     {"lobby_seed", "Seed"},

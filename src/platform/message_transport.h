@@ -24,8 +24,8 @@ enum class Farewell : std::uint32_t {
     Refused = 2,
     Won = 3,
     NotUnderstood = 4,  // what the other side sent could not be read: it may be another version
-    // The host turns away calls from the caller's machine for now: it holds as many places as a machine may, or one
-    // of its callers has just been sent away to make room for another.
+    // The host turns away calls from the caller's machine for now: it holds as many places as a machine may, or this
+    // caller or another from it has just been sent away to make room for a caller from elsewhere.
     Crowded = 5,
 };
 

@@ -190,7 +190,7 @@ TEST(StrangeCallers, AJoinerBesideACrowdFromItsOwnMachineIsToldTheTruth) {
     const Meeting meeting = JoinAndPlay(peers);
     fmt::print("Beside 8 silent callers from its own machine, the joiner saw \"{}\" and {}\n", Shown(meeting.joinerSaw),
                Waited(meeting));
-    EXPECT_NE(meeting.joinerSaw, LinkStatus::Refused) << "the seat was free";
+    EXPECT_EQ(meeting.joinerSaw, LinkStatus::Crowded) << "the seat was free";
     EXPECT_EQ(peers.host.net.Status(), LinkStatus::Waiting);
 }
 
