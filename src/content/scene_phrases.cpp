@@ -133,6 +133,8 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"lobby_port_taken", "This port cannot be used. Try another one."},
     {"lobby_unreachable", "Nobody answers at that address and port."},
     {"lobby_refused", "The host refused: its match has no free seat."},
+    {"lobby_crowded",
+     "The host is turning away calls from this machine for now: too many are calling. Try again in a moment."},
     {"lobby_host_left", "The host has gone."},
     {"lobby_host_silent", "The host's game has not answered for too long."},
     {"lobby_not_understood", "The other game cannot be understood. It may be another version of this one."},

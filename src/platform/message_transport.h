@@ -24,6 +24,9 @@ enum class Farewell : std::uint32_t {
     Refused = 2,
     Won = 3,
     NotUnderstood = 4,  // what the other side sent could not be read: it may be another version
+    // The host turns away calls from the caller's machine for now: it holds as many places as a machine may, or this
+    // caller or another from it has just been sent away to make room for a caller from elsewhere.
+    Crowded = 5,
 };
 
 struct TransportEvent {
@@ -50,6 +53,11 @@ public:
     virtual void Send(ConnectionId connection, std::string_view bytes) = 0;
     // The next thing that has happened. It must be asked regularly, or the other side takes this one for gone.
     virtual std::optional<TransportEvent> Poll() = 0;
+
+    // The connection whose events come before any other's, and which is never sent away to make room for another
+    // caller; or none. What the others send waits within a small share of its own. A client's one connection is its
+    // seat from the call on.
+    virtual void Seat(std::optional<ConnectionId> seated) = 0;
 
     // Only the other side gets an event from these two.
     virtual void Disconnect(ConnectionId connection, Farewell farewell) = 0;

@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/desktop/enet_transport.h"
+#include "sockets/raw_caller.h"
 
 namespace tl {
 namespace {
@@ -270,6 +272,7 @@ TEST(Inbox, HoldsNoMoreThanAMegabyteOrSoForAFrameThatIsHeldUp) {
     flooder.Service(100ms);
     const std::optional<TransportEvent> arrival = NextEvent(*host);
     ASSERT_TRUE(arrival && arrival->kind == Kind::Connected) << Describe(arrival);
+    host->Seat(arrival->connection);
     for (int i = 0; i < kMessages; ++i) {
         std::string bytes(kLargestMessage, '.');
         bytes.replace(0, 2, fmt::format("{:02}", i));
@@ -301,6 +304,68 @@ TEST(Inbox, HoldsNoMoreThanAMegabyteOrSoForAFrameThatIsHeldUp) {
     }
     ASSERT_EQ(order.size(), std::size_t{kMessages});
     for (int i = 0; i < kMessages; ++i) EXPECT_EQ(order[i], i);
+}
+
+// All that this process has taken from the heap, large blocks included.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+double Mebibytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+// Callers end the handshake and send what the host must keep until the rest comes, a few kilobytes in all, and never
+// the rest: the first piece of each of 256 of the largest messages, or thousands of empty messages that all wait for
+// one before them. What would the host keep for them?
+TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
+    constexpr std::uint32_t kLargestMessage = 128 * 1024;
+    // As many as the transport's protocol lets wait for one message.
+    constexpr int kEarlyMessages = 7 * 4096 - 2;
+    const struct {
+        std::string_view name;
+        int machines;
+        int callersFromEach;
+        bool isSeated;
+        bool sendsPieces;
+        std::size_t mostHeld;
+    } cases[] = {
+        {"one caller, 256 unfinished messages", 1, 1, false, true, 1 << 20},
+        {"the seat, 256 unfinished messages", 1, 1, true, true, 1 << 20},
+        {"one caller, early empty messages", 1, 1, false, false, 1 << 20},
+        {"the seat, early empty messages", 1, 1, true, false, 1 << 20},
+        {"four callers from each of 15 machines, 256 unfinished messages each", 15, 4, false, true, 4 << 20},
+        {"four callers from each of 15 machines, early empty messages", 15, 4, false, false, 4 << 20},
+    };
+    for (const auto& [name, machines, callersFromEach, isSeated, sendsPieces, mostHeld] : cases) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+        const std::uint16_t port = Listen(*host);
+        std::vector<std::unique_ptr<HandMadeCaller>> callers;
+        for (int machine = 0; machine < machines; ++machine) {
+            for (int i = 0; i < callersFromEach; ++i) {
+                callers.push_back(std::make_unique<HandMadeCaller>(fmt::format("127.0.0.{}", 2 + machine), port));
+                ASSERT_TRUE(callers.back()->Connect()) << "caller " << callers.size() << " was not let in";
+            }
+        }
+        if (isSeated) {
+            const std::optional<TransportEvent> arrival = NextEvent(*host);
+            ASSERT_TRUE(arrival && arrival->kind == Kind::Connected) << Describe(arrival);
+            host->Seat(arrival->connection);
+        }
+        LetTheHostRead();
+        const std::size_t before = HeapInUse();
+        for (const auto& caller : callers) {
+            if (sendsPieces) caller->SendFirstPieces(256, kLargestMessage);
+            if (!sendsPieces) caller->SendEarlyEmptyMessages(kEarlyMessages);
+        }
+        LetTheHostRead();
+        LetTheHostRead();
+        const std::size_t held = HeapInUse() - std::min(before, HeapInUse());
+        fmt::print("{}: the host holds {:.2f} MiB more\n", name, Mebibytes(held));
+        EXPECT_LE(held, mostHeld);
+    }
 }
 
 }  // namespace

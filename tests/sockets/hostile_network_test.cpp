@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "net/peers.h"
+#include "sockets/crowd.h"
 #include "sockets/hostile_sender.h"
 #include "sockets/slow_link.h"
 
@@ -66,6 +67,46 @@ TEST(Flood, LeavesTheMatchItsPaceAndBothPlayers) {
         EXPECT_TRUE(peer->farewells.empty());
         EXPECT_EQ(peer->net.Status(), LinkStatus::Connected);
         EXPECT_EQ(peer->mismatches, 0);
+    }
+}
+
+// One program's connections, from another machine, send words that only a seated peer may say, as fast as it can, and
+// call anew whenever they are sent away.
+TEST(Flood, OfWordsFromStrangersLeavesTheMatchItsPace) {
+    const std::string turn =
+        WriteMessage({Call::CmdSetPlayerReady, kClientNetId, kClientNetId, PlayersTurn{}}).value_or("");
+    const struct {
+        int connections;
+        int messagesASecond;
+    } floods[] = {{1, 2'000}, {4, 20'000}};
+    for (const auto& [connections, messagesASecond] : floods) {
+        SCOPED_TRACE(messagesASecond);
+        Peers peers({.realSockets = true}, {.realSockets = true});
+        peers.Start();
+        const Pace calm = PlayInRealTime(peers, 2s);
+
+        const Crowd crowd(peers.port,
+                          {.connectionsFromEach = connections, .messagesASecond = messagesASecond, .words = turn});
+        int framesToldToWait = 0;
+        const Pace flooded = PlayInRealTime(peers, 10s, [&] {
+            for (Peer* peer : {&peers.host, &peers.client}) {
+                if (peer->net.SecondsWaitingForTheOtherPlayer()) ++framesToldToWait;
+            }
+            return false;
+        });
+        fmt::print(
+            "{} connections at {} messages a second ({} sent, {} handshakes): steps a second {:.1f} calm, {:.1f} "
+            "flooded; longest frame {:.1f} ms calm, {:.1f} ms flooded; a player was told to wait in {} frames\n",
+            connections, messagesASecond, crowd.MessagesSent(), crowd.Connections(), calm.stepsPerFrame * 62.5,
+            flooded.stepsPerFrame * 62.5, Milliseconds(calm.longestFrame), Milliseconds(flooded.longestFrame),
+            framesToldToWait);
+        EXPECT_GE(crowd.Connections(), 1);
+        EXPECT_GE(flooded.stepsPerFrame, 0.9 * calm.stepsPerFrame);
+        EXPECT_EQ(framesToldToWait, 0);
+        for (Peer* peer : {&peers.host, &peers.client}) {
+            EXPECT_TRUE(peer->farewells.empty());
+            EXPECT_EQ(peer->mismatches, 0);
+        }
     }
 }
 

@@ -1,4 +1,3 @@
-#include <enet/enet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "net/peers.h"
+#include "sockets/crowd.h"
 #include "sockets/stranger.h"
 
 namespace tl {
@@ -47,6 +47,7 @@ const char* Shown(LinkStatus status) {
         case LinkStatus::PortTaken: return "port taken";
         case LinkStatus::Unreachable: return "nobody answers";
         case LinkStatus::Refused: return "refused";
+        case LinkStatus::Crowded: return "too many from this machine";
         case LinkStatus::HostLeft: return "the host has gone";
         case LinkStatus::HostSilent: return "the host's game has not answered";
         case LinkStatus::NotUnderstood: return "the other game cannot be understood";
@@ -121,59 +122,13 @@ TEST(StrangeCallers, KeepNoHonestJoinerOut) {
     }
 }
 
-// One program on another machine that holds as many connections to the host as it can, each from a port of its own,
-// says nothing on any of them, and calls anew on each as soon as it is sent away. The other machine is another of the
-// loopback's addresses.
-class Crowd {
-public:
-    Crowd(std::uint16_t port, int size) {
-        enet_initialize();
-        ENetAddress here{ENET_HOST_ANY, 0};
-        enet_address_set_host(&here, "127.0.0.2");
-        host_ = enet_host_create(&here, size, 1, 0, 0);
-        EXPECT_TRUE(host_) << "no socket at 127.0.0.2";
-        if (!host_) return;
-        enet_address_set_host(&target_, "127.0.0.1");
-        target_.port = port;
-        for (int i = 0; i < size; ++i) enet_host_connect(host_, &target_, 1, 0);
-        thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
-    }
-
-    ~Crowd() {
-        thread_ = {};
-        if (host_) enet_host_destroy(host_);
-        enet_deinitialize();
-    }
-
-    Crowd(const Crowd&) = delete;
-    Crowd& operator=(const Crowd&) = delete;
-
-    int Connections() const { return connections_; }
-
-private:
-    void Run(const std::stop_token& stop) {
-        ENetEvent event;
-        while (!stop.stop_requested()) {
-            if (enet_host_service(host_, &event, 1) <= 0) continue;
-            if (event.type == ENET_EVENT_TYPE_CONNECT) ++connections_;
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) enet_host_connect(host_, &target_, 1, 0);
-        }
-    }
-
-    ENetHost* host_ = nullptr;
-    ENetAddress target_{ENET_HOST_ANY, 0};
-    std::atomic<int> connections_ = 0;
-    std::jthread thread_;
-};
-
 // Each of its connections is sent away 5 s after it came, but together they would hold every place in the meantime.
 TEST(StrangeCallers, ManyFromOneMachineKeepNoHonestJoinerOut) {
     constexpr int kMoreThanTheHostHasPlaces = 100;
     Peers peers({.realSockets = true}, {.realSockets = true});
     peers.EnterLobby();
     peers.Host();
-    const Crowd crowd(peers.port, kMoreThanTheHostHasPlaces);
+    const Crowd crowd(peers.port, {.connectionsFromEach = kMoreThanTheHostHasPlaces});
     PlayInRealTime({&peers.host}, 1s, [] { return false; });
 
     const Meeting meeting = JoinAndPlay(peers);
@@ -183,6 +138,63 @@ TEST(StrangeCallers, ManyFromOneMachineKeepNoHonestJoinerOut) {
     EXPECT_GE(crowd.Connections(), kMoreThanTheHostHasPlaces / 2) << "the crowd hardly called";
     EXPECT_LT(meeting.wait.value_or(1s), 1s);
     EXPECT_TRUE(meeting.haveStarted);
+}
+
+std::string Told(const std::map<Farewell, int>& farewells) {
+    std::string told;
+    for (const auto& [farewell, count] : farewells) {
+        told += fmt::format("{}{} x farewell {}", told.empty() ? "" : ", ", count, static_cast<int>(farewell));
+    }
+    return told.empty() ? "nothing" : told;
+}
+
+// Silent crowds that between them could hold every place, from few machines or many, and a flood of words that no
+// caller has the right to say yet. Each connection calls anew as soon as it is sent away.
+TEST(StrangeCallers, NoCrowdKeepsTheHonestJoinerOut) {
+    const std::string turn =
+        WriteMessage({Call::CmdSetPlayerReady, kClientNetId, kClientNetId, PlayersTurn{}}).value_or("");
+    const struct {
+        std::string_view name;
+        Crowd::Shape shape;
+    } crowds[] = {
+        {"16 machines x 4 silent", {.machines = 16, .connectionsFromEach = 4}},
+        {"64 machines x 1 silent", {.machines = 64, .connectionsFromEach = 1}},
+        {"1 connection at 2,000 messages a second", {.messagesASecond = 2'000, .words = turn}},
+        {"4 connections at 20,000 messages a second",
+         {.connectionsFromEach = 4, .messagesASecond = 20'000, .words = turn}},
+    };
+    for (const auto& [name, shape] : crowds) {
+        SCOPED_TRACE(name);
+        Peers peers({.realSockets = true}, {.realSockets = true});
+        peers.EnterLobby();
+        peers.Host();
+        const Crowd crowd(peers.port, shape);
+        PlayInRealTime({&peers.host}, 2s, [] { return false; });
+
+        const Meeting meeting = JoinAndPlay(peers);
+        fmt::print("A crowd of {}, {} handshakes, {} messages, told {}: the joiner saw \"{}\" and {}; the match {}\n",
+                   name, crowd.Connections(), crowd.MessagesSent(), Told(crowd.Farewells()), Shown(meeting.joinerSaw),
+                   Waited(meeting), meeting.haveStarted ? "started" : "did not start");
+        EXPECT_GE(crowd.Connections(), 8) << "the crowd hardly called";
+        EXPECT_LT(meeting.wait.value_or(1s), 1s);
+        EXPECT_TRUE(meeting.haveStarted);
+    }
+}
+
+// Beside more silent connections from its own machine than a machine may hold, a joiner is told so, and not that the
+// seat is taken.
+TEST(StrangeCallers, AJoinerBesideACrowdFromItsOwnMachineIsToldTheTruth) {
+    Peers peers({.realSockets = true}, {.realSockets = true});
+    peers.EnterLobby();
+    peers.Host();
+    const Crowd crowd(peers.port, {.connectionsFromEach = 8, .firstMachine = 1});
+    PlayInRealTime({&peers.host}, 1s, [] { return false; });
+
+    const Meeting meeting = JoinAndPlay(peers);
+    fmt::print("Beside 8 silent callers from its own machine, the joiner saw \"{}\" and {}\n", Shown(meeting.joinerSaw),
+               Waited(meeting));
+    EXPECT_EQ(meeting.joinerSaw, LinkStatus::Crowded) << "the seat was free";
+    EXPECT_EQ(peers.host.net.Status(), LinkStatus::Waiting);
 }
 
 // The joiner calls a program that speaks the transport and not the game. Silence is told as silence, and only what

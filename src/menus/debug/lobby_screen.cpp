@@ -57,6 +57,7 @@ std::string_view PhraseFor(LinkStatus status) {
         case LinkStatus::PortTaken: return "lobby_port_taken";
         case LinkStatus::Unreachable: return "lobby_unreachable";
         case LinkStatus::Refused: return "lobby_refused";
+        case LinkStatus::Crowded: return "lobby_crowded";
         case LinkStatus::HostLeft: return "lobby_host_left";
         case LinkStatus::HostSilent: return "lobby_host_silent";
         case LinkStatus::NotUnderstood: return "lobby_not_understood";

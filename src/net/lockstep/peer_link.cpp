@@ -119,6 +119,7 @@ void PeerLink::Seat(ConnectionId caller) {
     callers_.clear();
     peer_ = caller;
     ListenForTheNextStep();
+    transport_.Seat(caller);
     status_ = LinkStatus::Connected;
     handler_.OnPeerJoined();
 }
@@ -128,12 +129,14 @@ void PeerLink::Part(Farewell farewell) {
     refusals_.Close();
     if (IsHost()) {
         peer_.reset();
+        transport_.Seat(std::nullopt);
         status_ = farewell == Farewell::None ? LinkStatus::WaitingAfterCallerLost : LinkStatus::Waiting;
         if (farewell == Farewell::NotUnderstood) TellOfAnotherVersion(true);
     } else {
         Stop(Farewell::Left);
         status_ = hadAnswered ? LinkStatus::HostLeft : LinkStatus::Unreachable;
         if (farewell == Farewell::Refused) status_ = LinkStatus::Refused;
+        if (farewell == Farewell::Crowded) status_ = LinkStatus::Crowded;
         if (farewell == Farewell::NotUnderstood) {
             status_ = LinkStatus::NotUnderstood;
             handler_.OnNotUnderstood(true);
@@ -183,6 +186,7 @@ void PeerLink::PartWithTheUnreadable(ConnectionId connection, std::size_t size) 
     const bool wasSeated = peer_ == connection;
     if (wasSeated) {
         peer_.reset();
+        transport_.Seat(std::nullopt);
         refusals_.Close();
     }
     TellOfAnotherVersion(false);
@@ -240,6 +244,7 @@ void PeerLink::LetGoOfTheSilent() {
     }
     transport_.Disconnect(*peer_, Farewell::None);
     peer_.reset();
+    transport_.Seat(std::nullopt);
     refusals_.Close();
     status_ = LinkStatus::WaitingAfterJoinerSilent;
     handler_.OnPeerLeft(Farewell::None);

@@ -30,6 +30,7 @@ enum class LinkStatus {
     PortTaken,
     Unreachable,
     Refused,
+    Crowded,  // the host turns away calls from this machine for now
     HostLeft,
     HostSilent,     // the host's game did not take the lobby's next step in time
     NotUnderstood,  // the other side may be a game of another version

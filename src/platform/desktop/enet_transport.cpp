@@ -1,26 +1,40 @@
 #include "platform/desktop/enet_transport.h"
 
 #include <enet/enet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tl {
 namespace {
 
 // More than there are seats, so that the others can be told so, and enough that a caller from far away ends its
-// handshake before callers who never answer make it the one who has waited longest (see KeepAPlaceFree).
+// handshake before callers who never answer make it the one who has waited longest (see MakeRoom).
 constexpr std::size_t kMostCallers = 64;
 // A caller holds its place for seconds before it must say a word, so one program that calls from many ports at once
-// would otherwise fill every place. A machine is given a few: a joiner who calls anew before its last connection has
-// lapsed, or two players behind one router.
+// would otherwise fill every place. A machine is given a few connected places: a joiner who calls anew before its last
+// connection has lapsed, or two players behind one router. Its next call is turned away at the door.
 constexpr int kMostPlacesForOneMachine = 4;
+// How long a machine whose caller was sent away to make room for another is turned away at the door, so that a crowd
+// that calls anew at once cannot take the room that was made, in milliseconds.
+constexpr std::int64_t kCoolingDown = 2000;
+// How long a machine is remembered as one whose caller this host has sent away or turned away, in milliseconds. Its
+// callers give up their places before those of machines that have not been sent away, so that a crowd that calls anew
+// never pushes out a joiner who calls for the first time.
+constexpr std::int64_t kMemoryOfTheSentAway = 10000;
+constexpr std::size_t kMostMachinesRemembered = 4096;
 constexpr std::size_t kChannelCount = 1;
 constexpr enet_uint8 kChannel = 0;
 constexpr std::size_t kLargestMessage = 128 * 1024;
@@ -38,6 +52,22 @@ constexpr int kLongestRest = 5;
 // bound; the bytes are eight of the largest messages, and no more than that waits for a frame that is held up.
 constexpr std::size_t kMostWaitingEvents = 4096;
 constexpr std::size_t kMostWaitingBytes = 8 * kLargestMessage;
+
+// What ENet keeps for one connection before the reading thread takes it: the pieces of messages yet to be finished,
+// and messages that came early and wait for those before them. A datagram that would make it keep more is dropped
+// unread, so that a lawful sender sends it again once the host has caught up. The seat may send the largest
+// messages; a caller, who has only its lobby call to make, small ones. What the other callers have sent and the frame
+// has yet to take is a few messages for each; more waits at the caller's side. Measured over the loopback, the first
+// pieces of 256 of the largest messages make the host keep 0.25 MiB more for the seat and nothing for a caller; 28,000
+// empty messages that wait for one before them, 0.18 MiB for the seat and 0.34 MiB for 60 callers together.
+struct Allowance {
+    std::size_t largestMessage;
+    std::size_t waitingBytes;
+    std::size_t waitingCommands;  // in each of ENet's queues for the connection
+    std::size_t messagesForTheFrame;
+};
+constexpr Allowance kSeatsAllowance{kLargestMessage, 2 * kLargestMessage, 1024, kMostWaitingEvents};
+constexpr Allowance kCallersAllowance{1024, 2048, 16, 8};
 
 void SetPatience(ENetPeer& peer, enet_uint32 patience) {
     enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, patience, patience);
@@ -78,7 +108,9 @@ public:
         if (!peer) return false;
         SetPatience(*peer, kPatienceForAnAnswer);
         // The connection is ours from the call on, so that the frame hears of a host who never answers.
-        holders_[peer - host_->peers] = {NextSerial(), peer->connectID};
+        const auto place = static_cast<int>(peer - host_->peers);
+        holders_[place] = {NextSerial(), peer->connectID};
+        Seat(ConnectionId{place, holders_[place].serial});
         StartReading();
         return true;
     }
@@ -112,8 +144,28 @@ public:
         }
         enet_host_destroy(host_);
         host_ = nullptr;
-        kept_.clear();
-        keptBytes_ = 0;
+        const std::lock_guard queues(queues_);
+        seatsEvents_.clear();
+        othersEvents_.clear();
+        seatsBytes_ = 0;
+        seated_.reset();
+    }
+
+    void Seat(std::optional<ConnectionId> seated) override {
+        const std::lock_guard queues(queues_);
+        seated_ = seated;
+        if (!seated) return;
+        // What it said before it had the seat comes first, in order.
+        for (auto each = othersEvents_.begin(); each != othersEvents_.end();) {
+            if (each->connection != *seated) {
+                ++each;
+                continue;
+            }
+            Forget(*each);
+            seatsBytes_ += each->bytes.size();
+            seatsEvents_.push_back(std::move(*each));
+            each = othersEvents_.erase(each);
+        }
     }
 
 private:
@@ -122,8 +174,11 @@ private:
         host_ = enet_host_create(listenAt, peerCount, kChannelCount, 0, 0);
         if (!host_) return false;
         host_->maximumPacketSize = kLargestMessage;
+        host_->intercept = &EnetTransport::Intercept;
         callers_.assign(peerCount, {});
         holders_.assign(peerCount, {});
+        waitingFrom_.assign(peerCount, 0);
+        isListening_ = listenAt != nullptr;
         return true;
     }
 
@@ -144,13 +199,25 @@ private:
         }
     }
 
+    // The seat's first.
     std::optional<TransportEvent> TakeKept() {
         const std::lock_guard queues(queues_);
-        if (kept_.empty()) return std::nullopt;
-        TransportEvent event = std::move(kept_.front());
-        kept_.pop_front();
-        keptBytes_ -= event.bytes.size();
+        if (!seatsEvents_.empty()) {
+            TransportEvent event = std::move(seatsEvents_.front());
+            seatsEvents_.pop_front();
+            seatsBytes_ -= event.bytes.size();
+            return event;
+        }
+        if (othersEvents_.empty()) return std::nullopt;
+        TransportEvent event = std::move(othersEvents_.front());
+        othersEvents_.pop_front();
+        Forget(event);
         return event;
+    }
+
+    // The share of a caller's place in what waits for the frame, as one of its events leaves.
+    void Forget(const TransportEvent& event) {
+        if (event.kind == TransportEvent::Kind::Received) --waitingFrom_[event.connection.place];
     }
 
     // From here on, whoever calls holds ENet.
@@ -165,9 +232,17 @@ private:
             ENetPeer* const peer = PeerOf(request.connection);
             if (!peer) continue;
             if (request.farewell) {
-                // ENet tells nobody of a connection that it ends at once, so the place is let go of here.
+                // ENet tells nobody of a connection that it ends at once, so the place is let go of here, and what
+                // the caller sent that the frame has yet to take is let go of with it.
+                if (!IsSeat(request.connection)) Remember(peer->address.host, 0);
                 enet_peer_disconnect_now(peer, static_cast<enet_uint32>(*request.farewell));
                 holders_[request.connection.place] = {};
+                const std::lock_guard queues(queues_);
+                std::erase_if(othersEvents_, [this, &request](const TransportEvent& event) {
+                    if (event.connection != request.connection) return false;
+                    Forget(event);
+                    return true;
+                });
                 continue;
             }
             ENetPacket* packet =
@@ -196,15 +271,18 @@ private:
     std::optional<TransportEvent> ServiceOnce() {
         using Kind = TransportEvent::Kind;
         ENetEvent event;
+        servicing_ = this;
         const int serviced = enet_host_service(host_, &event, 0);
-        KeepAPlaceFree();
+        servicing_ = nullptr;
+        host_->maximumPacketSize = kSeatsAllowance.largestMessage;
         if (serviced <= 0) return std::nullopt;
 
         const auto place = static_cast<std::size_t>(event.peer - host_->peers);
         Holder& holder = holders_[place];
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            // Callers from one machine whose calls crossed at the door.
             if (PlacesHeldFrom(event.peer->address) > kMostPlacesForOneMachine) {
-                enet_peer_disconnect_now(event.peer, static_cast<enet_uint32>(Farewell::Refused));
+                enet_peer_disconnect_now(event.peer, static_cast<enet_uint32>(Farewell::Crowded));
                 return std::nullopt;
             }
             SetPatience(*event.peer, kPatienceOnceConnected);
@@ -239,23 +317,199 @@ private:
         return held;
     }
 
-    // A caller who asks for a connection and never answers would hold its place until its patience ran out, and a few
-    // such would keep every honest joiner out. So a place is kept free: once the last is taken, the caller who has
-    // waited longest for its handshake to end is sent away. A connected peer is never sent away for another.
-    void KeepAPlaceFree() {
-        ENetPeer* longestWaiting = nullptr;
-        bool isAPlaceFree = false;
-        for (std::size_t i = 0; i < host_->peerCount; ++i) {
-            ENetPeer& peer = host_->peers[i];
-            isAPlaceFree = isAPlaceFree || peer.state == ENET_PEER_STATE_DISCONNECTED;
-            if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
-            Caller& caller = callers_[i];
-            if (caller.connectId != peer.connectID) caller = {peer.connectID, ++callersSeen_};
-            if (!longestWaiting || caller.arrival < callers_[longestWaiting - host_->peers].arrival) {
-                longestWaiting = &peer;
+    bool IsSeat(ConnectionId connection) const {
+        const std::lock_guard queues(queues_);
+        return seated_ == connection;
+    }
+
+    static std::int64_t Now() {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+
+    // A machine whose caller this host has sent away, for `coolingDown` milliseconds turned away at the door.
+    void Remember(enet_uint32 machine, std::int64_t coolingDown) {
+        const std::int64_t now = Now();
+        if (sentAway_.size() >= kMostMachinesRemembered) {
+            std::erase_if(sentAway_, [now](const auto& each) { return now - each.second.when > kMemoryOfTheSentAway; });
+        }
+        if (sentAway_.size() >= kMostMachinesRemembered && !sentAway_.contains(machine)) return;
+        SentAway& sent = sentAway_[machine];
+        sent.when = now;
+        sent.turnedAwayUntil = std::max(sent.turnedAwayUntil, now + coolingDown);
+    }
+
+    bool WasSentAway(enet_uint32 machine) const {
+        const auto found = sentAway_.find(machine);
+        return found != sentAway_.end() && Now() - found->second.when <= kMemoryOfTheSentAway;
+    }
+
+    bool IsCoolingDown(enet_uint32 machine) const {
+        const auto found = sentAway_.find(machine);
+        return found != sentAway_.end() && Now() < found->second.turnedAwayUntil;
+    }
+
+    // ENet hands each datagram here before it reads it. Only the thread that holds ENet services it.
+    static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* /*event*/) {
+        return servicing_ && servicing_->host_ == host && servicing_->IsTurnedAway() ? 1 : 0;
+    }
+
+    bool IsTurnedAway() {
+        enet_uint16 peerId = 0;
+        if (host_->receivedDataLength < sizeof peerId) return false;
+        std::memcpy(&peerId, host_->receivedData, sizeof peerId);
+        peerId = ntohs(peerId);
+        const bool hasSentTime = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+        const std::size_t headerSize = hasSentTime ? sizeof(ENetProtocolHeader) : sizeof peerId;
+        const std::size_t place = peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (place == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+            ENetProtocolConnect connect{};
+            if (host_->receivedDataLength < headerSize + sizeof connect) return false;
+            std::memcpy(&connect, host_->receivedData + headerSize, sizeof connect);
+            const bool isACall = (connect.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+            return isListening_ && isACall && IsTurnedAwayAtTheDoor(connect);
+        }
+        if (place >= host_->peerCount) return false;
+        ENetPeer& peer = host_->peers[place];
+        const bool isFromThePeer =
+            peer.address.host == host_->receivedAddress.host && peer.address.port == host_->receivedAddress.port;
+        if (!isFromThePeer || peer.state == ENET_PEER_STATE_DISCONNECTED) return false;
+
+        const bool isSeat = IsSeat({static_cast<int>(place), holders_[place].serial}) && holders_[place].serial != 0;
+        const Allowance& allowance = isSeat ? kSeatsAllowance : kCallersAllowance;
+        host_->maximumPacketSize = allowance.largestMessage;
+        host_->maximumWaitingData = allowance.waitingBytes;
+        if (CommandsIn(headerSize) > ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS) return true;
+        if (HoldsMoreThan(peer, allowance.waitingCommands)) return true;
+        const std::lock_guard queues(queues_);
+        return !isSeat && waitingFrom_[place] >= allowance.messagesForTheFrame;
+    }
+
+    // ENet never puts more in a datagram than it sends at once, while one that is packed with empty messages would
+    // make it set up hundreds of them at a time.
+    std::size_t CommandsIn(std::size_t headerSize) const {
+        const enet_uint8* const data = host_->receivedData;
+        const std::size_t size = host_->receivedDataLength;
+        std::size_t count = 0;
+        for (std::size_t at = headerSize; at + sizeof(ENetProtocolCommandHeader) <= size; ++count) {
+            ENetProtocol command{};
+            const int kind = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+            const std::size_t commandSize = enet_protocol_command_size(static_cast<enet_uint8>(kind));
+            if (commandSize == 0 || at + commandSize > size) break;
+            std::memcpy(&command, data + at, commandSize);
+            at += commandSize;
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) at += ntohs(command.sendReliable.dataLength);
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) at += ntohs(command.sendUnreliable.dataLength);
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) at += ntohs(command.sendUnsequenced.dataLength);
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
+                at += ntohs(command.sendFragment.dataLength);
             }
         }
-        if (!isAPlaceFree && longestWaiting) enet_peer_reset(longestWaiting);
+        return count;
+    }
+
+    static bool IsLongerThan(ENetList& list, std::size_t most) {
+        std::size_t length = 0;
+        for (ENetListIterator each = enet_list_begin(&list); each != enet_list_end(&list);
+             each = enet_list_next(each)) {
+            if (++length > most) return true;
+        }
+        return false;
+    }
+
+    // Messages of no length count for nothing in ENet's own measure of what it keeps, but each costs an allocation.
+    static bool HoldsMoreThan(ENetPeer& peer, std::size_t most) {
+        if (IsLongerThan(peer.dispatchedCommands, most) || IsLongerThan(peer.acknowledgements, most)) return true;
+        for (std::size_t i = 0; peer.channels && i < peer.channelCount; ++i) {
+            ENetChannel& channel = peer.channels[i];
+            if (IsLongerThan(channel.incomingReliableCommands, most)) return true;
+            if (IsLongerThan(channel.incomingUnreliableCommands, most)) return true;
+        }
+        return false;
+    }
+
+    // A call from a machine that holds as many places as it may, or that is cooling down, is answered with a farewell
+    // that ENet's caller reads as the end of its call, and no place is set up for it. Otherwise, when every place is
+    // held, room is made for it.
+    bool IsTurnedAwayAtTheDoor(const ENetProtocolConnect& connect) {
+        const ENetAddress& from = host_->receivedAddress;
+        NoteArrivals();
+        for (std::size_t i = 0; i < host_->peerCount; ++i) {
+            const ENetPeer& peer = host_->peers[i];
+            const bool isAgain = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == from.host &&
+                                 peer.address.port == from.port && peer.connectID == ntohl(connect.connectID);
+            // ENet itself drops a call that it has already answered.
+            if (isAgain) return false;
+        }
+        if (IsCoolingDown(from.host) || PlacesHeldFrom(from) >= kMostPlacesForOneMachine) {
+            Remember(from.host, 0);
+            TurnAway(from, connect.outgoingPeerID, 0);
+            return true;
+        }
+        MakeRoom();
+        return false;
+    }
+
+    // As a disconnection without an answer asked for. `place` and `session` are as the caller numbered them, in the
+    // order that they travel.
+    void TurnAway(const ENetAddress& caller, enet_uint16 place, enet_uint8 session) const {
+        struct {
+            enet_uint16 peerId;
+            ENetProtocolDisconnect disconnect;
+        } ENET_PACKED farewell{};
+        farewell.peerId =
+            htons(static_cast<enet_uint16>(ntohs(place) | (session << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+        farewell.disconnect.header.command = ENET_PROTOCOL_COMMAND_DISCONNECT;
+        farewell.disconnect.header.channelID = 0xFF;
+        farewell.disconnect.data = htonl(static_cast<enet_uint32>(Farewell::Crowded));
+        ENetBuffer buffer{&farewell, sizeof farewell};
+        enet_socket_send(host_->socket, &caller, &buffer, 1);
+    }
+
+    // Who is in each place, and in which order they came: noted before each call, so the order is that of the calls.
+    void NoteArrivals() {
+        for (std::size_t i = 0; i < host_->peerCount; ++i) {
+            const ENetPeer& peer = host_->peers[i];
+            Caller& caller = callers_[i];
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED || caller.connectId == peer.connectID) continue;
+            caller = {peer.connectID, ++callersSeen_};
+        }
+    }
+
+    // A caller who asks for a connection and never answers, or ends its handshake and says nothing, holds its place
+    // for seconds, and a crowd of such would keep every honest joiner out. So when every place is held, the caller
+    // that has waited longest gives its place up, first among those from machines that this host has sent away
+    // lately, and its machine is turned away for a while. The seat is never sent away for another.
+    void MakeRoom() {
+        ENetPeer* leaving = nullptr;
+        const auto isBefore = [this](const ENetPeer& one, const ENetPeer& other) {
+            const bool isOneSentAway = WasSentAway(one.address.host);
+            const bool isOtherSentAway = WasSentAway(other.address.host);
+            if (isOneSentAway != isOtherSentAway) return isOneSentAway;
+            return callers_[&one - host_->peers].arrival < callers_[&other - host_->peers].arrival;
+        };
+        for (std::size_t i = 0; i < host_->peerCount; ++i) {
+            ENetPeer& peer = host_->peers[i];
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED) return;
+            const bool isLeaving = peer.state == ENET_PEER_STATE_ZOMBIE ||
+                                   peer.state == ENET_PEER_STATE_DISCONNECTING ||
+                                   peer.state == ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT;
+            const ConnectionId connection{static_cast<int>(i), holders_[i].serial};
+            if (isLeaving || (connection.serial != 0 && IsSeat(connection))) continue;
+            if (!leaving || isBefore(peer, *leaving)) leaving = &peer;
+        }
+        if (!leaving) return;
+        const auto place = static_cast<std::size_t>(leaving - host_->peers);
+        const bool isConnected =
+            leaving->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && leaving->state != ENET_PEER_STATE_CONNECTING;
+        // One who never ended its handshake costs nothing to call again, and may share its machine with a joiner.
+        Remember(leaving->address.host, isConnected ? kCoolingDown : 0);
+        if (isConnected) TurnAway(leaving->address, htons(leaving->outgoingPeerID), leaving->outgoingSessionID);
+        enet_peer_reset(leaving);
+        // ENet tells nobody of a connection that it resets; the frame hears that nothing lawful came.
+        if (const std::uint32_t serial = std::exchange(holders_[place].serial, 0); serial != 0) {
+            Keep({TransportEvent::Kind::Disconnected, {static_cast<int>(place), serial}, {}, Farewell::None});
+        }
     }
 
     // On the reading thread.
@@ -280,13 +534,19 @@ private:
 
     void Keep(TransportEvent event) {
         const std::lock_guard queues(queues_);
-        keptBytes_ += event.bytes.size();
-        kept_.push_back(std::move(event));
+        if (seated_ == event.connection) {
+            seatsBytes_ += event.bytes.size();
+            seatsEvents_.push_back(std::move(event));
+            return;
+        }
+        if (event.kind == TransportEvent::Kind::Received) ++waitingFrom_[event.connection.place];
+        othersEvents_.push_back(std::move(event));
     }
 
+    // The seat's share. The others' is kept by the door and by dropping what they send beyond it.
     bool IsInboxFull() {
         const std::lock_guard queues(queues_);
-        return kept_.size() >= kMostWaitingEvents || keptBytes_ >= kMostWaitingBytes;
+        return seatsEvents_.size() >= kMostWaitingEvents || seatsBytes_ >= kMostWaitingBytes;
     }
 
     bool IsReadable() const {
@@ -310,6 +570,11 @@ private:
         std::uint64_t arrival = 0;
     };
 
+    struct SentAway {
+        std::int64_t when = 0;
+        std::int64_t turnedAwayUntil = 0;
+    };
+
     // The connection in each place, from its arrival until its departure is read or the frame ends it; with the number
     // that its caller chose, as a check that ENet's peer is still the one that arrived.
     struct Holder {
@@ -323,13 +588,23 @@ private:
     std::uint64_t callersSeen_ = 0;
     std::vector<Holder> holders_;
     std::uint32_t serialsGiven_ = 0;  // over every host that this transport opens
+    bool isListening_ = false;
+    std::unordered_map<enet_uint32, SentAway> sentAway_;  // by the machine's address
     std::mutex enet_;
-    std::mutex queues_;  // over the three below
+    mutable std::mutex queues_;  // over the seven below
     std::deque<Request> requests_;
-    std::deque<TransportEvent> kept_;
-    std::size_t keptBytes_ = 0;
+    std::optional<ConnectionId> seated_;
+    std::deque<TransportEvent> seatsEvents_;
+    std::size_t seatsBytes_ = 0;
+    std::deque<TransportEvent> othersEvents_;
+    std::vector<std::size_t> waitingFrom_;  // the others' messages, by place
     std::jthread reading_;
+
+    // The transport whose thread is in ENet's service, for ENet's hook.
+    static thread_local EnetTransport* servicing_;
 };
+
+thread_local EnetTransport* EnetTransport::servicing_ = nullptr;
 
 }  // namespace
 

@@ -16,6 +16,7 @@ bool MemoryTransport::Connect(std::string_view address, std::uint16_t port) {
     if (address.empty()) return false;
     Close(Farewell::Left);
     const ConnectionId here = NewConnection();
+    seated_ = here;
     if (!remote || remote->listeningPort != port) {
         Deliver({Kind::Disconnected, here});
         return true;
@@ -45,11 +46,15 @@ void MemoryTransport::Deliver(TransportEvent event) {
     underway_.push_back({clock_.Microseconds() + milliseconds * 1000, std::move(event)});
 }
 
-// A late message holds up those behind it.
+// A late message holds up those behind it. What has come from the seat goes before what came from others.
 std::optional<TransportEvent> MemoryTransport::Poll() {
-    if (underway_.empty() || underway_.front().arrival > clock_.Microseconds()) return std::nullopt;
-    TransportEvent event = std::move(underway_.front().event);
-    underway_.pop_front();
+    const auto isDue = [this](const Underway& each) { return each.arrival <= clock_.Microseconds(); };
+    auto next = underway_.begin();
+    while (next != underway_.end() && isDue(*next) && next->event.connection != seated_) ++next;
+    if (next == underway_.end() || !isDue(*next)) next = underway_.begin();
+    if (next == underway_.end() || !isDue(*next)) return std::nullopt;
+    TransportEvent event = std::move(next->event);
+    underway_.erase(next);
     return event;
 }
 
@@ -65,6 +70,7 @@ void MemoryTransport::Close(Farewell farewell) {
     while (!connections_.empty()) Disconnect(connections_.begin()->first, farewell);
     listeningPort.reset();
     underway_.clear();
+    seated_.reset();
 }
 
 }  // namespace tl

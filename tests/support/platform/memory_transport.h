@@ -23,6 +23,7 @@ public:
     bool Connect(std::string_view address, std::uint16_t port) override;
     void Send(ConnectionId connection, std::string_view bytes) override;
     std::optional<TransportEvent> Poll() override;
+    void Seat(std::optional<ConnectionId> seated) override { seated_ = seated; }
     void Disconnect(ConnectionId connection, Farewell farewell) override;
     void Close(Farewell farewell) override;
 
@@ -61,6 +62,7 @@ private:
     const Clock& clock_;
     std::mt19937 dice_;
     std::uint32_t serial_ = 0;
+    std::optional<ConnectionId> seated_;
     std::map<ConnectionId, FarEnd> connections_;
     std::deque<Underway> underway_;
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tl {
+
+// A caller that speaks the transport's protocol by hand over a socket of its own, so that it can send what the
+// transport's own client never would. It answers nothing after its handshake.
+class HandMadeCaller {
+public:
+    // From `machine`, one of the loopback's addresses.
+    HandMadeCaller(std::string_view machine, std::uint16_t port);
+    ~HandMadeCaller();
+    HandMadeCaller(const HandMadeCaller&) = delete;
+    HandMadeCaller& operator=(const HandMadeCaller&) = delete;
+
+    // Ends the handshake, or false if the host refused or did not answer within a second.
+    bool Connect();
+    // The farewell of a host that refused the call, if it said one.
+    std::optional<std::uint32_t> Refusal() const { return refusal_; }
+    // The first piece of each of `count` messages of `length` bytes, none of which is ever finished.
+    void SendFirstPieces(int count, std::uint32_t length);
+    // Empty messages, all but the first that the host waits for, so that it must keep them until that one comes.
+    void SendEarlyEmptyMessages(int count);
+
+private:
+    void SendPacked(const std::vector<std::string>& commands) const;
+    void SendInSession(const std::string& commands) const;
+    void SendDatagram(const std::string& datagram) const;
+
+    int socket_;
+    std::uint16_t port_;
+    std::uint16_t hostsPlace_ = 0;
+    std::uint8_t session_ = 0;
+    std::uint16_t nextSequence_ = 1;
+    std::optional<std::uint32_t> refusal_;
+};
+
+}  // namespace tl
