@@ -9,32 +9,18 @@
 #include <vector>
 
 #include "net/peers.h"
+#include "sockets/real_time.h"
 #include "sockets/slow_link.h"
 
 namespace tl {
 namespace {
 
 using namespace std::chrono_literals;
-using SteadyClock = std::chrono::steady_clock;
 
 const char* Shown(const Net& net) {
     if (net.NetGameHasStarted()) return "in the match";
-    switch (net.Status()) {
-        case LinkStatus::Idle: return "idle";
-        case LinkStatus::Waiting: return "waiting";
-        case LinkStatus::WaitingAfterNotUnderstood: return "waiting, after a game that cannot be understood";
-        case LinkStatus::WaitingAfterJoinerSilent: return "waiting, after sending away a joiner who fell silent";
-        case LinkStatus::WaitingAfterCallerLost: return "waiting, after losing the connection to a caller";
-        case LinkStatus::Connecting: return "calling";
-        case LinkStatus::Connected: return net.MatchStartsInAMoment() ? "the match starts in a moment" : "connected";
-        case LinkStatus::PortTaken: return "port taken";
-        case LinkStatus::Unreachable: return "nobody answers";
-        case LinkStatus::Refused: return "refused";
-        case LinkStatus::HostLeft: return "the host has gone";
-        case LinkStatus::HostSilent: return "the host's game has not answered";
-        case LinkStatus::NotUnderstood: return "the other game cannot be understood";
-    }
-    return "?";
+    if (net.Status() == LinkStatus::Connected && net.MatchStartsInAMoment()) return "the match starts in a moment";
+    return Shown(net.Status());
 }
 
 // What one player was shown, and from when on.
@@ -63,18 +49,6 @@ private:
     std::vector<std::string> shown_;
     std::vector<double> at_;
 };
-
-// Frames at the rate that the game draws them, for the peers given, until the time is up or the condition holds.
-bool PlayInRealTime(const std::vector<Peer*>& peers, SteadyClock::duration lasting,
-                    const std::function<bool()>& isDone) {
-    constexpr auto kFrameTime = 16ms;
-    const auto start = SteadyClock::now();
-    for (auto frameStart = start; frameStart - start < lasting && !isDone(); frameStart += kFrameTime) {
-        std::this_thread::sleep_until(frameStart);
-        for (Peer* peer : peers) peer->Frame();
-    }
-    return isDone();
-}
 
 constexpr const char* kNotUnderstood = "the other game cannot be understood";
 
