@@ -137,6 +137,7 @@ constexpr BuiltInPhrase kScenePhrases[] = {
      "The host is turning away calls from this machine for now: too many are calling. Try again in a moment."},
     {"lobby_host_left", "The host has gone."},
     {"lobby_host_silent", "The host's game has not answered for too long."},
+    {"lobby_sent_away_unheard", "The host heard nothing from this game for too long, and let it go."},
     {"lobby_not_understood", "The other game cannot be understood. It may be another version of this one."},
     {"lobby_seed", "Seed"},
     {"lobby_steps_per_lockstep", "Game steps per lockstep: "},

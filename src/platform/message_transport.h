@@ -27,6 +27,8 @@ enum class Farewell : std::uint32_t {
     // The host turns away calls from the caller's machine for now: it holds as many places as a machine may, or this
     // caller or another from it has just been sent away to make room for a caller from elsewhere.
     Crowded = 5,
+    // This side waited for the other's next word for longer than its patience, and heard nothing lawful.
+    Unheard = 6,
 };
 
 struct TransportEvent {

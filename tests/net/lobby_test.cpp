@@ -194,7 +194,7 @@ TEST_F(Lobby, ACallerWhoSaysNothingLawfulKeepsNoJoinerOut) {
         Farewell sentAwayWith;
         LinkStatus hostShows;
     } strangers[] = {
-        {"says nothing", "", Farewell::None, LinkStatus::Waiting},
+        {"says nothing", "", Farewell::Unheard, LinkStatus::Waiting},
         {"speaks nonsense", "\x07\x01nonsense", Farewell::NotUnderstood, LinkStatus::WaitingAfterNotUnderstood}};
     for (const auto& [name, words, sentAwayWith, hostShows] : strangers) {
         SCOPED_TRACE(name);
@@ -286,12 +286,12 @@ TEST(Patience, AJoinerLeavesAHostThatFallsSilentWithTheWordOfWhatCame) {
         LinkStatus joinerShows;
         Farewell hostIsToldOf;
         bool joinerIsPromisedTheStart;
-    } hosts[] = {{"says nothing", Says::Nothing, LinkStatus::HostSilent, Farewell::None, false},
+    } hosts[] = {{"says nothing", Says::Nothing, LinkStatus::HostSilent, Farewell::Unheard, false},
                  {"sends settings that no lobby has", Says::UnlawfulSettings, LinkStatus::NotUnderstood,
                   Farewell::NotUnderstood, false},
-                 {"greets and falls silent", Says::TheGreeting, LinkStatus::HostSilent, Farewell::None, false},
+                 {"greets and falls silent", Says::TheGreeting, LinkStatus::HostSilent, Farewell::Unheard, false},
                  {"echoes the joiner's readiness and never gets ready", Says::TheEcho, LinkStatus::HostSilent,
-                  Farewell::None, true}};
+                  Farewell::Unheard, true}};
     for (const auto& [name, says, joinerShows, hostIsToldOf, joinerIsPromisedTheStart] : hosts) {
         SCOPED_TRACE(name);
         ManualClock clock;
@@ -355,7 +355,7 @@ TEST_F(Lobby, ACallerWhoFallsSilentAfterTheSeatIsSentAwayAndTheNextJoinerSeated)
     stranger.words.clear();
     stranger.Frame();
     EXPECT_NEAR((frames - 1) * 0.016, kPatience, 0.05);
-    EXPECT_EQ(stranger.farewells, std::vector{Farewell::None});
+    EXPECT_EQ(stranger.farewells, std::vector{Farewell::Unheard});
     EXPECT_EQ(host.net.Status(), LinkStatus::WaitingAfterJoinerSilent);
     EXPECT_TRUE(host.NetLogMentions("Net: The connection to the other player has ended"));
     fmt::print("A caller who said one lawful word: the host sent it away after {:.2f} s\n", frames * 0.016);
@@ -366,6 +366,17 @@ TEST_F(Lobby, ACallerWhoFallsSilentAfterTheSeatIsSentAwayAndTheNextJoinerSeated)
         return host.net.MatchStartsInAMoment();
     }));
     ASSERT_TRUE(RunUntilStarted());
+}
+
+// A joiner whose machine stands still for longer than the host waits for its first word is told that the host heard
+// nothing from it, rather than that the host has gone.
+TEST_F(Lobby, AJoinerThatStandsStillPastTheHostsPatienceIsToldItWentUnheard) {
+    host.net.Host(kPort);
+    client.net.Join("host", kPort);
+    for (std::int64_t waited = 0; waited <= PeerLink::kPatienceForALawfulWord; waited += 16'000) host.Frame();
+    ASSERT_TRUE(RunUntil([&] { return !client.net.IsClient(); }, 10));
+    EXPECT_EQ(client.net.Status(), LinkStatus::SentAwayUnheard);
+    EXPECT_EQ(host.net.Status(), LinkStatus::Waiting);
 }
 
 // The host's word to start waits for its client's answer to settings that it has changed since the seat.
@@ -392,7 +403,7 @@ TEST_F(Lobby, ACallerWhoIsReadyButNeverAnswersChangedSettingsIsSentAway) {
     std::optional<TransportEvent> farewell;
     while (const std::optional<TransportEvent> event = caller.Poll()) farewell = event;
     ASSERT_TRUE(farewell);
-    EXPECT_EQ(farewell->farewell, Farewell::None);
+    EXPECT_EQ(farewell->farewell, Farewell::Unheard);
 }
 
 TEST(RealSockets, ATakenPortAndAFullMatchAreReported) {

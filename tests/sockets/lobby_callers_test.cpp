@@ -77,7 +77,7 @@ TEST(StrangeCallers, KeepNoHonestJoinerOut) {
         fmt::print(
             "A stranger who {}, calling {} times (sent away as silent {}, as not understood {}, refused {}): the host "
             "showed \"{}\"; the joiner saw \"{}\" and {}; the match {}\n",
-            name, stranger.Connections(), farewells[Farewell::None], farewells[Farewell::NotUnderstood],
+            name, stranger.Connections(), farewells[Farewell::Unheard], farewells[Farewell::NotUnderstood],
             farewells[Farewell::Refused], Shown(hostSaw.back()), Shown(meeting.joinerSaw), Waited(meeting),
             meeting.haveStarted ? "started" : "did not start");
         EXPECT_LT(meeting.wait.value_or(1s), 1s);
@@ -169,7 +169,7 @@ TEST(StrangeHosts, AreLeftWithTheWordOfWhatCameFromThem) {
         SteadyClock::duration mostWait;
         LinkStatus joinerShows;
         Farewell sentAwayWith;
-    } hosts[] = {{"says nothing", "", 15500ms, LinkStatus::HostSilent, Farewell::None},
+    } hosts[] = {{"says nothing", "", 15500ms, LinkStatus::HostSilent, Farewell::Unheard},
                  {"speaks nonsense", kNonsense, 500ms, LinkStatus::NotUnderstood, Farewell::NotUnderstood}};
     for (const auto& [name, words, mostWait, joinerShows, sentAwayWith] : hosts) {
         SCOPED_TRACE(name);

@@ -32,6 +32,7 @@ const char* Shown(LinkStatus status) {
         case LinkStatus::Crowded: return "too many from this machine";
         case LinkStatus::HostLeft: return "the host has gone";
         case LinkStatus::HostSilent: return "the host's game has not answered";
+        case LinkStatus::SentAwayUnheard: return "the host heard nothing from this game";
         case LinkStatus::NotUnderstood: return "the other game cannot be understood";
     }
     return "?";

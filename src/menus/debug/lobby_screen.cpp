@@ -60,6 +60,7 @@ std::string_view PhraseFor(LinkStatus status) {
         case LinkStatus::Crowded: return "lobby_crowded";
         case LinkStatus::HostLeft: return "lobby_host_left";
         case LinkStatus::HostSilent: return "lobby_host_silent";
+        case LinkStatus::SentAwayUnheard: return "lobby_sent_away_unheard";
         case LinkStatus::NotUnderstood: return "lobby_not_understood";
     }
     return "lobby_idle";
@@ -67,7 +68,8 @@ std::string_view PhraseFor(LinkStatus status) {
 
 std::string_view PhraseFor(Farewell farewell) {
     if (farewell == Farewell::Won) return "network_peer_won";
-    return farewell == Farewell::None ? "network_peer_lost" : "network_peer_left";
+    const bool isLost = farewell == Farewell::None || farewell == Farewell::Unheard;
+    return isLost ? "network_peer_lost" : "network_peer_left";
 }
 
 }  // namespace

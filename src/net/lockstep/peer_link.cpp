@@ -18,6 +18,11 @@ bool IsALobbyCall(Call call) {
            call == Call::CmdSendReadyToStartConfirmation;
 }
 
+// The connection lapsed, or the other side heard too little from this one: either way nothing was said of leaving.
+bool IsLost(Farewell farewell) {
+    return farewell == Farewell::None || farewell == Farewell::Unheard;
+}
+
 }  // namespace
 
 PeerLink::PeerLink(MessageTransport& transport, Handler& handler, const Clock& clock, Log& log)
@@ -69,7 +74,7 @@ void PeerLink::Update() {
             if (event->kind != Kind::Disconnected) continue;
             callers_.erase(caller);
             if (event->farewell == Farewell::NotUnderstood) TellOfAnotherVersion(true);
-            if (event->farewell == Farewell::None) status_ = LinkStatus::WaitingAfterCallerLost;
+            if (IsLost(event->farewell)) status_ = LinkStatus::WaitingAfterCallerLost;
         }
     }
     SendAwayTheSilent();
@@ -130,13 +135,14 @@ void PeerLink::Part(Farewell farewell) {
     if (IsHost()) {
         peer_.reset();
         transport_.Seat(std::nullopt);
-        status_ = farewell == Farewell::None ? LinkStatus::WaitingAfterCallerLost : LinkStatus::Waiting;
+        status_ = IsLost(farewell) ? LinkStatus::WaitingAfterCallerLost : LinkStatus::Waiting;
         if (farewell == Farewell::NotUnderstood) TellOfAnotherVersion(true);
     } else {
         Stop(Farewell::Left);
         status_ = hadAnswered ? LinkStatus::HostLeft : LinkStatus::Unreachable;
         if (farewell == Farewell::Refused) status_ = LinkStatus::Refused;
         if (farewell == Farewell::Crowded) status_ = LinkStatus::Crowded;
+        if (farewell == Farewell::Unheard) status_ = LinkStatus::SentAwayUnheard;
         if (farewell == Farewell::NotUnderstood) {
             status_ = LinkStatus::NotUnderstood;
             handler_.OnNotUnderstood(true);
@@ -212,7 +218,7 @@ void PeerLink::SendAwayTheSilent() {
     std::erase_if(callers_, [this, now](const Caller& caller) {
         if (now - caller.calledAt < kPatienceForALawfulWord) return false;
         refusals_.Refuse("Sending away a caller who has said nothing lawful", {}, LogLevel::Warning);
-        transport_.Disconnect(caller.connection, Farewell::None);
+        transport_.Disconnect(caller.connection, Farewell::Unheard);
         return true;
     });
 }
@@ -239,15 +245,15 @@ void PeerLink::LetGoOfTheSilent() {
                  kPatienceForTheNextStep / 1'000'000);
     if (IsClient()) {
         if (hasHeardFromTheHost_ && !handler_.HasTheHostsSettings()) return LeaveAsNotUnderstood();
-        Stop(Farewell::None, LinkStatus::HostSilent);
-        return handler_.OnPeerLeft(Farewell::None);
+        Stop(Farewell::Unheard, LinkStatus::HostSilent);
+        return handler_.OnPeerLeft(Farewell::Unheard);
     }
-    transport_.Disconnect(*peer_, Farewell::None);
+    transport_.Disconnect(*peer_, Farewell::Unheard);
     peer_.reset();
     transport_.Seat(std::nullopt);
     refusals_.Close();
     status_ = LinkStatus::WaitingAfterJoinerSilent;
-    handler_.OnPeerLeft(Farewell::None);
+    handler_.OnPeerLeft(Farewell::Unheard);
 }
 
 std::optional<std::string> PeerLink::ObjectionTo(const Message& message) const {

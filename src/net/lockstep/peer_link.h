@@ -32,8 +32,9 @@ enum class LinkStatus {
     Refused,
     Crowded,  // the host turns away calls from this machine for now
     HostLeft,
-    HostSilent,     // the host's game did not take the lobby's next step in time
-    NotUnderstood,  // the other side may be a game of another version
+    HostSilent,       // the host's game did not take the lobby's next step in time
+    SentAwayUnheard,  // the host heard nothing lawful from this game in time
+    NotUnderstood,    // the other side may be a game of another version
 };
 
 // The connection between the host and its one client. It carries the remote calls, and lets through only those that
