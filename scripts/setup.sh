@@ -41,11 +41,22 @@ moved_install() {
         return 1
     fi
     mv "$scratch/installed" "$scratch/moved"
+    # Where the folders cannot be hidden, a path of theirs kept in the program is what would lead it back to them.
+    local place
+    for place in "${hidden[@]}"; do
+        if grep -qF "$place" "$scratch/moved/bin/tractlords"; then
+            echo "The installed game holds the path $place, which it would read from once moved" >&2
+            return 1
+        fi
+    done
     local game=(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
         "XDG_DATA_HOME=$scratch/data" timeout --preserve-status --kill-after=10 5 "$scratch/moved/bin/tractlords")
-    if unshare --user --map-root-user --mount true 2>/dev/null; then
+    # Root needs no namespace of users to have one of mounts.
+    local own_mounts=(unshare --mount)
+    ((EUID == 0)) || own_mounts=(unshare --user --map-root-user --mount)
+    if "${own_mounts[@]}" true 2>/dev/null; then
         # An empty folder is laid over each in a mount namespace of the game's own, which leaves them as they are.
-        unshare --user --map-root-user --mount --wd "$scratch" bash -c \
+        "${own_mounts[@]}" --wd "$scratch" bash -c \
             'for folder in "${@:2:$1}"; do mount -t tmpfs none "$folder"; done; exec "${@:$1+2}"' \
             hide "${#hidden[@]}" "${hidden[@]}" "${game[@]}" >"$scratch/game.log" 2>&1 || status=$?
     else
