@@ -83,11 +83,13 @@ build() {
 }
 
 # plain_build FOLDER [TARGET...] builds as a packager does: configured by hand at CMake's own release flags, with the
-# generator that CMake picks, and everything unless targets are named. Warnings are errors, as under the presets.
+# generator that CMake picks, and everything unless targets are named, on the assets that the release build baked.
+# Warnings are errors, as under the presets.
 plain_build() {
     local folder=$1
     shift
-    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DTRACTLORDS_BAKE=OFF -DTRACTLORDS_WARNINGS_AS_ERRORS=ON >&2
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DTRACTLORDS_BAKE=OFF -DTRACTLORDS_ASSET_DIR="$PWD/build/assets" \
+        -DTRACTLORDS_WARNINGS_AS_ERRORS=ON >&2
     cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"} >&2
 }
 
