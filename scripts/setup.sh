@@ -43,7 +43,7 @@ moved_install() {
     mv "$scratch/installed" "$scratch/moved"
     # Where the folders cannot be hidden, a path of theirs kept in the program is what would lead it back to them.
     local place
-    for place in "${hidden[@]}"; do
+    for place in "$PWD/" "${hidden[@]:1}"; do
         if grep -qF "$place" "$scratch/moved/bin/tractlords"; then
             echo "The installed game holds the path $place, which it would read from once moved" >&2
             return 1
