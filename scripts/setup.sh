@@ -28,8 +28,9 @@ clang_build() {
 
 # moved_install FOLDER installs what FOLDER built, as a packager does, to a prefix that it then moves, and starts the
 # game there for a few seconds from another folder, without a display or a sound card and, where the system lets it,
-# with this tree and the build's assets out of its sight. It passes when the game started whole: no picture missing,
-# nothing worse than a warning in its log, and a status of 0 when it was asked to end.
+# with this tree and the build's assets out of its sight; nor may the program hold their paths. It passes when the
+# game started whole: all that its list names there, nothing worse than a warning in its log, and a status of 0 when
+# it was asked to end.
 moved_install() {
     local folder=$1 scratch assets status=0 hidden=("$PWD")
     scratch=$(mktemp -d)
