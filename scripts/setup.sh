@@ -28,8 +28,9 @@ clang_build() {
 
 # moved_install FOLDER installs what FOLDER built, as a packager does, to a prefix that it then moves, and starts the
 # game there for a few seconds from another folder, without a display or a sound card and, where the system lets it,
-# with this tree and the build's assets out of its sight. It passes when the game started whole: no picture missing,
-# nothing worse than a warning in its log, and a status of 0 when it was asked to end.
+# with this tree and the build's assets out of its sight; nor may the program hold their paths. It passes when the
+# game started whole: all that its list names there, nothing worse than a warning in its log, and a status of 0 when
+# it was asked to end.
 moved_install() {
     local folder=$1 scratch assets status=0 hidden=("$PWD")
     scratch=$(mktemp -d)
@@ -41,11 +42,22 @@ moved_install() {
         return 1
     fi
     mv "$scratch/installed" "$scratch/moved"
+    # Where the folders cannot be hidden, a path of theirs kept in the program is what would lead it back to them.
+    local place
+    for place in "$PWD/" "${hidden[@]:1}"; do
+        if grep -qF "$place" "$scratch/moved/bin/tractlords"; then
+            echo "The installed game holds the path $place, which it would read from once moved" >&2
+            return 1
+        fi
+    done
     local game=(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
         "XDG_DATA_HOME=$scratch/data" timeout --preserve-status --kill-after=10 5 "$scratch/moved/bin/tractlords")
-    if unshare --user --map-root-user --mount true 2>/dev/null; then
+    # Root needs no namespace of users to have one of mounts.
+    local own_mounts=(unshare --mount)
+    ((EUID == 0)) || own_mounts=(unshare --user --map-root-user --mount)
+    if "${own_mounts[@]}" true 2>/dev/null; then
         # An empty folder is laid over each in a mount namespace of the game's own, which leaves them as they are.
-        unshare --user --map-root-user --mount --wd "$scratch" bash -c \
+        "${own_mounts[@]}" --wd "$scratch" bash -c \
             'for folder in "${@:2:$1}"; do mount -t tmpfs none "$folder"; done; exec "${@:$1+2}"' \
             hide "${#hidden[@]}" "${hidden[@]}" "${game[@]}" >"$scratch/game.log" 2>&1 || status=$?
     else
@@ -72,11 +84,13 @@ build() {
 }
 
 # plain_build FOLDER [TARGET...] builds as a packager does: configured by hand at CMake's own release flags, with the
-# generator that CMake picks, and everything unless targets are named. Warnings are errors, as under the presets.
+# generator that CMake picks, and everything unless targets are named, on the assets that the release build baked.
+# Warnings are errors, as under the presets.
 plain_build() {
     local folder=$1
     shift
-    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DTRACTLORDS_BAKE=OFF -DTRACTLORDS_WARNINGS_AS_ERRORS=ON >&2
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DTRACTLORDS_BAKE=OFF -DTRACTLORDS_ASSET_DIR="$PWD/build/assets" \
+        -DTRACTLORDS_WARNINGS_AS_ERRORS=ON >&2
     cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"} >&2
 }
 

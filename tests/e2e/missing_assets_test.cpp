@@ -23,16 +23,26 @@ struct Placing {
     std::string_view name;
     std::string_view program;              // where the program is copied, below a folder of the test's own
     std::vector<std::string_view> assets;  // the baked files that lie in share/tractlords there
-    std::string_view told;                 // where the console says it looked, below that folder
+    std::vector<std::string_view> cut;     // those that lie there cut to half their size
+    std::vector<std::string_view>
+        listed;             // those that its list of contents names, at their baked size; no list if none
+    std::string_view told;  // where the console says it looked, below that folder
 };
+
+// Baked files of each kind, which the tests lay out and list as a bake or a copy would have left them.
+constexpr std::string_view kCover = "img/ui/cover.png";
+constexpr std::string_view kTheme = "sound/main_theme.ogg";
+constexpr std::string_view kFilm = "video/intro.ogv";
+constexpr std::string_view kSheet = "Localization/Simplified Chinese.csv";
+constexpr std::string_view kArcher = "img/archer.png";
 
 void PrintTo(const Placing& placing, std::ostream* out) {
     *out << placing.name;
 }
 
 // A copy of the program that has been put where its baked assets are not, or are only in part, as a player who
-// copies the program alone or a packager who leaves out a folder would. Nothing but the console is there to tell
-// it: no display.
+// copies the program alone, a bake cut short or a packager who leaves out a file would. Nothing but the console is
+// there to tell it: no display.
 class WithoutItsAssets : public testing::TestWithParam<Placing> {
 protected:
     WithoutItsAssets() { EXPECT_TRUE(mkdtemp(scratch.data())); }
@@ -49,6 +59,16 @@ TEST_P(WithoutItsAssets, SaysWhereItLookedAndEnds) {
     FolderFiles share(scratch + "/share/tractlords");
     const FolderFiles baked(TRACTLORDS_ASSET_DIR);
     for (const std::string_view file : placing.assets) ASSERT_TRUE(share.Write(file, baked.Read(file).value_or("")));
+    for (const std::string_view file : placing.cut) {
+        const std::string bytes = baked.Read(file).value_or("");
+        ASSERT_TRUE(share.Write(file, std::string_view(bytes).substr(0, bytes.size() / 2)));
+    }
+    std::string contents;
+    for (const std::string_view file : placing.listed)
+        contents += fmt::format("{} {}\n", baked.SizeOf(file).value_or(0), file);
+    if (!contents.empty()) {
+        ASSERT_TRUE(share.Write("contents.txt", contents));
+    }
 
     const std::string console = scratch + "/console.txt";
     Process game({.words = {program},
@@ -68,8 +88,24 @@ INSTANTIATE_TEST_SUITE_P(
         Placing{.name = "CopiedAlone", .program = "bin/tractlords", .told = "{}/share/tractlords (not there)"},
         Placing{.name = "InAnInstallWithoutTheFilmAndTranslations",
                 .program = "bin/tractlords",
-                .assets = {"img/ui/cover.png", "sound/main_theme.ogg"},
-                .told = "{}/share/tractlords (without video/intro.ogv, Localization/Simplified Chinese.csv)"}),
+                .assets = {kCover, kTheme},
+                .listed = {kCover, kTheme, kFilm, kSheet},
+                .told = "{}/share/tractlords (without video/intro.ogv, Localization/Simplified Chinese.csv)"},
+        Placing{.name = "OverABakeCutShortBeforeItsList",
+                .program = "bin/tractlords",
+                .assets = {kCover, kTheme, kFilm, kSheet},
+                .told = "{}/share/tractlords (without contents.txt)"},
+        Placing{.name = "InAnInstallThatLeftOutAPicture",
+                .program = "bin/tractlords",
+                .assets = {kCover, kTheme, kFilm, kSheet},
+                .listed = {kSheet, kArcher, kCover, kTheme, kFilm},
+                .told = "{}/share/tractlords (without img/archer.png)"},
+        Placing{.name = "InAnInstallWhoseCopyWasCutShort",
+                .program = "bin/tractlords",
+                .assets = {kCover, kFilm, kSheet},
+                .cut = {kTheme},
+                .listed = {kCover, kTheme, kFilm, kSheet},
+                .told = "{}/share/tractlords (without sound/main_theme.ogg)"}),
     [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
 
 }  // namespace

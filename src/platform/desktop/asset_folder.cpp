@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <array>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 namespace tl {
@@ -11,18 +13,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One file of each kind that every bake makes and that the game cannot do without. A folder that lacks any of them
-// is not the game's, or was copied only in part, and the game would open on black with empty buttons.
-constexpr std::array<std::string_view, 4> kLandmarks = {"img/ui/cover.png", "sound/main_theme.ogg", "video/intro.ogv",
-                                                        "Localization/Simplified Chinese.csv"};
+// The build lists every file of a bake once the bake has ended well: a folder without the list holds no whole bake, and
+// one whose files are not all there at their listed sizes was cut short or copied only in part. Either would open on
+// black with empty buttons, or play on without some of its pictures and sounds.
+constexpr std::string_view kContents = "contents.txt";
 
+// What is missing from the folder, or cut short there: the list itself, or the files that it names.
 std::vector<std::string> MissingFrom(const fs::path& folder) {
+    std::ifstream list(folder / kContents);
+    if (!list) return {std::string(kContents)};
     std::vector<std::string> missing;
-    std::error_code error;
-    for (const std::string_view landmark : kLandmarks) {
-        if (!fs::is_regular_file(folder / landmark, error)) missing.emplace_back(landmark);
+    std::string line;
+    bool namesAny = false;
+    while (std::getline(list, line)) {
+        namesAny = true;
+        const std::size_t gap = line.find(' ');
+        if (gap == std::string::npos) {
+            missing.push_back(line);
+            continue;
+        }
+        std::uintmax_t size = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + gap, size);
+        const std::string file = line.substr(gap + 1);
+        std::error_code sizeError;
+        if (error != std::errc() || end != line.data() + gap || fs::file_size(folder / file, sizeError) != size)
+            missing.push_back(file);
     }
+    // No bake makes nothing, so a list that names nothing is as good as none.
+    if (!namesAny) return {std::string(kContents)};
     return missing;
+}
+
+// The first few of the files missing, and how many more, so that the word stays short when a whole folder is gone.
+std::string Named(const std::vector<std::string>& missing) {
+    constexpr std::size_t kNamed = 3;
+    if (missing.size() <= kNamed) return fmt::format("{}", fmt::join(missing, ", "));
+    return fmt::format("{} and {} more", fmt::join(missing.begin(), missing.begin() + kNamed, ", "),
+                       missing.size() - kNamed);
 }
 
 // The build's link is looked at only where the build left one, so that an installed game names only its own place.
@@ -44,7 +71,7 @@ std::string AssetFolder::Complaint() const {
         if (!fs::is_directory(place, error)) {
             places += fmt::format("\n  {} (not there)", place);
         } else {
-            places += fmt::format("\n  {} (without {})", place, fmt::join(missing, ", "));
+            places += fmt::format("\n  {} (without {})", place, Named(missing));
         }
     }
     const bool inItsBuild = placesLooked.size() > 1;
