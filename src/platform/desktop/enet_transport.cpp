@@ -1,6 +1,7 @@
 #include "platform/desktop/enet_transport.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -40,8 +41,11 @@ constexpr enet_uint8 kChannel = 0;
 constexpr std::size_t kLargestMessage = 128 * 1024;
 
 // How long the other machine may stay silent, in milliseconds. The reading thread answers for a frame that is held
-// up, so only a machine that has gone runs out of it: ENet gives up at the first resend past it, about 11 s after
-// the last word on the loopback, sooner than the lobby's patience for the next step.
+// up, so only a machine that has gone runs out of it. ENet itself looks only as it sends its last ping again, at
+// intervals that double from the time of a round trip: 40 ms each way, it had not given up 15 s after the last word.
+// So the reading thread lets go of a connected machine once the last answer from it is this old, and one that has
+// gone is told of 10 s after it fell silent, over a long way as on the loopback: sooner than the lobby's patience for
+// the next step. A match goes on over a network that falls silent for less.
 constexpr enet_uint32 kPatienceForAnAnswer = 5000;
 constexpr enet_uint32 kPatienceOnceConnected = 10000;
 
@@ -521,6 +525,7 @@ private:
             {
                 const std::lock_guard enet(enet_);
                 CarryOutRequests();
+                LetGoOfTheGone();
                 isInboxFull = IsInboxFull();
                 if (!isInboxFull) {
                     std::optional<TransportEvent> event = ServiceOnce();
@@ -529,6 +534,20 @@ private:
                 }
             }
             if (!mayHaveMore) Rest(isInboxFull);
+        }
+    }
+
+    // By ENet's own clock, as of the last service. A connection that has yet to answer anything is ENet's to time out.
+    void LetGoOfTheGone() {
+        for (std::size_t place = 0; place < host_->peerCount; ++place) {
+            ENetPeer& peer = host_->peers[place];
+            if (peer.state != ENET_PEER_STATE_CONNECTED || peer.lastReceiveTime == 0) continue;
+            if (ENET_TIME_DIFFERENCE(host_->serviceTime, peer.lastReceiveTime) <= kPatienceOnceConnected) continue;
+            enet_peer_reset(&peer);
+            // As ENet would have told of it.
+            if (const std::uint32_t serial = std::exchange(holders_[place].serial, 0); serial != 0) {
+                Keep({TransportEvent::Kind::Disconnected, {static_cast<int>(place), serial}, {}, Farewell::None});
+            }
         }
     }
 
