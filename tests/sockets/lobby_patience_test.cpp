@@ -130,5 +130,22 @@ TEST(GoneHosts, AreToldToTheirJoinersWithinFifteenSeconds) {
     }
 }
 
+// The network between the players falls silent for a while after the seat, over a long way. ENet sends again at
+// intervals that double, so that without a word asked anew a silence shorter than the transport's patience would
+// still end the connection.
+TEST(SilentNetworks, AreOutlivedForSomeSeconds) {
+    Peers peers({.realSockets = true}, {.realSockets = true});
+    peers.EnterLobby();
+    peers.Host();
+    SlowLink link(peers.port, 40ms);
+    peers.client.net.Join("127.0.0.1", link.Port());
+    ASSERT_TRUE(PlayInRealTime({&peers.host, &peers.client}, 5s, [&] { return peers.ClientHasItsSeat(); }));
+    link.Cut();
+    PlayInRealTime({&peers.host, &peers.client}, 8s, [] { return false; });
+    link.Mend();
+    PlayInRealTime({&peers.host, &peers.client}, 3s, [&] { return !peers.client.net.IsClient(); });
+    EXPECT_EQ(peers.client.net.Status(), LinkStatus::Connected) << Shown(peers.client.net.Status());
+}
+
 }  // namespace
 }  // namespace tl
