@@ -257,6 +257,23 @@ TEST(LobbyScreenOnScreen, AGameThatCannotBeUnderstoodIsToldOfAndTheNextJoinerIsS
     EXPECT_GT(joiner.general.gameStepId, 0);
 }
 
+// In Chinese the host's two sentences follow one another as its letters do, without a space between them.
+TEST(LobbyScreenOnScreen, TheHostsWordOfTheLastCallerAndOfWaitingReadAsOneTextInChinese) {
+    Developer host;
+    Developer stranger;
+    host.ClickThrough({"Language", "Simplified Chinese.csv"});
+    host.Click("Back");
+    stranger.platform.transport.remote = &host.platform.transport;
+    stranger.platform.transport.tamper = [](std::string& bytes) { bytes += '\0'; };
+    for (Developer* game : {&host, &stranger}) game->OpenLobby();
+    host.Click("Host");
+    stranger.Click("Join");
+    for (int frame = 0; frame < 5; ++frame) host.Frames(), stranger.Frames();
+
+    const std::string status = host.TextOf("Status");
+    EXPECT_THAT(status, AllOf(HasSubstr("\u3002\u6b63\u5728\u7b49\u5f85"), Not(HasSubstr(" "))));
+}
+
 // Programs on the other side that say one lawful word and no more: neither player is promised a match, and each is
 // told in time what became of the other.
 TEST(LobbyScreenOnScreen, APeerThatFallsSilentIsPromisedNoMatchAndIsToldOf) {

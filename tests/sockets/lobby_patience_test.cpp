@@ -104,26 +104,47 @@ TEST(SlowHosts, AreWaitedForAndNeverTakenForAnotherVersion) {
     }
 }
 
-// The host's machine is switched off once the joiner has its seat, before the match starts: nothing says goodbye.
+// The host's machine is switched off once the joiner has its seat, before the match starts: nothing says goodbye. Over
+// a long way as on the loopback, the joiner learns that the host has gone before it would take it for silent.
 TEST(GoneHosts, AreToldToTheirJoinersWithinFifteenSeconds) {
+    for (const auto eachWay : {0ms, 40ms}) {
+        SCOPED_TRACE(fmt::format("{} ms each way", eachWay.count()));
+        Peers peers({.realSockets = true}, {.realSockets = true});
+        peers.EnterLobby();
+        peers.Host();
+        SlowLink link(peers.port, eachWay);
+        peers.client.net.Join("127.0.0.1", link.Port());
+        ASSERT_TRUE(PlayInRealTime({&peers.host, &peers.client}, 5s, [&] { return peers.ClientHasItsSeat(); }));
+        link.Cut();
+
+        Timeline joiner(peers.client.net);
+        const auto start = SteadyClock::now();
+        PlayInRealTime({&peers.client}, 45s, [&] {
+            joiner.Look(start);
+            return !peers.client.net.IsClient();
+        });
+        fmt::print("A host gone after the seat, {} ms each way: the joiner saw {}\n", eachWay.count(), joiner.Told());
+        EXPECT_EQ(peers.client.net.Status(), LinkStatus::HostLeft);
+        EXPECT_LT(joiner.LastSince(), 15);
+        EXPECT_FALSE(peers.client.net.NetGameHasStarted());
+    }
+}
+
+// The network between the players falls silent for a while after the seat, over a long way. ENet sends again at
+// intervals that double, so that without a word asked anew a silence shorter than the transport's patience would
+// still end the connection.
+TEST(SilentNetworks, AreOutlivedForSomeSeconds) {
     Peers peers({.realSockets = true}, {.realSockets = true});
     peers.EnterLobby();
     peers.Host();
-    SlowLink link(peers.port, 0ms);
+    SlowLink link(peers.port, 40ms);
     peers.client.net.Join("127.0.0.1", link.Port());
     ASSERT_TRUE(PlayInRealTime({&peers.host, &peers.client}, 5s, [&] { return peers.ClientHasItsSeat(); }));
     link.Cut();
-
-    Timeline joiner(peers.client.net);
-    const auto start = SteadyClock::now();
-    PlayInRealTime({&peers.client}, 45s, [&] {
-        joiner.Look(start);
-        return !peers.client.net.IsClient();
-    });
-    fmt::print("A host gone after the seat: the joiner saw {}\n", joiner.Told());
-    EXPECT_EQ(peers.client.net.Status(), LinkStatus::HostLeft);
-    EXPECT_LT(joiner.LastSince(), 15);
-    EXPECT_FALSE(peers.client.net.NetGameHasStarted());
+    PlayInRealTime({&peers.host, &peers.client}, 8s, [] { return false; });
+    link.Mend();
+    PlayInRealTime({&peers.host, &peers.client}, 3s, [&] { return !peers.client.net.IsClient(); });
+    EXPECT_EQ(peers.client.net.Status(), LinkStatus::Connected) << Shown(peers.client.net.Status());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace tl {
 
 // A long way between a joiner and the host, on the loopback: what either sends reaches the other only after the delay.
 // The joiner calls at Port(), and the host takes the link for the joiner. Once cut, it carries nothing more, as if
-// the host's machine had been switched off.
+// the host's machine had been switched off, or until it is mended, as a network that falls silent for a while.
 class SlowLink {
 public:
     SlowLink(std::uint16_t hostPort, std::chrono::milliseconds eachWay);
@@ -19,6 +19,7 @@ public:
 
     std::uint16_t Port() const { return port_; }
     void Cut() { isCut_ = true; }
+    void Mend() { isCut_ = false; }
 
 private:
     void Carry(const std::stop_token& stop) const;

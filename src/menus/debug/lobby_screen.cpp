@@ -164,8 +164,10 @@ std::string LobbyScreen::StatusText() const {
     const bool isWaitingAfterACaller = status == LinkStatus::WaitingAfterNotUnderstood ||
                                        status == LinkStatus::WaitingAfterJoinerSilent ||
                                        status == LinkStatus::WaitingAfterCallerLost;
-    if (isWaitingAfterACaller) text += " " + stage_.Phrase("lobby_waiting");
-    return text;
+    if (!isWaitingAfterACaller) return text;
+    // A sentence that ends with a full stop of the wide letters is followed without a space.
+    if (!text.ends_with("\u3002")) text += ' ';
+    return text + stage_.Phrase("lobby_waiting");
 }
 
 Panel LobbyScreen::Settings() {

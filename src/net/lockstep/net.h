@@ -109,7 +109,7 @@ private:
     Message Greeting() const override;
     bool IsInTheLobby() const override { return !session_.netGameHasStarted; }
     bool HasTheHostsSettings() const override { return session_.myPlayerNetid.has_value(); }
-    int StepAwaited() const override;
+    LobbyStep StepAwaited() const override;
     void OnPeerJoined() override;
     void OnPeerLeft(Farewell farewell) override;
     void Run(const Message& message) override;

@@ -111,14 +111,15 @@ void Net::ReceiveSettingsConfirmation(const Message& message) {
 // On the host: its client's readiness, and its answer to settings that have changed since it was seated; once it has
 // both, the next step is the host's own readiness. On the client: the host's settings, the echo of its own readiness
 // and then the host's readiness, which starts the match.
-int Net::StepAwaited() const {
+LobbyStep Net::StepAwaited() const {
     const PlayerNet& client = PlayerWith(kClientNetId);
     if (link_.IsHost()) {
-        if (client.isReadyToStart && client.settingsSynced) return PeerLink::kNothingAwaited;
-        return (client.isReadyToStart ? 2 : 0) + (client.settingsSynced ? 1 : 0);
+        if (!client.settingsSynced)
+            return client.isReadyToStart ? LobbyStep::ClientsAnswer : LobbyStep::ClientsAnswerAndReadiness;
+        return client.isReadyToStart ? LobbyStep::None : LobbyStep::ClientsReadiness;
     }
-    if (!session_.myPlayerNetid) return 0;
-    return client.isReadyToStart ? 2 : 1;
+    if (!session_.myPlayerNetid) return LobbyStep::HostsSettings;
+    return client.isReadyToStart ? LobbyStep::HostsReadiness : LobbyStep::EchoOfOurReadiness;
 }
 
 bool Net::MatchStartsInAMoment() const {

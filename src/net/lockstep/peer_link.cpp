@@ -224,7 +224,7 @@ void PeerLink::SendAwayTheSilent() {
 }
 
 void PeerLink::ListenForTheNextStep() {
-    awaited_ = kNothingAwaited;
+    awaited_ = LobbyStep::None;
     awaitedFor_ = 0;
 }
 
@@ -233,9 +233,9 @@ void PeerLink::ListenForTheNextStep() {
 // came meanwhile, and the transport keeps the connection alive by itself.
 void PeerLink::ExpectTheNextStep(std::int64_t listened) {
     if (!peer_ || !handler_.IsInTheLobby()) return;
-    const int awaited = handler_.StepAwaited();
+    const LobbyStep awaited = handler_.StepAwaited();
     awaitedFor_ = std::exchange(awaited_, awaited) == awaited ? awaitedFor_ + listened : 0;
-    if (awaited != kNothingAwaited && awaitedFor_ >= kPatienceForTheNextStep) LetGoOfTheSilent();
+    if (awaited != LobbyStep::None && awaitedFor_ >= kPatienceForTheNextStep) LetGoOfTheSilent();
 }
 
 // The other side is told that nothing was heard. A host that has said nothing lawful but something readable may be

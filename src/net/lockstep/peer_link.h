@@ -37,6 +37,19 @@ enum class LinkStatus {
     NotUnderstood,    // the other side may be a game of another version
 };
 
+// A step of the lobby's conversation after the seat that one side waits for the other to take.
+enum class LobbyStep {
+    None,  // the next step is this side's own
+    // The client waits for the host's settings, then for its own readiness to come back, then for the host's.
+    HostsSettings,
+    EchoOfOurReadiness,
+    HostsReadiness,
+    // The host waits for its client's answer to the settings and for its readiness, in either order.
+    ClientsAnswerAndReadiness,
+    ClientsReadiness,
+    ClientsAnswer,
+};
+
 // The connection between the host and its one client. It carries the remote calls, and lets through only those that
 // the other side has the right to make.
 //
@@ -56,9 +69,8 @@ public:
         virtual bool IsInTheLobby() const = 0;
         // On the client: whether lawful settings have come from the host.
         virtual bool HasTheHostsSettings() const = 0;
-        // Which step of the lobby's conversation this side waits for the other to take, as a number that changes
-        // with each step taken, or kNothingAwaited while the next step is this side's own.
-        virtual int StepAwaited() const = 0;
+        // Which step of the lobby's conversation this side waits for the other to take.
+        virtual LobbyStep StepAwaited() const = 0;
         virtual void OnPeerJoined() = 0;
         virtual void OnPeerLeft(Farewell farewell) = 0;
         virtual void Run(const Message& message) = 0;
@@ -77,7 +89,6 @@ public:
     // machine that has gone, so that such a one is told as gone; and long enough for a host whose frame stands still
     // for some seconds while the greeting waits for it.
     static constexpr std::int64_t kPatienceForTheNextStep = 15'000'000;
-    static constexpr int kNothingAwaited = -1;
 
     PeerLink(MessageTransport& transport, Handler& handler, const Clock& clock, Log& log);
     ~PeerLink();
@@ -131,9 +142,9 @@ private:
     std::optional<ConnectionId> peer_;
     std::vector<Caller> callers_;  // the host's, while the seat is free
     std::int64_t lastUpdateAt_ = 0;
-    int awaited_ = kNothingAwaited;     // the step that the other side owed at the last look
-    std::int64_t awaitedFor_ = 0;       // how long this side has listened for it
-    bool hasHeardFromTheHost_ = false;  // the client's: anything at all, lawful or not
+    LobbyStep awaited_ = LobbyStep::None;  // the step that the other side owed at the last look
+    std::int64_t awaitedFor_ = 0;          // how long this side has listened for it
+    bool hasHeardFromTheHost_ = false;     // the client's: anything at all, lawful or not
 };
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #include "platform/desktop/enet_transport.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -40,10 +41,15 @@ constexpr enet_uint8 kChannel = 0;
 constexpr std::size_t kLargestMessage = 128 * 1024;
 
 // How long the other machine may stay silent, in milliseconds. The reading thread answers for a frame that is held
-// up, so only a machine that has gone runs out of it: ENet gives up at the first resend past it, about 11 s after
-// the last word on the loopback, sooner than the lobby's patience for the next step.
+// up, so only a machine that has gone, or a network that has fallen silent, runs out of it. ENet itself looks only as
+// it sends its last ping again, at intervals that double from the time of a round trip: 40 ms each way, it had not
+// given up 15 s after the last word, and after a silence of 8 s it would not have sent again before its patience ran
+// out. So the reading thread lets go of a connected machine once the last answer from it is this old, and asks again
+// each second while it hears nothing: one that has gone is told of 10 s after it fell silent, sooner than the lobby's
+// patience for the next step, and a connection outlives a network that falls silent for some seconds less.
 constexpr enet_uint32 kPatienceForAnAnswer = 5000;
 constexpr enet_uint32 kPatienceOnceConnected = 10000;
+constexpr enet_uint32 kAskingAgain = 1000;
 
 // How long the reading thread rests when nothing comes in, in milliseconds, so that resends and pings keep time.
 constexpr int kLongestRest = 5;
@@ -178,6 +184,7 @@ private:
         callers_.assign(peerCount, {});
         holders_.assign(peerCount, {});
         waitingFrom_.assign(peerCount, 0);
+        askedAgainAt_.assign(peerCount, 0);
         isListening_ = listenAt != nullptr;
         return true;
     }
@@ -521,6 +528,7 @@ private:
             {
                 const std::lock_guard enet(enet_);
                 CarryOutRequests();
+                KeepInTouch();
                 isInboxFull = IsInboxFull();
                 if (!isInboxFull) {
                     std::optional<TransportEvent> event = ServiceOnce();
@@ -529,6 +537,26 @@ private:
                 }
             }
             if (!mayHaveMore) Rest(isInboxFull);
+        }
+    }
+
+    // By ENet's own clock, as of the last service. A connection that has yet to answer anything is ENet's to time out.
+    void KeepInTouch() {
+        const enet_uint32 now = host_->serviceTime;
+        for (std::size_t place = 0; place < host_->peerCount; ++place) {
+            ENetPeer& peer = host_->peers[place];
+            if (peer.state != ENET_PEER_STATE_CONNECTED || peer.lastReceiveTime == 0) continue;
+            const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime);
+            if (silence > kPatienceOnceConnected) {
+                enet_peer_reset(&peer);
+                // As ENet would have told of it.
+                if (const std::uint32_t serial = std::exchange(holders_[place].serial, 0); serial != 0) {
+                    Keep({TransportEvent::Kind::Disconnected, {static_cast<int>(place), serial}, {}, Farewell::None});
+                }
+            } else if (silence >= kAskingAgain && ENET_TIME_DIFFERENCE(now, askedAgainAt_[place]) >= kAskingAgain) {
+                enet_peer_ping(&peer);
+                askedAgainAt_[place] = now;
+            }
         }
     }
 
@@ -597,7 +625,8 @@ private:
     std::deque<TransportEvent> seatsEvents_;
     std::size_t seatsBytes_ = 0;
     std::deque<TransportEvent> othersEvents_;
-    std::vector<std::size_t> waitingFrom_;  // the others' messages, by place
+    std::vector<std::size_t> waitingFrom_;   // the others' messages, by place
+    std::vector<enet_uint32> askedAgainAt_;  // by ENet's clock, by place
     std::jthread reading_;
 
     // The transport whose thread is in ENet's service, for ENet's hook.
