@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -366,6 +367,33 @@ TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
         fmt::print("{}: the host holds {:.2f} MiB more\n", name, Mebibytes(held));
         EXPECT_LE(held, mostHeld);
     }
+}
+
+// Every place is held by callers who have ended their handshake and say nothing, when a caller from another machine
+// calls twice with the same call, as one whose first answer was lost does. Room is made for it once; its second call is
+// the first again, and sends nobody else away.
+TEST(Door, ACallThatComesAgainMakesRoomOnce) {
+    constexpr int kMachines = 16;
+    constexpr int kCallersFromEach = 4;
+    const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+    const std::uint16_t port = Listen(*host);
+    std::vector<std::unique_ptr<HandMadeCaller>> crowd;
+    for (int machine = 0; machine < kMachines; ++machine) {
+        for (int i = 0; i < kCallersFromEach; ++i) {
+            crowd.push_back(std::make_unique<HandMadeCaller>(fmt::format("127.0.0.{}", 2 + machine), port));
+            ASSERT_TRUE(crowd.back()->Connect()) << "caller " << crowd.size() << " was not let in";
+        }
+    }
+    LetTheHostRead();
+    EXPECT_EQ(EventsWithin(*host, 100ms).size(), crowd.size());
+
+    HandMadeCaller caller("127.0.0.200", port);
+    ASSERT_TRUE(caller.Connect(2)) << "refused with farewell " << caller.Refusal().value_or(0);
+    LetTheHostRead();
+    const std::vector<TransportEvent> events = EventsWithin(*host, 200ms);
+    const auto count = [&events](Kind kind) { return std::ranges::count(events, kind, &TransportEvent::kind); };
+    EXPECT_EQ(count(Kind::Disconnected), 1) << Describe(events);
+    EXPECT_EQ(count(Kind::Connected), 1) << Describe(events);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ HandMadeCaller::~HandMadeCaller() {
     ::close(socket_);
 }
 
-bool HandMadeCaller::Connect() {
+bool HandMadeCaller::Connect(int calls) {
     ENetProtocolConnect connect{};
     connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
     connect.header.channelID = 0xFF;
@@ -57,7 +57,7 @@ bool HandMadeCaller::Connect() {
     const std::uint16_t unplaced = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID});
     Append(request, unplaced);
     Append(request, connect);
-    SendDatagram(request);
+    for (int i = 0; i < calls; ++i) SendDatagram(request);
 
     std::array<char, kLongestDatagram> answer{};
     for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {

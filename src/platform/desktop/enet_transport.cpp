@@ -393,9 +393,11 @@ private:
         std::size_t count = 0;
         for (std::size_t at = headerSize; at + sizeof(ENetProtocolCommandHeader) <= size; ++count) {
             ENetProtocol command{};
+            // ENet reads no further than a command it does not know, and knows the size of no other.
             const int kind = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+            if (kind >= ENET_PROTOCOL_COMMAND_COUNT) break;
             const std::size_t commandSize = enet_protocol_command_size(static_cast<enet_uint8>(kind));
-            if (commandSize == 0 || at + commandSize > size) break;
+            if (commandSize == 0 || commandSize > sizeof command || at + commandSize > size) break;
             std::memcpy(&command, data + at, commandSize);
             at += commandSize;
             if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) at += ntohs(command.sendReliable.dataLength);
@@ -436,9 +438,9 @@ private:
         NoteArrivals();
         for (std::size_t i = 0; i < host_->peerCount; ++i) {
             const ENetPeer& peer = host_->peers[i];
+            // ENet keeps the number as it travels, and itself drops a call that it has already answered.
             const bool isAgain = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == from.host &&
-                                 peer.address.port == from.port && peer.connectID == ntohl(connect.connectID);
-            // ENet itself drops a call that it has already answered.
+                                 peer.address.port == from.port && peer.connectID == connect.connectID;
             if (isAgain) return false;
         }
         if (IsCoolingDown(from.host) || PlacesHeldFrom(from) >= kMostPlacesForOneMachine) {
