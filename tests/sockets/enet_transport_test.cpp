@@ -369,31 +369,40 @@ TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
     }
 }
 
-// Every place is held by callers who have ended their handshake and say nothing, when a caller from another machine
-// calls twice with the same call, as one whose first answer was lost does. Room is made for it once; its second call is
-// the first again, and sends nobody else away.
-TEST(Door, ACallThatComesAgainMakesRoomOnce) {
+// Every place is held by callers who have ended their handshake and say nothing, when one from another machine calls.
+// Room is made once for a call that comes twice, as it does from a caller whose first answer was lost, and never for
+// a call that ENet refuses.
+TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
     constexpr int kMachines = 16;
     constexpr int kCallersFromEach = 4;
-    const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
-    const std::uint16_t port = Listen(*host);
-    std::vector<std::unique_ptr<HandMadeCaller>> crowd;
-    for (int machine = 0; machine < kMachines; ++machine) {
-        for (int i = 0; i < kCallersFromEach; ++i) {
-            crowd.push_back(std::make_unique<HandMadeCaller>(fmt::format("127.0.0.{}", 2 + machine), port));
-            ASSERT_TRUE(crowd.back()->Connect()) << "caller " << crowd.size() << " was not let in";
+    const struct {
+        std::string_view name;
+        int calls;
+        std::uint32_t channels;
+        bool isLetIn;
+    } calls[] = {{"a call that comes twice", 2, 1, true}, {"a call for no channel", 1, 0, false}};
+    for (const auto& [name, timesCalled, channels, isLetIn] : calls) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+        const std::uint16_t port = Listen(*host);
+        std::vector<std::unique_ptr<HandMadeCaller>> crowd;
+        for (int machine = 0; machine < kMachines; ++machine) {
+            for (int i = 0; i < kCallersFromEach; ++i) {
+                crowd.push_back(std::make_unique<HandMadeCaller>(fmt::format("127.0.0.{}", 2 + machine), port));
+                ASSERT_TRUE(crowd.back()->Connect()) << "caller " << crowd.size() << " was not let in";
+            }
         }
-    }
-    LetTheHostRead();
-    EXPECT_EQ(EventsWithin(*host, 100ms).size(), crowd.size());
+        LetTheHostRead();
+        EXPECT_EQ(EventsWithin(*host, 100ms).size(), crowd.size());
 
-    HandMadeCaller caller("127.0.0.200", port);
-    ASSERT_TRUE(caller.Connect(2)) << "refused with farewell " << caller.Refusal().value_or(0);
-    LetTheHostRead();
-    const std::vector<TransportEvent> events = EventsWithin(*host, 200ms);
-    const auto count = [&events](Kind kind) { return std::ranges::count(events, kind, &TransportEvent::kind); };
-    EXPECT_EQ(count(Kind::Disconnected), 1) << Describe(events);
-    EXPECT_EQ(count(Kind::Connected), 1) << Describe(events);
+        HandMadeCaller caller("127.0.0.200", port);
+        EXPECT_EQ(caller.Connect(timesCalled, channels), isLetIn) << "farewell " << caller.Refusal().value_or(0);
+        LetTheHostRead();
+        const std::vector<TransportEvent> events = EventsWithin(*host, 200ms);
+        const auto count = [&events](Kind kind) { return std::ranges::count(events, kind, &TransportEvent::kind); };
+        EXPECT_EQ(count(Kind::Disconnected), isLetIn ? 1 : 0) << Describe(events);
+        EXPECT_EQ(count(Kind::Connected), isLetIn ? 1 : 0) << Describe(events);
+    }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ HandMadeCaller::~HandMadeCaller() {
     ::close(socket_);
 }
 
-bool HandMadeCaller::Connect(int calls) {
+bool HandMadeCaller::Connect(int calls, std::uint32_t channels) {
     ENetProtocolConnect connect{};
     connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
     connect.header.channelID = 0xFF;
@@ -48,7 +48,7 @@ bool HandMadeCaller::Connect(int calls) {
     connect.outgoingSessionID = 0xFF;
     connect.mtu = htonl(kLongestDatagram);
     connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
-    connect.channelCount = htonl(1);
+    connect.channelCount = htonl(channels);
     connect.packetThrottleInterval = htonl(5000);
     connect.packetThrottleAcceleration = htonl(2);
     connect.packetThrottleDeceleration = htonl(2);

@@ -18,9 +18,9 @@ public:
     HandMadeCaller(const HandMadeCaller&) = delete;
     HandMadeCaller& operator=(const HandMadeCaller&) = delete;
 
-    // Ends the handshake, or false if the host refused or did not answer within a second. The call goes `calls` times
-    // before the first answer is read, as it does from a caller whose first call or its answer was lost.
-    bool Connect(int calls = 1);
+    // Ends the handshake, or false if the host refused or did not answer within a second. The call, for `channels`,
+    // goes `calls` times before the first answer is read, as it does from a caller whose first answer was lost.
+    bool Connect(int calls = 1, std::uint32_t channels = 1);
     // The farewell of a host that refused the call, if it said one.
     std::optional<std::uint32_t> Refusal() const { return refusal_; }
     // The first piece of each of `count` messages of `length` bytes, none of which is ever finished.

@@ -367,7 +367,11 @@ private:
             if (host_->receivedDataLength < headerSize + sizeof connect) return false;
             std::memcpy(&connect, host_->receivedData + headerSize, sizeof connect);
             const bool isACall = (connect.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
-            return isListening_ && isACall && IsTurnedAwayAtTheDoor(connect);
+            // ENet itself refuses a call for no channel or for more than it can number, and nobody need make room.
+            const enet_uint32 channels = ntohl(connect.channelCount);
+            const bool isLawful =
+                channels >= ENET_PROTOCOL_MINIMUM_CHANNEL_COUNT && channels <= ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT;
+            return isListening_ && isACall && isLawful && IsTurnedAwayAtTheDoor(connect);
         }
         if (place >= host_->peerCount) return false;
         ENetPeer& peer = host_->peers[place];
