@@ -305,7 +305,7 @@ private:
         return TransportEvent{Kind::Received, connection, std::move(bytes)};
     }
 
-    // By connections whose handshake has ended, from any port: those still in their handshake are KeepAPlaceFree's.
+    // By connections whose handshake has ended, from any port: those still in their handshake are MakeRoom's.
     int PlacesHeldFrom(const ENetAddress& machine) const {
         int held = 0;
         for (std::size_t i = 0; i < host_->peerCount; ++i) {
@@ -597,7 +597,7 @@ private:
     bool isListening_ = false;
     std::unordered_map<enet_uint32, SentAway> sentAway_;  // by the machine's address
     std::mutex enet_;
-    mutable std::mutex queues_;  // over the seven below
+    mutable std::mutex queues_;  // over the six below
     std::deque<Request> requests_;
     std::optional<ConnectionId> seated_;
     std::deque<TransportEvent> seatsEvents_;
