@@ -377,11 +377,12 @@ TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
     constexpr int kCallersFromEach = 4;
     const struct {
         std::string_view name;
-        int calls;
-        std::uint32_t channels;
+        HandMadeCaller::Call call;
         bool isLetIn;
-    } calls[] = {{"a call that comes twice", 2, 1, true}, {"a call for no channel", 1, 0, false}};
-    for (const auto& [name, timesCalled, channels, isLetIn] : calls) {
+    } calls[] = {{"a call that comes twice", {.times = 2}, true},
+                 {"a call for no channel", {.channels = 0}, false},
+                 {"a call marked as compressed", {.isMarkedCompressed = true}, false}};
+    for (const auto& [name, call, isLetIn] : calls) {
         SCOPED_TRACE(name);
         const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
         const std::uint16_t port = Listen(*host);
@@ -396,7 +397,7 @@ TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
         EXPECT_EQ(EventsWithin(*host, 100ms).size(), crowd.size());
 
         HandMadeCaller caller("127.0.0.200", port);
-        EXPECT_EQ(caller.Connect(timesCalled, channels), isLetIn) << "farewell " << caller.Refusal().value_or(0);
+        EXPECT_EQ(caller.Connect(call), isLetIn) << "farewell " << caller.Refusal().value_or(0);
         LetTheHostRead();
         const std::vector<TransportEvent> events = EventsWithin(*host, 200ms);
         const auto count = [&events](Kind kind) { return std::ranges::count(events, kind, &TransportEvent::kind); };

@@ -359,6 +359,8 @@ private:
         if (host_->receivedDataLength < sizeof peerId) return false;
         std::memcpy(&peerId, host_->receivedData, sizeof peerId);
         peerId = ntohs(peerId);
+        // Nothing here compresses, so ENet drops what says it is compressed, and it costs nobody a place.
+        if ((peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return true;
         const bool hasSentTime = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
         const std::size_t headerSize = hasSentTime ? sizeof(ENetProtocolHeader) : sizeof peerId;
         const std::size_t place = peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
