@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -365,6 +366,43 @@ TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
         const std::size_t held = HeapInUse() - std::min(before, HeapInUse());
         fmt::print("{}: the host holds {:.2f} MiB more\n", name, Mebibytes(held));
         EXPECT_LE(held, mostHeld);
+    }
+}
+
+// Every place is held by callers who have ended their handshake and say nothing, when one from another machine calls.
+// Room is made once for a call that comes twice, as it does from a caller whose first answer was lost, and never for
+// a call that ENet refuses.
+TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
+    constexpr int kMachines = 16;
+    constexpr int kCallersFromEach = 4;
+    const struct {
+        std::string_view name;
+        HandMadeCaller::Call call;
+        bool isLetIn;
+    } calls[] = {{"a call that comes twice", {.times = 2}, true},
+                 {"a call for no channel", {.channels = 0}, false},
+                 {"a call marked as compressed", {.isMarkedCompressed = true}, false}};
+    for (const auto& [name, call, isLetIn] : calls) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+        const std::uint16_t port = Listen(*host);
+        std::vector<std::unique_ptr<HandMadeCaller>> crowd;
+        for (int machine = 0; machine < kMachines; ++machine) {
+            for (int i = 0; i < kCallersFromEach; ++i) {
+                crowd.push_back(std::make_unique<HandMadeCaller>(fmt::format("127.0.0.{}", 2 + machine), port));
+                ASSERT_TRUE(crowd.back()->Connect()) << "caller " << crowd.size() << " was not let in";
+            }
+        }
+        LetTheHostRead();
+        EXPECT_EQ(EventsWithin(*host, 100ms).size(), crowd.size());
+
+        HandMadeCaller caller("127.0.0.200", port);
+        EXPECT_EQ(caller.Connect(call), isLetIn) << "farewell " << caller.Refusal().value_or(0);
+        LetTheHostRead();
+        const std::vector<TransportEvent> events = EventsWithin(*host, 200ms);
+        const auto count = [&events](Kind kind) { return std::ranges::count(events, kind, &TransportEvent::kind); };
+        EXPECT_EQ(count(Kind::Disconnected), isLetIn ? 1 : 0) << Describe(events);
+        EXPECT_EQ(count(Kind::Connected), isLetIn ? 1 : 0) << Describe(events);
     }
 }
 

@@ -39,7 +39,7 @@ HandMadeCaller::~HandMadeCaller() {
     ::close(socket_);
 }
 
-bool HandMadeCaller::Connect() {
+bool HandMadeCaller::Connect(const Call& call) {
     ENetProtocolConnect connect{};
     connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
     connect.header.channelID = 0xFF;
@@ -48,16 +48,17 @@ bool HandMadeCaller::Connect() {
     connect.outgoingSessionID = 0xFF;
     connect.mtu = htonl(kLongestDatagram);
     connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
-    connect.channelCount = htonl(1);
+    connect.channelCount = htonl(call.channels);
     connect.packetThrottleInterval = htonl(5000);
     connect.packetThrottleAcceleration = htonl(2);
     connect.packetThrottleDeceleration = htonl(2);
     connect.connectID = htonl(0x5EA7);
     std::string request;
-    const std::uint16_t unplaced = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID});
+    const int compressed = call.isMarkedCompressed ? ENET_PROTOCOL_HEADER_FLAG_COMPRESSED : 0;
+    const std::uint16_t unplaced = htons(static_cast<std::uint16_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID | compressed));
     Append(request, unplaced);
     Append(request, connect);
-    SendDatagram(request);
+    for (int i = 0; i < call.times; ++i) SendDatagram(request);
 
     std::array<char, kLongestDatagram> answer{};
     for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {

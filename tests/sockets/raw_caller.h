@@ -18,8 +18,16 @@ public:
     HandMadeCaller(const HandMadeCaller&) = delete;
     HandMadeCaller& operator=(const HandMadeCaller&) = delete;
 
+    struct Call {
+        // Before the first answer is read, as from a caller whose first answer was lost.
+        int times = 1;
+        std::uint32_t channels = 1;
+        bool isMarkedCompressed = false;
+    };
+
     // Ends the handshake, or false if the host refused or did not answer within a second.
-    bool Connect();
+    bool Connect(const Call& call);
+    bool Connect() { return Connect(Call{}); }
     // The farewell of a host that refused the call, if it said one.
     std::optional<std::uint32_t> Refusal() const { return refusal_; }
     // The first piece of each of `count` messages of `length` bytes, none of which is ever finished.

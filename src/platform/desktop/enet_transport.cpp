@@ -312,7 +312,7 @@ private:
         return TransportEvent{Kind::Received, connection, std::move(bytes)};
     }
 
-    // By connections whose handshake has ended, from any port: those still in their handshake are KeepAPlaceFree's.
+    // By connections whose handshake has ended, from any port: those still in their handshake are MakeRoom's.
     int PlacesHeldFrom(const ENetAddress& machine) const {
         int held = 0;
         for (std::size_t i = 0; i < host_->peerCount; ++i) {
@@ -366,6 +366,8 @@ private:
         if (host_->receivedDataLength < sizeof peerId) return false;
         std::memcpy(&peerId, host_->receivedData, sizeof peerId);
         peerId = ntohs(peerId);
+        // Nothing here compresses, so ENet drops what says it is compressed, and it costs nobody a place.
+        if ((peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return true;
         const bool hasSentTime = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
         const std::size_t headerSize = hasSentTime ? sizeof(ENetProtocolHeader) : sizeof peerId;
         const std::size_t place = peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
@@ -374,7 +376,11 @@ private:
             if (host_->receivedDataLength < headerSize + sizeof connect) return false;
             std::memcpy(&connect, host_->receivedData + headerSize, sizeof connect);
             const bool isACall = (connect.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
-            return isListening_ && isACall && IsTurnedAwayAtTheDoor(connect);
+            // ENet itself refuses a call for no channel or for more than it can number, and nobody need make room.
+            const enet_uint32 channels = ntohl(connect.channelCount);
+            const bool isLawful =
+                channels >= ENET_PROTOCOL_MINIMUM_CHANNEL_COUNT && channels <= ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT;
+            return isListening_ && isACall && isLawful && IsTurnedAwayAtTheDoor(connect);
         }
         if (place >= host_->peerCount) return false;
         ENetPeer& peer = host_->peers[place];
@@ -400,9 +406,11 @@ private:
         std::size_t count = 0;
         for (std::size_t at = headerSize; at + sizeof(ENetProtocolCommandHeader) <= size; ++count) {
             ENetProtocol command{};
+            // ENet reads no further than a command it does not know, and knows the size of no other.
             const int kind = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+            if (kind >= ENET_PROTOCOL_COMMAND_COUNT) break;
             const std::size_t commandSize = enet_protocol_command_size(static_cast<enet_uint8>(kind));
-            if (commandSize == 0 || at + commandSize > size) break;
+            if (commandSize == 0 || commandSize > sizeof command || at + commandSize > size) break;
             std::memcpy(&command, data + at, commandSize);
             at += commandSize;
             if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) at += ntohs(command.sendReliable.dataLength);
@@ -443,9 +451,9 @@ private:
         NoteArrivals();
         for (std::size_t i = 0; i < host_->peerCount; ++i) {
             const ENetPeer& peer = host_->peers[i];
+            // ENet keeps the number as it travels, and itself drops a call that it has already answered.
             const bool isAgain = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == from.host &&
-                                 peer.address.port == from.port && peer.connectID == ntohl(connect.connectID);
-            // ENet itself drops a call that it has already answered.
+                                 peer.address.port == from.port && peer.connectID == connect.connectID;
             if (isAgain) return false;
         }
         if (IsCoolingDown(from.host) || PlacesHeldFrom(from) >= kMostPlacesForOneMachine) {
@@ -619,7 +627,7 @@ private:
     bool isListening_ = false;
     std::unordered_map<enet_uint32, SentAway> sentAway_;  // by the machine's address
     std::mutex enet_;
-    mutable std::mutex queues_;  // over the seven below
+    mutable std::mutex queues_;  // over the six below
     std::deque<Request> requests_;
     std::optional<ConnectionId> seated_;
     std::deque<TransportEvent> seatsEvents_;
