@@ -94,6 +94,19 @@ plain_build() {
     cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"} >&2
 }
 
+# fuzz_beside_each_other SECONDS NAME... runs the fuzzers at once, each on a core of its own, and fails if any of them
+# found a fault, once all have ended.
+fuzz_beside_each_other() {
+    local seconds=$1 name pids=() status=0
+    shift
+    for name in "$@"; do
+        fuzz "$name" "$seconds" &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+    return "$status"
+}
+
 # fuzz NAME SECONDS runs one fuzzer of the fuzz build from a copy of its seeds, which it leaves as they were. Its
 # output goes to build/fuzz/NAME.log, and only a line of its runs and coverage is shown. A crash fails it, shows the end
 # of the log and leaves the input that caused it in build/fuzz.
