@@ -43,6 +43,7 @@ fuzz() {
     case $name in
         fuzz_messages) options=(-dict=tools/fuzz_messages/messages.dict) ;;
         fuzz_saves) options=(-max_len=200000 -len_control=0) ;;
+        fuzz_lobby) options=(-max_len=1024) ;;
     esac
     corpus=$(mktemp -d)
     cp tools/"$name"/corpus/* "$corpus"
