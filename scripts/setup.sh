@@ -43,7 +43,9 @@ fuzz() {
     case $name in
         fuzz_messages) options=(-dict=tools/fuzz_messages/messages.dict) ;;
         fuzz_saves) options=(-max_len=200000 -len_control=0) ;;
-        fuzz_lobby) options=(-max_len=1024) ;;
+        # Its games outlive each input, which leak detection would take for leaks; and the entropic schedule costs
+        # its slow runs more than it gains them.
+        fuzz_lobby) options=(-max_len=1024 -detect_leaks=0 -entropic=0) ;;
     esac
     corpus=$(mktemp -d)
     cp tools/"$name"/corpus/* "$corpus"

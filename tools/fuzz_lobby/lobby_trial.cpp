@@ -4,8 +4,8 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <tuple>
 #include <array>
+#include <tuple>
 
 #include "core/general.h"
 #include "net/lockstep/lobby_settings.h"
@@ -85,6 +85,8 @@ struct LobbyTrial::Script {
 LobbyTrial::Game::Game(int places) : network(places) {
     general.GetSettings({1920, 1080});
     net.EnterLobby(12345);
+    // The conversation is the same over any map, and the smallest is the quickest to make and to play.
+    general.mapSize = std::ranges::min(content.mapSizes, {}, &MapSize::size).size;
     firstSettings = SettingsOf(general);
     firstLeaders = general.otherPlayerSelectedRaceIds;
     firstLeader = general.selectedRace;
@@ -140,9 +142,14 @@ std::optional<std::string> LobbyTrial::Step(Script& script) {
     switch (happening) {
         case Happening::Frames: Frames(script); break;
         case Happening::Pause: {
-            static constexpr std::array<std::int64_t, 8> kPauses{Seconds(0.5), Seconds(2),  PeerLink::kPatienceForALawfulWord - kFrame,
-                                                PeerLink::kPatienceForALawfulWord,        Seconds(6),
-                                                Seconds(20),  Seconds(61), kNetworksPatience};
+            static constexpr std::array<std::int64_t, 8> kPauses{Seconds(0.5),
+                                                                 Seconds(2),
+                                                                 PeerLink::kPatienceForALawfulWord - kFrame,
+                                                                 PeerLink::kPatienceForALawfulWord,
+                                                                 Seconds(6),
+                                                                 Seconds(20),
+                                                                 Seconds(61),
+                                                                 kNetworksPatience};
             const std::int64_t pause = script.Pick(kPauses);
             now_ += pause;
             host_.machine.clock.Advance(pause);
@@ -245,7 +252,8 @@ std::optional<std::string> LobbyTrial::Step(Script& script) {
 }
 
 void LobbyTrial::Frames(Script& script) {
-    static constexpr std::array<std::int64_t, 8> kLengths{kFrame, kFrame, kFrame, kFrame, 33'000, 100'000, 250'000, 1'000'000};
+    static constexpr std::array<std::int64_t, 8> kLengths{kFrame, kFrame,  kFrame,  kFrame,
+                                                          33'000, 100'000, 250'000, 1'000'000};
     const std::uint8_t choice = script.Next();
     const bool hostRuns = choice % 3 != 2;
     const bool joinerRuns = choice % 3 != 1;
@@ -259,8 +267,6 @@ void LobbyTrial::Frames(Script& script) {
             if (!(isTheHost ? hostRuns : joinerRuns)) continue;
             Game& game = isTheHost ? host_ : joiner_;
             const std::size_t logBefore = game.log.lines.size();
-            seatWasTakenInTheFrame_ = false;
-            refusalsInTheFrame_ = 0;
             game.Frame(length);
             const std::size_t work =
                 (isTheHost ? TakeInTheHostsJournal() : TakeInTheJoinersJournal()) + game.log.lines.size() - logBefore;
@@ -280,8 +286,8 @@ std::string LobbyTrial::MessageFrom(Script& script, bool fromTheHost) const {
         {{2, 2}, {2, 2}, {2, 2}, {1, 1}, {1, 2}, {2, 1}, {0, 0}, {3, 3}}};
     Message message{.call = script.Pick(kCalls)};
     if (fromTheHost && script.Next() % 4 != 0) {
-        message.call = script.Pick(std::array{Call::RpcSendNewSettings, Call::RpcSetPlayerReadyToStart,
-                                              Call::RpcSetPlayerReady});
+        message.call =
+            script.Pick(std::array{Call::RpcSendNewSettings, Call::RpcSetPlayerReadyToStart, Call::RpcSetPlayerReady});
     }
     std::tie(message.objectId, message.netId) = script.Pick(kSpeakers);
 
@@ -366,6 +372,7 @@ void LobbyTrial::Send(const Entry& entry, bool toTheHost) {
 
 std::size_t LobbyTrial::TakeInTheHostsJournal() {
     const std::vector<Entry> journal = host_.network.TakeJournal();
+    int unexplainedRefusals = 0;
     for (const Entry& entry : journal) {
         if (narrate) narrate("  host " + Describe(entry));
         Send(entry, false);
@@ -394,13 +401,14 @@ std::size_t LobbyTrial::TakeInTheHostsJournal() {
                 if (!line.hasSpokenLawfully) Fault("a caller was seated before a lawful lobby call in its own name");
                 if (HasALiveSeat()) Fault("a second caller was seated");
                 line.seatedAt = now_;
-                seatWasTakenInTheFrame_ = true;
+                // It sends the other callers away first.
+                unexplainedRefusals = 0;
                 ++reached_.seats;
                 break;
             case Entry::Kind::Disconnected:
                 line.isOver = true;
                 if (entry.farewell == Farewell::Refused) {
-                    ++refusalsInTheFrame_;
+                    if (!HasALiveSeat() && !host_.net.NetGameHasStarted()) ++unexplainedRefusals;
                     ++reached_.refused;
                 }
                 if (entry.farewell == Farewell::None) ++reached_.sentAwaySilent;
@@ -409,6 +417,7 @@ std::size_t LobbyTrial::TakeInTheHostsJournal() {
             case Entry::Kind::Closed: break;
         }
     }
+    if (unexplainedRefusals > 0) Fault("the host refused a caller while its seat was free");
     return journal.size();
 }
 
@@ -417,8 +426,8 @@ std::size_t LobbyTrial::TakeInTheJoinersJournal() {
     for (const Entry& entry : journal) {
         if (narrate) narrate("  joiner " + Describe(entry));
         Send(entry, true);
-        const bool isTheCall = call_.connection && (entry.connection == *call_.connection ||
-                                                    entry.kind == Entry::Kind::Closed);
+        const bool isTheCall =
+            call_.connection && (entry.connection == *call_.connection || entry.kind == Entry::Kind::Closed);
         if (!isTheCall || call_.isOver) continue;
         if (entry.kind == Entry::Kind::Disconnected || entry.kind == Entry::Kind::Closed) {
             call_.isOver = true;
@@ -440,13 +449,15 @@ std::size_t LobbyTrial::TakeInTheJoinersJournal() {
 }
 
 bool LobbyTrial::HasALiveSeat() const {
-    return std::ranges::any_of(lines_, [](const auto& each) { return each.second.seatedAt >= 0 && !each.second.isOver; });
+    return std::ranges::any_of(lines_,
+                               [](const auto& each) { return each.second.seatedAt >= 0 && !each.second.isOver; });
 }
 
 // The patience of each side in each part of the conversation. A new wait is one more case here.
 std::optional<LobbyTrial::Wait> LobbyTrial::HostAwaits(const Line& line) const {
     if (line.isOver || line.admittedAt < 0) return std::nullopt;
-    if (line.seatedAt < 0) return Wait{"a lawful word from a caller", line.admittedAt, PeerLink::kPatienceForALawfulWord};
+    if (line.seatedAt < 0)
+        return Wait{"a lawful word from a caller", line.admittedAt, PeerLink::kPatienceForALawfulWord};
     return std::nullopt;
 }
 
@@ -463,17 +474,16 @@ void LobbyTrial::CheckTheHost(bool afterAFrame, std::size_t work) {
     if (afterAFrame) {
         for (const auto& [connection, line] : lines_) {
             const std::optional<Wait> wait = HostAwaits(line);
-            if (wait && now_ - wait->since >= wait->patience) Fault(fmt::format("the host waited past its patience for {}", wait->what));
+            if (wait && now_ - wait->since >= wait->patience)
+                Fault(fmt::format("the host waited past its patience for {}", wait->what));
         }
         if (work > (PeerLink::kMostEventsInAFrame + 1) * kWorkForOneEvent) {
             Fault(fmt::format("the host did {} things in one frame", work));
         }
     }
     if (net.IsHost() && (net.Status() == LinkStatus::Connected) != HasALiveSeat()) {
-        Fault(HasALiveSeat() ? "the host holds a seat but does not show it" : "the host shows a seat that nobody holds");
-    }
-    if (refusalsInTheFrame_ > 0 && !HasALiveSeat() && !seatWasTakenInTheFrame_ && !net.NetGameHasStarted()) {
-        Fault("the host refused a caller while its seat was free");
+        Fault(HasALiveSeat() ? "the host holds a seat but does not show it"
+                             : "the host shows a seat that nobody holds");
     }
     if (net.NetGameHasStarted() && !std::exchange(hostHadStarted_, true)) {
         reached_.hostStarted = true;

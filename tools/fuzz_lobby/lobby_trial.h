@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -31,12 +31,12 @@ enum class Happening : std::uint8_t {
     JoinAnother,  // the joiner calls a host that the script plays, which answers at once
     Answer,       // that host sends a message made from the next bytes
     AnswerBabble,
-    HangUp,       // the joiner's connection ends from the far side, with a farewell
-    Lag,          // the line between the joiner and the host takes longer
-    Cut,          // that line falls silent for good, and each side is told so when it gives up on the other
-    Change,       // the host changes a setting
-    Quit,         // a player quits the match, or wins it
-    Leave,        // a player leaves network play and comes back to the lobby; the host hosts anew
+    HangUp,  // the joiner's connection ends from the far side, with a farewell
+    Lag,     // the line between the joiner and the host takes longer
+    Cut,     // that line falls silent for good, and each side is told so when it gives up on the other
+    Change,  // the host changes a setting
+    Quit,    // a player quits the match, or wins it
+    Leave,   // a player leaves network play and comes back to the lobby; the host hosts anew
     Count
 };
 
@@ -160,8 +160,6 @@ private:
     std::optional<Wire> wire_;
     bool hostHadStarted_ = false;
     bool joinerHadStarted_ = false;
-    bool seatWasTakenInTheFrame_ = false;
-    int refusalsInTheFrame_ = 0;
     std::optional<std::string> fault_;
     Reached reached_;
 };

@@ -14,7 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static tl::LobbyTrial trial;
     // To follow one script step by step.
-    if (std::getenv("TRACTLORDS_NARRATE")) trial.narrate = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
+    if (std::getenv("TRACTLORDS_NARRATE"))
+        trial.narrate = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
     if (const std::optional<std::string> fault = trial.Run({reinterpret_cast<const char*>(data), size})) {
         fmt::print(stderr, "{}\n", *fault);
         std::abort();

@@ -13,9 +13,10 @@
 namespace tl {
 
 // A network played by the test. What comes in is what the test has queued, and all that the game asks of it is
-// written down in order, beside what it was handed, even what is asked for a connection that has ended. It keeps to what a real network can do: a connection's events
-// come between its arrival and its departure, each once, and those already waiting still come after the game has
-// ended the connection; a place is given anew, under a serial never given before.
+// written down in order, beside what it was handed, even what is asked for a connection that has ended. It keeps to
+// what a real network can do: a connection's events come between its arrival and its departure, each once, and those
+// already waiting still come after the game has ended the connection; a place is given anew, under a serial never given
+// before.
 class ScriptedTransport : public MessageTransport {
 public:
     // One thing that passed between the game and the network, in the order in which it happened.
