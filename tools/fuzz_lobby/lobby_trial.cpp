@@ -123,6 +123,7 @@ std::optional<std::string> LobbyTrial::Run(std::string_view bytes) {
     hostHadStarted_ = joinerHadStarted_ = false;
     fault_.reset();
     reached_ = {};
+    framesLeft_ = kMostFrames;
 
     Script script{bytes};
     while (!script.IsOver() && !fault_) {
@@ -259,7 +260,7 @@ void LobbyTrial::Frames(Script& script) {
     const bool joinerRuns = choice % 3 != 1;
     const int count = 1 + (choice / 3) % 16;
     const std::int64_t length = script.Pick(kLengths);
-    for (int frame = 0; frame < count && !fault_; ++frame) {
+    for (int frame = 0; frame < count && framesLeft_ > 0 && !fault_; ++frame, --framesLeft_) {
         now_ += length;
         host_.machine.clock.Advance(length);
         joiner_.machine.clock.Advance(length);
@@ -388,7 +389,10 @@ std::size_t LobbyTrial::TakeInTheHostsJournal() {
                 if (entry.polled == Kind::Disconnected) line.isOver = true;
                 if (entry.polled == Kind::Received) {
                     const std::optional<Message> message = ReadMessage(entry.bytes);
-                    if (IsALawfulCallOfTheJoiner(message)) line.hasSpokenLawfully = true;
+                    if (IsALawfulCallOfTheJoiner(message)) {
+                        line.hasSpokenLawfully = true;
+                        line.lastLawfulWordAt = now_;
+                    }
                     if (message && message->call == Call::CmdSetPlayerReadyToStart && message->netId == kClientNetId &&
                         IsALeader(std::get<ReadyToStart>(message->arguments).raceId, host_.content)) {
                         line.hasSaidItIsReady = line.hasSpokenLawfully;
@@ -443,7 +447,9 @@ std::size_t LobbyTrial::TakeInTheJoinersJournal() {
         const std::optional<Message> message = ReadMessage(entry.bytes);
         if (!message || message->call != Call::RpcSendNewSettings || message->objectId != message->netId) continue;
         const auto& news = std::get<NewSettings>(message->arguments);
-        if (AreLawful(news, joiner_.content)) call_.lawfulSettings.push_back(news.settings);
+        if (!AreLawful(news, joiner_.content)) continue;
+        call_.lawfulSettings.push_back(news.settings);
+        call_.lastSettingsAt = now_;
     }
     return journal.size();
 }
@@ -453,7 +459,8 @@ bool LobbyTrial::HasALiveSeat() const {
                                [](const auto& each) { return each.second.seatedAt >= 0 && !each.second.isOver; });
 }
 
-// The patience of each side in each part of the conversation. A new wait is one more case here.
+// The patience of each side in each part of the conversation. A new wait is one more case here, from the moment
+// that the line or the call has noted.
 std::optional<LobbyTrial::Wait> LobbyTrial::HostAwaits(const Line& line) const {
     if (line.isOver || line.admittedAt < 0) return std::nullopt;
     if (line.seatedAt < 0)

@@ -48,6 +48,9 @@ public:
     static constexpr std::uint16_t kPort = 4000;
     static constexpr int kStrangers = 3;
     static constexpr int kPlacesAtTheHost = 8;
+    // Enough to start a match many times over, and few enough that a script of many frames costs no more than a
+    // few short ones.
+    static constexpr int kMostFrames = 2000;
 
     // Building a game's catalogues takes far longer than most scripts, so one trial runs script after script, and
     // brings both games back to the lobby as they were before each.
@@ -93,6 +96,7 @@ private:
     struct Line {
         std::int64_t admittedAt = -1;  // when the host took in its arrival
         std::int64_t seatedAt = -1;
+        std::int64_t lastLawfulWordAt = -1;
         bool hasSpokenLawfully = false;  // a lobby call in its own name
         bool hasSaidItIsReady = false;   // with a leader that a player may choose
         int messagesSent = 0;            // by the host: a caller is sent the greeting alone
@@ -104,7 +108,8 @@ private:
         std::optional<ConnectionId> connection;
         std::int64_t connectedAt = -1;
         std::vector<GameSettings> lawfulSettings;  // all that it was sent
-        std::optional<Farewell> farewell;          // of the departure it took in
+        std::int64_t lastSettingsAt = -1;
+        std::optional<Farewell> farewell;  // of the departure it took in
         bool isOver = false;
     };
 
@@ -154,6 +159,7 @@ private:
     Game host_{kPlacesAtTheHost};
     Game joiner_{1};
     std::int64_t now_ = 0;
+    int framesLeft_ = kMostFrames;
     std::map<ConnectionId, Line> lines_;
     std::vector<std::optional<ConnectionId>> strangers_ = std::vector<std::optional<ConnectionId>>(kStrangers);
     JoinersCall call_;
