@@ -24,9 +24,9 @@ struct LobbySeeds : testing::Test {
     FolderFiles corpus{TRACTLORDS_LOBBY_FUZZER_DIR "/corpus"};
 };
 
-// The lobby's fuzzer starts from scripts that keep its rules and between them reach each part of the conversation,
+// The lobby's fuzzer starts from scripts that keep its rules and between them reach each stage of the conversation,
 // which chance alone would take long to find. TRACTLORDS_WRITE_FUZZ_SEEDS=1 writes them anew.
-TEST_F(LobbySeeds, KeepTheRulesAndReachEachPartOfTheConversation) {
+TEST_F(LobbySeeds, KeepTheRulesAndReachEachStageOfTheConversation) {
     const std::map<std::string, std::function<bool(const Reached&)>> reaches{
         {"meet-and-play", [](const Reached& r) { return r.hostStarted && r.joinerStarted && r.seats == 1; }},
         {"silent-stranger", [](const Reached& r) { return r.sentAwaySilent == 1 && r.joinerStarted; }},

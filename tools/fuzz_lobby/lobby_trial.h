@@ -21,22 +21,22 @@ namespace tl {
 // What a trial's script can make happen, one byte each, followed by what the step needs. Any bytes are a script: a
 // byte read past the end is a zero.
 enum class Happening : std::uint8_t {
-    Frames,       // who (both, the host, the joiner), how many, how long each
-    Pause,        // time passes and neither game has a frame: a long load, a machine that is slow for a moment
-    Call,         // a stranger calls the host anew, and forgets the connection it had
-    Say,          // a stranger, or the joiner's line at the host, sends a message made from the next bytes
-    Babble,       // the same, with bytes as they come
-    Go,           // a stranger leaves with a farewell
-    Join,         // the joiner calls the host
-    JoinAnother,  // the joiner calls a host that the script plays, which answers at once
-    Answer,       // that host sends a message made from the next bytes
-    AnswerBabble,
-    HangUp,  // the joiner's connection ends from the far side, with a farewell
-    Lag,     // the line between the joiner and the host takes longer
-    Cut,     // that line falls silent for good, and each side is told so when it gives up on the other
-    Change,  // the host changes a setting
-    Quit,    // a player quits the match, or wins it
-    Leave,   // a player leaves network play and comes back to the lobby; the host hosts anew
+    Frames,        // who (both, the host, the joiner), how many, how long each
+    Pause,         // time passes and neither game has a frame: a long load, a machine that is slow for a moment
+    Call,          // a stranger calls the host anew, and forgets the connection it had
+    Say,           // a stranger, or the joiner's line at the host, sends a message made from the next bytes
+    Babble,        // the same, with bytes as they come
+    Go,            // a stranger leaves with a farewell
+    Join,          // the joiner calls the host
+    JoinAnother,   // the joiner calls a host that the script plays, which answers at once
+    Answer,        // that host sends a message made from the next bytes
+    AnswerBabble,  // the same, with bytes as they come
+    HangUp,        // the joiner's connection ends from the far side, with a farewell
+    Lag,           // the line between the joiner and the host takes longer
+    Cut,           // that line falls silent for good, and each side is told so when it gives up on the other
+    Change,        // the host changes a setting
+    Quit,          // a player quits the match, or wins it
+    Leave,         // a player leaves network play and comes back to the lobby; the host hosts anew
     Count
 };
 
@@ -48,8 +48,7 @@ public:
     static constexpr std::uint16_t kPort = 4000;
     static constexpr int kStrangers = 3;
     static constexpr int kPlacesAtTheHost = 8;
-    // Enough to start a match many times over, and few enough that a script of many frames costs no more than a
-    // few short ones.
+    // Enough to start a match many times over, and a bound on what one script can cost.
     static constexpr int kMostFrames = 2000;
 
     // Building a game's catalogues takes far longer than most scripts, so one trial runs script after script, and
