@@ -102,6 +102,8 @@ void LobbyTrial::Game::Begin(bool isTheHost) {
     if (isTheHost) net.Host(kPort);
     network.TakeJournal();
     log.Clear();
+    // The account of each divergence is added to the last, which would grow from script to script.
+    for (const FileEntry& file : machine.dataFolder.List("")) machine.dataFolder.Delete(file.name);
 }
 
 void LobbyTrial::Game::Frame(std::int64_t microseconds) {
