@@ -3,6 +3,10 @@
 // happens, the two games must keep the lobby's rules (see LobbyTrial). It starts from the scripts in corpus/:
 //
 //     source scripts/setup.sh && build fuzz && fuzz fuzz_lobby 600
+//
+// A script that breaks a rule is told step by step, with what each game took in and sent, by
+//
+//     TRACTLORDS_NARRATE=1 build/fuzz/fuzz_lobby build/fuzz/crash-...
 
 #include <fmt/core.h>
 
@@ -13,7 +17,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static tl::LobbyTrial trial;
-    // To follow one script step by step.
     if (std::getenv("TRACTLORDS_NARRATE"))
         trial.narrate = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
     if (const std::optional<std::string> fault = trial.Run({reinterpret_cast<const char*>(data), size})) {
