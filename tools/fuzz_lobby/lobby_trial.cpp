@@ -102,7 +102,9 @@ void LobbyTrial::Game::Begin(bool isTheHost) {
     if (isTheHost) net.Host(kPort);
     network.TakeJournal();
     log.Clear();
-    // The account of each divergence is added to the last, which would grow from script to script.
+    // Hosting and joining make room in the network log for as many lines again, and the account of each divergence
+    // is added to the last: both would grow from script to script.
+    net.netLog.Clear();
     for (const FileEntry& file : machine.dataFolder.List("")) machine.dataFolder.Delete(file.name);
 }
 
