@@ -17,6 +17,8 @@ bool ScriptedTransport::Connect(std::string_view address, std::uint16_t) {
     Close(Farewell::Left);
     if (address.empty()) return false;
     calling_ = Open();
+    // A joiner's one connection is its seat from the call on.
+    seated_ = calling_;
     return calling_.has_value();
 }
 
@@ -27,8 +29,11 @@ void ScriptedTransport::Send(ConnectionId connection, std::string_view bytes) {
 
 std::optional<TransportEvent> ScriptedTransport::Poll() {
     if (inbox_.empty()) return std::nullopt;
-    TransportEvent event = std::move(inbox_.front());
-    inbox_.pop_front();
+    // The seat's events come before the others', in order, as a real network's reading thread keeps them.
+    auto next = std::ranges::find_if(inbox_, [this](const TransportEvent& each) { return each.connection == seated_; });
+    if (next == inbox_.end()) next = inbox_.begin();
+    TransportEvent event = std::move(*next);
+    inbox_.erase(next);
     journal_.push_back({Entry::Kind::Polled, event.connection, event.bytes, event.farewell, event.kind});
     return event;
 }
@@ -43,6 +48,7 @@ void ScriptedTransport::Close(Farewell farewell) {
     while (!open_.empty()) Disconnect(*open_.begin(), farewell);
     listening_ = false;
     calling_.reset();
+    seated_.reset();
     inbox_.clear();
     journal_.push_back({Entry::Kind::Closed, {}, {}, farewell});
 }

@@ -38,6 +38,7 @@ public:
     std::optional<TransportEvent> Poll() override;
     void Disconnect(ConnectionId connection, Farewell farewell) override;
     void Close(Farewell farewell) override;
+    void Seat(std::optional<ConnectionId> seated) override { seated_ = seated; }
 
     // --- The network's side ---
 
@@ -63,6 +64,7 @@ private:
 
     int places_;
     bool listening_ = false;
+    std::optional<ConnectionId> seated_;
     std::optional<ConnectionId> calling_;  // the game's own call, until it is answered or given up
     std::uint32_t serial_ = 0;
     std::set<ConnectionId> open_;
