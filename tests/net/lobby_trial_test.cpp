@@ -33,10 +33,16 @@ TEST_F(LobbySeeds, KeepTheRulesAndReachEachStageOfTheConversation) {
         {"nonsense-stranger", [](const Reached& r) { return r.partedNotUnderstood == 1 && r.seats == 1; }},
         {"two-lawful-strangers", [](const Reached& r) { return r.seats == 1 && r.refused == 2; }},
         {"a-flood-of-lawful-calls", [](const Reached& r) { return r.hostStarted && r.joinerStarted; }},
-        {"silent-host", [](const Reached& r) { return r.joinerLeftForSilence == 1; }},
-        {"host-who-only-greets", [](const Reached& r) { return r.joinerLeftForSilence == 0 && !r.joinerStarted; }},
+        {"caller-who-answers-once",
+         [](const Reached& r) { return r.sentAwayAfterTheSeat == 1 && r.seats == 2 && r.joinerStarted; }},
+        {"silent-host", [](const Reached& r) { return r.joinerLeftForSilence == 1 && r.joinerLeftUnheard == 1; }},
+        {"host-who-only-greets",
+         [](const Reached& r) { return r.joinerLeftForSilence == 0 && r.joinerLeftUnheard == 1 && !r.joinerStarted; }},
         {"host-held-up", [](const Reached& r) { return r.hostStarted && r.joinerStarted; }},
-        {"cut-after-the-seat", [](const Reached& r) { return r.seats == 1 && !r.joinerStarted; }},
+        {"cut-after-the-seat",
+         [](const Reached& r) {
+             return r.seats == 1 && r.hostStarted && !r.joinerStarted && r.joinerLeftUnheard == 1;
+         }},
         {"settings-changed", [](const Reached& r) { return r.hostStarted && r.joinerStarted; }},
         {"match-ended", [](const Reached& r) { return r.hostStarted && r.seats == 2; }},
     };
@@ -51,8 +57,10 @@ TEST_F(LobbySeeds, KeepTheRulesAndReachEachStageOfTheConversation) {
         const Reached& reached = trial.HowFar();
         EXPECT_TRUE(reaches.at(name)(reached))
             << "seats " << reached.seats << ", started " << reached.hostStarted << reached.joinerStarted
-            << ", sent away silent " << reached.sentAwaySilent << ", parted " << reached.partedNotUnderstood
-            << ", refused " << reached.refused << ", joiner left for silence " << reached.joinerLeftForSilence;
+            << ", sent away silent " << reached.sentAwaySilent << " and after the seat " << reached.sentAwayAfterTheSeat
+            << ", parted " << reached.partedNotUnderstood << ", refused " << reached.refused
+            << ", joiner left for silence " << reached.joinerLeftForSilence << " and unheard "
+            << reached.joinerLeftUnheard;
     }
     std::vector<std::string> found;
     for (const FileEntry& file : corpus.List("")) found.push_back(file.name);

@@ -13,6 +13,7 @@ public:
     enum class Who : std::uint8_t { Both, Host, Joiner };
     // Indexes into the trial's tables of frame lengths and pauses.
     static constexpr std::uint8_t kFrame = 0;
+    static constexpr std::uint8_t kLongestListening = 6;  // the longest frame that counts in full as listening
     static constexpr std::uint8_t kSecond = 7;
     static constexpr std::uint8_t kJustBeforePatience = 2;
     static constexpr std::uint8_t kSixSeconds = 4;
@@ -65,6 +66,8 @@ using Who = Script::Who;
 
 // Long enough for the host to start two seconds after the joiner is ready, and for a few turns after.
 constexpr int kFramesToStartAndPlay = 200;
+// Enough of the longest frames that count in full, or of longer ones, for either side's patience after the seat.
+constexpr int kFramesPastThePatience = 64;
 
 }  // namespace
 
@@ -96,11 +99,20 @@ std::vector<std::pair<std::string, std::string>> MakeLobbySeeds() {
              for (int call = 0; call < 100; ++call) script.Say(Script::kTheJoinersLine, Script::kReadyToStart);
              return script.Frames(kFramesToStartAndPlay).Bytes();
          }()},
-        {"silent-host", Script().JoinAnother().Frames(6, Who::Joiner, Script::kSecond).Bytes()},
-        {"host-who-only-greets", Script().JoinAnother().Greet().Frames(20, Who::Joiner, Script::kSecond).Bytes()},
+        {"caller-who-answers-once", Script()
+                                        .Call(0)
+                                        .Say(0, Script::kSettingsConfirmation)
+                                        .Frames(kFramesPastThePatience, Who::Host, Script::kLongestListening)
+                                        .Join()
+                                        .Frames(kFramesToStartAndPlay)
+                                        .Bytes()},
+        {"silent-host", Script().JoinAnother().Frames(kFramesPastThePatience, Who::Joiner, Script::kSecond).Bytes()},
+        {"host-who-only-greets",
+         Script().JoinAnother().Greet().Frames(kFramesPastThePatience, Who::Joiner, Script::kSecond).Bytes()},
         {"host-held-up",
          Script().Join().Frames(1, Who::Joiner).Pause(Script::kSixSeconds).Frames(kFramesToStartAndPlay).Bytes()},
-        {"cut-after-the-seat", Script().Join().Frames(4).Cut().Frames(40, Who::Both, Script::kSecond).Bytes()},
+        {"cut-after-the-seat",
+         Script().Join().Frames(4).Cut().Frames(kFramesPastThePatience, Who::Both, Script::kLongestListening).Bytes()},
         {"settings-changed", Script().Join().Frames(30).Change(1).Frames(kFramesToStartAndPlay).Bytes()},
         {"match-ended",
          Script().Join().Frames(kFramesToStartAndPlay).Quit(true).Frames(5).Leave(true).Join().Frames(20).Bytes()},

@@ -46,6 +46,18 @@ bool IsALawfulCallOfTheJoiner(const std::optional<Message>& message) {
     return speaker == kClientNetId && (message->netId == kHostNetId || message->netId == kClientNetId);
 }
 
+// Readiness that the host takes in from its seated joiner, or that seats a caller.
+bool IsTheJoinersReadiness(const std::optional<Message>& message, const ManageContent& content) {
+    return IsALawfulCallOfTheJoiner(message) && message->call == Call::CmdSetPlayerReadyToStart &&
+           IsALeader(std::get<ReadyToStart>(message->arguments).raceId, content);
+}
+
+// What the host's answer may be: a broadcast through a player's own object.
+bool IsFromAPlayerOfTheHost(const Message& message) {
+    return !IsCommand(message.call) && message.objectId == message.netId &&
+           (message.netId == kHostNetId || message.netId == kClientNetId);
+}
+
 std::string Describe(const Entry& entry) {
     static constexpr std::array kKinds{"took in", "sent", "ended", "closed"};
     static constexpr std::array kEvents{"an arrival", "", "a departure"};
@@ -226,6 +238,10 @@ std::optional<std::string> LobbyTrial::Step(Script& script) {
             general.mapSize = sizes[script.Next() % sizes.size()].size;
             general.multiplayerSeed += script.Next();
             host_.net.SendNewSettingsToEveryone();
+            // The seated joiner owes its answer to the settings as they are now.
+            if (host_.net.IsHost() && !host_.net.NetGameHasStarted()) {
+                for (auto& [connection, line] : lines_) line.hasTheSettings = false;
+            }
             break;
         }
         case Happening::Quit: {
@@ -271,10 +287,20 @@ void LobbyTrial::Frames(Script& script) {
         for (const bool isTheHost : {true, false}) {
             if (!(isTheHost ? hostRuns : joinerRuns)) continue;
             Game& game = isTheHost ? host_ : joiner_;
+            Listening& listening = isTheHost ? hostListening_ : joinerListening_;
+            listening.listened +=
+                std::min(now_ - std::exchange(listening.lastFrameAt, now_), PeerLink::kLongestFrameListening);
             const std::size_t logBefore = game.log.lines.size();
             game.Frame(length);
             const std::size_t work =
                 (isTheHost ? TakeInTheHostsJournal() : TakeInTheJoinersJournal()) + game.log.lines.size() - logBefore;
+            // A wait that began with this frame is counted from its end.
+            if (isTheHost) {
+                for (auto& [connection, line] : lines_)
+                    line.patience.since = line.patience.since.value_or(listening.listened);
+            } else {
+                call_.patience.since = call_.patience.since.value_or(listening.listened);
+            }
             if (isTheHost) {
                 CheckTheHost(true, work);
             } else {
@@ -339,9 +365,9 @@ std::string LobbyTrial::BabbleFrom(Script& script) const {
     return bytes;
 }
 
-// The five that the game gives, and numbers that only another program would send.
+// The seven that the game and its transport give, and a number that only another program would send.
 Farewell LobbyTrial::FarewellFrom(Script& script) {
-    static constexpr std::array<std::uint32_t, 8> kFarewells{0, 1, 2, 3, 4, 5, 1000, 0xFFFF'FFFF};
+    static constexpr std::array<std::uint32_t, 8> kFarewells{0, 1, 2, 3, 4, 5, 6, 0xFFFF'FFFF};
     return static_cast<Farewell>(script.Pick(kFarewells));
 }
 
@@ -383,6 +409,7 @@ std::size_t LobbyTrial::TakeInTheHostsJournal() {
         Send(entry, false);
         if (entry.kind == Entry::Kind::Closed) {
             for (auto& [connection, each] : lines_) each.isOver = true;
+            hostHasHeardAnotherVersion_ = false;
             continue;
         }
         Line& line = lines_[entry.connection];
@@ -390,17 +417,19 @@ std::size_t LobbyTrial::TakeInTheHostsJournal() {
         switch (entry.kind) {
             case Entry::Kind::Polled:
                 if (entry.polled == Kind::Connected) line.admittedAt = now_;
-                if (entry.polled == Kind::Disconnected) line.isOver = true;
+                if (entry.polled == Kind::Disconnected) {
+                    line.isOver = true;
+                    if (entry.farewell == Farewell::NotUnderstood) hostHasHeardAnotherVersion_ = true;
+                }
                 if (entry.polled == Kind::Received) {
                     const std::optional<Message> message = ReadMessage(entry.bytes);
+                    if (!message) hostHasHeardAnotherVersion_ = true;
                     if (IsALawfulCallOfTheJoiner(message)) {
                         line.hasSpokenLawfully = true;
                         line.lastLawfulWordAt = now_;
+                        if (message->call == Call::CmdSendNewSettingsConfirmation) line.hasTheSettings = true;
                     }
-                    if (message && message->call == Call::CmdSetPlayerReadyToStart && message->netId == kClientNetId &&
-                        IsALeader(std::get<ReadyToStart>(message->arguments).raceId, host_.content)) {
-                        line.hasSaidItIsReady = line.hasSpokenLawfully;
-                    }
+                    if (IsTheJoinersReadiness(message, host_.content)) line.hasSaidItIsReady = true;
                 }
                 break;
             case Entry::Kind::Sent:
@@ -409,23 +438,38 @@ std::size_t LobbyTrial::TakeInTheHostsJournal() {
                 if (!line.hasSpokenLawfully) Fault("a caller was seated before a lawful lobby call in its own name");
                 if (HasALiveSeat()) Fault("a second caller was seated");
                 line.seatedAt = now_;
+                // It is seated with the settings that the host sends it.
+                line.hasTheSettings = true;
                 // It sends the other callers away first.
                 unexplainedRefusals = 0;
                 ++reached_.seats;
                 break;
             case Entry::Kind::Disconnected:
+                if (entry.farewell == Farewell::Unheard) {
+                    const bool isSeated = line.seatedAt >= 0;
+                    if (!HasRunOut(HostAwaits(line))) {
+                        Fault(isSeated ? "the host sent its joiner away as unheard before its patience ran out"
+                                       : "the host sent a caller away as unheard before its patience ran out");
+                    }
+                    ++(isSeated ? reached_.sentAwayAfterTheSeat : reached_.sentAwaySilent);
+                }
                 line.isOver = true;
                 if (entry.farewell == Farewell::Refused) {
                     if (!HasALiveSeat() && !host_.net.NetGameHasStarted()) ++unexplainedRefusals;
                     ++reached_.refused;
                 }
-                if (entry.farewell == Farewell::None) ++reached_.sentAwaySilent;
                 if (entry.farewell == Farewell::NotUnderstood) ++reached_.partedNotUnderstood;
                 break;
             case Entry::Kind::Closed: break;
         }
     }
     if (unexplainedRefusals > 0) Fault("the host refused a caller while its seat was free");
+    for (auto& [connection, line] : lines_) {
+        if (line.seatedAt < 0 || line.isOver) continue;
+        const bool isAnswered = line.hasSaidItIsReady && line.hasTheSettings;
+        Await(line.patience,
+              isAnswered ? PeerLink::kNothingAwaited : (line.hasSaidItIsReady ? 2 : 0) + (line.hasTheSettings ? 1 : 0));
+    }
     return journal.size();
 }
 
@@ -438,6 +482,10 @@ std::size_t LobbyTrial::TakeInTheJoinersJournal() {
             call_.connection && (entry.connection == *call_.connection || entry.kind == Entry::Kind::Closed);
         if (!isTheCall || call_.isOver) continue;
         if (entry.kind == Entry::Kind::Disconnected || entry.kind == Entry::Kind::Closed) {
+            if (entry.farewell == Farewell::Unheard) {
+                if (!HasRunOut(JoinerAwaits())) Fault("the joiner left as unheard before its patience ran out");
+                ++reached_.joinerLeftUnheard;
+            }
             call_.isOver = true;
             if (call_.connectedAt >= 0 && call_.lawfulSettings.empty()) ++reached_.joinerLeftForSilence;
             continue;
@@ -448,12 +496,24 @@ std::size_t LobbyTrial::TakeInTheJoinersJournal() {
             call_.isOver = true;
             call_.farewell = entry.farewell;
         }
+        if (entry.polled != Kind::Received) continue;
         const std::optional<Message> message = ReadMessage(entry.bytes);
-        if (!message || message->call != Call::RpcSendNewSettings || message->objectId != message->netId) continue;
-        const auto& news = std::get<NewSettings>(message->arguments);
-        if (!AreLawful(news, joiner_.content)) continue;
-        call_.lawfulSettings.push_back(news.settings);
-        call_.lastSettingsAt = now_;
+        const bool isFromTheHost = message && IsFromAPlayerOfTheHost(*message);
+        if (isFromTheHost && message->call == Call::RpcSendNewSettings &&
+            AreLawful(std::get<NewSettings>(message->arguments), joiner_.content)) {
+            call_.lawfulSettings.push_back(std::get<NewSettings>(message->arguments).settings);
+            call_.lastSettingsAt = now_;
+            continue;
+        }
+        if (!message || call_.lawfulSettings.empty()) call_.hasHeardTheUnusable = true;
+        if (isFromTheHost && message->call == Call::RpcSetPlayerReadyToStart && message->netId == kClientNetId &&
+            !call_.lawfulSettings.empty() &&
+            std::get<ReadyToStart>(message->arguments).raceId == joiner_.general.selectedRace->id) {
+            call_.hasHadItsReadinessEchoed = true;
+        }
+    }
+    if (call_.connectedAt >= 0 && !call_.isOver) {
+        Await(call_.patience, call_.lawfulSettings.empty() ? 0 : (call_.hasHadItsReadinessEchoed ? 2 : 1));
     }
     return journal.size();
 }
@@ -463,21 +523,40 @@ bool LobbyTrial::HasALiveSeat() const {
                                [](const auto& each) { return each.second.seatedAt >= 0 && !each.second.isOver; });
 }
 
-// The patience of each side in each part of the conversation. A new wait is one more case here, from the moment
-// that the line or the call has noted.
+// The patience of each side in each part of the conversation: a caller's first word in real time, and after the seat
+// each next step in time that the side listened, from the step before.
 std::optional<LobbyTrial::Wait> LobbyTrial::HostAwaits(const Line& line) const {
     if (line.isOver || line.admittedAt < 0) return std::nullopt;
-    if (line.seatedAt < 0)
-        return Wait{"a lawful word from a caller", line.admittedAt, PeerLink::kPatienceForALawfulWord};
-    return std::nullopt;
+    if (line.seatedAt < 0) {
+        return Wait{"a lawful word from a caller", now_ - line.admittedAt, PeerLink::kPatienceForALawfulWord};
+    }
+    if (host_.net.NetGameHasStarted() || line.patience.step == PeerLink::kNothingAwaited || !line.patience.since) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::string_view, 3> kSteps{"its joiner's readiness and its answer to the settings",
+                                                            "its joiner's readiness",
+                                                            "its joiner's answer to the settings"};
+    return Wait{kSteps.at(line.patience.step), hostListening_.listened - *line.patience.since,
+                PeerLink::kPatienceForTheNextStep};
 }
 
 std::optional<LobbyTrial::Wait> LobbyTrial::JoinerAwaits() const {
-    if (call_.isOver || call_.connectedAt < 0) return std::nullopt;
-    if (call_.lawfulSettings.empty()) {
-        return Wait{"lawful settings from the host", call_.connectedAt, PeerLink::kPatienceForALawfulWord};
+    if (call_.isOver || call_.connectedAt < 0 || joiner_.net.NetGameHasStarted() || !call_.patience.since) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    static constexpr std::array<std::string_view, 3> kSteps{"lawful settings from the host",
+                                                            "the echo of its readiness", "the host's readiness"};
+    return Wait{kSteps.at(call_.patience.step), joinerListening_.listened - *call_.patience.since,
+                PeerLink::kPatienceForTheNextStep};
+}
+
+// A step that differs from the last is awaited from the end of the frame in which it was taken.
+void LobbyTrial::Await(Patience& patience, int step) {
+    if (std::exchange(patience.step, step) != step) patience.since.reset();
+}
+
+bool LobbyTrial::HasRunOut(const std::optional<Wait>& wait) {
+    return wait && wait->waited >= wait->patience;
 }
 
 void LobbyTrial::CheckTheHost(bool afterAFrame, std::size_t work) {
@@ -485,12 +564,14 @@ void LobbyTrial::CheckTheHost(bool afterAFrame, std::size_t work) {
     if (afterAFrame) {
         for (const auto& [connection, line] : lines_) {
             const std::optional<Wait> wait = HostAwaits(line);
-            if (wait && now_ - wait->since >= wait->patience)
-                Fault(fmt::format("the host waited past its patience for {}", wait->what));
+            if (HasRunOut(wait)) Fault(fmt::format("the host waited past its patience for {}", wait->what));
         }
         if (work > (PeerLink::kMostEventsInAFrame + 1) * kWorkForOneEvent) {
             Fault(fmt::format("the host did {} things in one frame", work));
         }
+    }
+    if (net.IsHost() && net.Status() == LinkStatus::WaitingAfterNotUnderstood && !hostHasHeardAnotherVersion_) {
+        Fault("the host tells of another version, though nothing unreadable came");
     }
     if (net.IsHost() && (net.Status() == LinkStatus::Connected) != HasALiveSeat()) {
         Fault(HasALiveSeat() ? "the host holds a seat but does not show it"
@@ -510,15 +591,24 @@ void LobbyTrial::CheckTheJoiner(bool afterAFrame, std::size_t work) {
     const Net& net = joiner_.net;
     if (afterAFrame) {
         const std::optional<Wait> wait = JoinerAwaits();
-        if (wait && now_ - wait->since >= wait->patience) {
-            Fault(fmt::format("the joiner waited past its patience for {}", wait->what));
-        }
+        if (HasRunOut(wait)) Fault(fmt::format("the joiner waited past its patience for {}", wait->what));
         if (work > (PeerLink::kMostEventsInAFrame + 1) * kWorkForOneEvent) {
             Fault(fmt::format("the joiner did {} things in one frame", work));
         }
     }
-    if (net.Status() == LinkStatus::Refused && call_.farewell != Farewell::Refused) {
-        Fault("the joiner says that it was refused, which the host did not say");
+    // What the host said of parting is told as it was said.
+    static constexpr std::array<std::pair<LinkStatus, Farewell>, 3> kTold{
+        {{LinkStatus::Refused, Farewell::Refused},
+         {LinkStatus::Crowded, Farewell::Crowded},
+         {LinkStatus::SentAwayUnheard, Farewell::Unheard}}};
+    for (const auto& [status, farewell] : kTold) {
+        if (net.Status() == status && call_.farewell != farewell) {
+            Fault(fmt::format("the joiner shows {} which the host did not say", static_cast<int>(status)));
+        }
+    }
+    if (net.Status() == LinkStatus::NotUnderstood && call_.farewell != Farewell::NotUnderstood &&
+        !call_.hasHeardTheUnusable) {
+        Fault("the joiner tells of another version, though nothing unreadable or unusable came");
     }
     if (net.NetGameHasStarted() && !std::exchange(joinerHadStarted_, true)) {
         reached_.joinerStarted = true;

@@ -63,10 +63,12 @@ public:
         bool hostStarted = false;
         bool joinerStarted = false;
         int seats = 0;
-        int sentAwaySilent = 0;       // callers whom the host ended without a farewell
-        int partedNotUnderstood = 0;  // connections the host ended as another version's
+        int sentAwaySilent = 0;        // callers whom the host sent away as unheard before the seat
+        int sentAwayAfterTheSeat = 0;  // seated joiners whom it sent away as unheard
+        int partedNotUnderstood = 0;   // connections the host ended as another version's
         int refused = 0;
-        int joinerLeftForSilence = 0;
+        int joinerLeftForSilence = 0;  // before any lawful settings came
+        int joinerLeftUnheard = 0;     // having waited for the host's next step past its patience
     };
     const Reached& HowFar() const { return reached_; }
 
@@ -91,6 +93,14 @@ private:
         const Race* firstLeader = nullptr;
     };
 
+    static constexpr int kNotYet = -2;
+    // How long one side has listened for the other's next step, as the lobby counts it: frames only, none for longer
+    // than a frame may listen, and from the first frame that ends after the step awaited has changed.
+    struct Patience {
+        int step = kNotYet;
+        std::optional<std::int64_t> since;  // on its game's listening clock, once that frame has ended
+    };
+
     // A connection at the host, as the host has seen it.
     struct Line {
         std::int64_t admittedAt = -1;  // when the host took in its arrival
@@ -98,8 +108,11 @@ private:
         std::int64_t lastLawfulWordAt = -1;
         bool hasSpokenLawfully = false;  // a lobby call in its own name
         bool hasSaidItIsReady = false;   // with a leader that a player may choose
+        bool hasTheSettings = false;     // once seated: it has answered the last settings the host sent, or been
+                                         // seated with them
         int messagesSent = 0;            // by the host: a caller is sent the greeting alone
         bool isOver = false;             // the host has ended it, or taken in its departure
+        Patience patience;               // once seated, for its next step
     };
 
     // The joiner's connection, as the joiner has seen it.
@@ -108,8 +121,13 @@ private:
         std::int64_t connectedAt = -1;
         std::vector<GameSettings> lawfulSettings;  // all that it was sent
         std::int64_t lastSettingsAt = -1;
+        bool hasHadItsReadinessEchoed = false;
+        // Whether the host sent what no game of this version would: bytes that cannot be read, or anything but
+        // lawful settings before them.
+        bool hasHeardTheUnusable = false;
         std::optional<Farewell> farewell;  // of the departure it took in
         bool isOver = false;
+        Patience patience;  // for the host's next step, from the connection on
     };
 
     // The line between the two games, while there is one: what is on its way, and when it arrives.
@@ -131,7 +149,7 @@ private:
     // A wait that one game must not stretch past its patience.
     struct Wait {
         std::string_view what;
-        std::int64_t since;
+        std::int64_t waited;
         std::int64_t patience;
     };
 
@@ -152,12 +170,24 @@ private:
     void CheckTheJoiner(bool afterAFrame, std::size_t work);
     std::optional<Wait> HostAwaits(const Line& line) const;
     std::optional<Wait> JoinerAwaits() const;
+    static void Await(Patience& patience, int step);
+    static bool HasRunOut(const std::optional<Wait>& wait);
     bool HasALiveSeat() const;
     void Fault(std::string rule);
 
     Game host_{kPlacesAtTheHost};
     Game joiner_{1};
     std::int64_t now_ = 0;
+    // How long each game has listened to its network: the sum of its frames, each as long as a frame may listen at
+    // most.
+    struct Listening {
+        std::int64_t listened = 0;
+        std::int64_t lastFrameAt = 0;
+    };
+    Listening hostListening_;
+    Listening joinerListening_;
+    // Since the host began hosting, something came that no game of this version would send.
+    bool hostHasHeardAnotherVersion_ = false;
     int framesLeft_ = kMostFrames;
     std::map<ConnectionId, Line> lines_;
     std::vector<std::optional<ConnectionId>> strangers_ = std::vector<std::optional<ConnectionId>>(kStrangers);
