@@ -294,13 +294,7 @@ void LobbyTrial::Frames(Script& script) {
             game.Frame(length);
             const std::size_t work =
                 (isTheHost ? TakeInTheHostsJournal() : TakeInTheJoinersJournal()) + game.log.lines.size() - logBefore;
-            // A wait that began with this frame is counted from its end.
-            if (isTheHost) {
-                for (auto& [connection, line] : lines_)
-                    line.patience.since = line.patience.since.value_or(listening.listened);
-            } else {
-                call_.patience.since = call_.patience.since.value_or(listening.listened);
-            }
+            LookAtTheSteps(isTheHost);
             if (isTheHost) {
                 CheckTheHost(true, work);
             } else {
@@ -464,12 +458,6 @@ std::size_t LobbyTrial::TakeInTheHostsJournal() {
         }
     }
     if (unexplainedRefusals > 0) Fault("the host refused a caller while its seat was free");
-    for (auto& [connection, line] : lines_) {
-        if (line.seatedAt < 0 || line.isOver) continue;
-        const bool isAnswered = line.hasSaidItIsReady && line.hasTheSettings;
-        Await(line.patience,
-              isAnswered ? PeerLink::kNothingAwaited : (line.hasSaidItIsReady ? 2 : 0) + (line.hasTheSettings ? 1 : 0));
-    }
     return journal.size();
 }
 
@@ -512,9 +500,6 @@ std::size_t LobbyTrial::TakeInTheJoinersJournal() {
             call_.hasHadItsReadinessEchoed = true;
         }
     }
-    if (call_.connectedAt >= 0 && !call_.isOver) {
-        Await(call_.patience, call_.lawfulSettings.empty() ? 0 : (call_.hasHadItsReadinessEchoed ? 2 : 1));
-    }
     return journal.size();
 }
 
@@ -550,9 +535,25 @@ std::optional<LobbyTrial::Wait> LobbyTrial::JoinerAwaits() const {
                 PeerLink::kPatienceForTheNextStep};
 }
 
-// A step that differs from the last is awaited from the end of the frame in which it was taken.
-void LobbyTrial::Await(Patience& patience, int step) {
-    if (std::exchange(patience.step, step) != step) patience.since.reset();
+// Which step each side awaits, as it looks at the end of each of its frames: a step that differs from the one at the
+// last look is awaited from the end of this frame. A step taken and owed again between two looks, as when the host
+// changes its settings and the joiner answers at once, is still the one awaited.
+void LobbyTrial::LookAtTheSteps(bool isTheHost) {
+    const auto look = [](Patience& patience, int step, std::int64_t listened) {
+        if (std::exchange(patience.step, step) != step) patience.since = listened;
+    };
+    if (!isTheHost) {
+        if (call_.connectedAt < 0 || call_.isOver) return;
+        const int step = call_.lawfulSettings.empty() ? 0 : (call_.hasHadItsReadinessEchoed ? 2 : 1);
+        return look(call_.patience, step, joinerListening_.listened);
+    }
+    for (auto& [connection, line] : lines_) {
+        if (line.seatedAt < 0 || line.isOver) continue;
+        const bool isAnswered = line.hasSaidItIsReady && line.hasTheSettings;
+        const int step =
+            isAnswered ? PeerLink::kNothingAwaited : (line.hasSaidItIsReady ? 2 : 0) + (line.hasTheSettings ? 1 : 0);
+        look(line.patience, step, hostListening_.listened);
+    }
 }
 
 bool LobbyTrial::HasRunOut(const std::optional<Wait>& wait) {

@@ -94,11 +94,11 @@ private:
     };
 
     static constexpr int kNotYet = -2;
-    // How long one side has listened for the other's next step, as the lobby counts it: frames only, none for longer
-    // than a frame may listen, and from the first frame that ends after the step awaited has changed.
+    // How long one side has listened for the other's next step, as the lobby counts it: in its frames only, none
+    // longer than a frame may listen, from the end of the frame in which the step awaited was seen to change.
     struct Patience {
         int step = kNotYet;
-        std::optional<std::int64_t> since;  // on its game's listening clock, once that frame has ended
+        std::optional<std::int64_t> since;  // on its game's listening clock
     };
 
     // A connection at the host, as the host has seen it.
@@ -170,7 +170,7 @@ private:
     void CheckTheJoiner(bool afterAFrame, std::size_t work);
     std::optional<Wait> HostAwaits(const Line& line) const;
     std::optional<Wait> JoinerAwaits() const;
-    static void Await(Patience& patience, int step);
+    void LookAtTheSteps(bool isTheHost);
     static bool HasRunOut(const std::optional<Wait>& wait);
     bool HasALiveSeat() const;
     void Fault(std::string rule);
