@@ -99,10 +99,14 @@ std::vector<std::pair<std::string, std::string>> MakeLobbySeeds() {
              for (int call = 0; call < 100; ++call) script.Say(Script::kTheJoinersLine, Script::kReadyToStart);
              return script.Frames(kFramesToStartAndPlay).Bytes();
          }()},
+        // It answers the settings again when they change, but is never ready.
         {"caller-who-answers-once", Script()
                                         .Call(0)
                                         .Say(0, Script::kSettingsConfirmation)
-                                        .Frames(kFramesPastThePatience, Who::Host, Script::kLongestListening)
+                                        .Frames(kFramesPastThePatience / 2, Who::Host, Script::kLongestListening)
+                                        .Change(0)
+                                        .Say(0, Script::kSettingsConfirmation)
+                                        .Frames(kFramesPastThePatience / 2, Who::Host, Script::kLongestListening)
                                         .Join()
                                         .Frames(kFramesToStartAndPlay)
                                         .Bytes()},
