@@ -111,15 +111,22 @@ fuzz_beside_each_other() {
 # output goes to build/fuzz/NAME.log, and only a line of its runs and coverage is shown. A crash fails it, shows the end
 # of the log and leaves the input that caused it in build/fuzz.
 fuzz() {
-    local name=$1 seconds=$2 corpus log=build/fuzz/$1.log status=0 options=()
+    local name=$1 seconds=$2 corpus log=build/fuzz/$1.log status=0 options=() sanitizer=${ASAN_OPTIONS:-}
     case $name in
         fuzz_messages) options=(-dict=tools/fuzz_messages/messages.dict) ;;
         fuzz_saves) options=(-max_len=200000 -len_control=0) ;;
+        # Its games outlive each input, which leak detection would take for leaks; with the sanitizer's usual
+        # quarantine of freed memory it grows past a gigabyte in minutes; and the entropic schedule costs its slow
+        # runs more than it gains them.
+        fuzz_lobby)
+            options=(-max_len=1024 -detect_leaks=0 -entropic=0)
+            sanitizer=quarantine_size_mb=16
+            ;;
     esac
     corpus=$(mktemp -d)
     cp tools/"$name"/corpus/* "$corpus"
-    build/fuzz/"$name" -max_total_time="$seconds" -artifact_prefix=build/fuzz/ "${options[@]}" "$corpus" \
-        >"$log" 2>&1 || status=$?
+    ASAN_OPTIONS=$sanitizer build/fuzz/"$name" -max_total_time="$seconds" -artifact_prefix=build/fuzz/ "${options[@]}" \
+        "$corpus" >"$log" 2>&1 || status=$?
     rm -rf "$corpus"
     if ((status)); then
         tail -n 60 "$log" >&2

@@ -9,9 +9,6 @@
 namespace tl {
 namespace {
 
-// A frame that takes longer has stood still, and what came meanwhile still waits to be read.
-constexpr std::int64_t kLongestFrameListening = 250'000;
-
 // What a joiner says in the lobby, and so what earns a caller the seat. A turn is no answer to the host's settings.
 bool IsALobbyCall(Call call) {
     return call == Call::CmdSendNewSettingsConfirmation || call == Call::CmdSetPlayerReadyToStart ||

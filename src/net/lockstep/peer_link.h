@@ -89,6 +89,9 @@ public:
     // machine that has gone, so that such a one is told as gone; and long enough for a host whose frame stands still
     // for some seconds while the greeting waits for it.
     static constexpr std::int64_t kPatienceForTheNextStep = 15'000'000;
+    // A frame that takes longer has stood still, and what came meanwhile still waits to be read: it counts as this
+    // long of listening.
+    static constexpr std::int64_t kLongestFrameListening = 250'000;
 
     PeerLink(MessageTransport& transport, Handler& handler, const Clock& clock, Log& log);
     ~PeerLink();
