@@ -117,9 +117,9 @@ fuzz() {
         fuzz_saves) options=(-max_len=200000 -len_control=0) ;;
         # Its games outlive each input, which leak detection would take for leaks; with the sanitizer's usual
         # quarantine of freed memory it grows past a gigabyte in minutes; and the entropic schedule costs its slow
-        # runs more than it gains them.
+        # runs more than it gains them. A script takes milliseconds, so one that takes seconds has stalled.
         fuzz_lobby)
-            options=(-max_len=1024 -detect_leaks=0 -entropic=0)
+            options=(-max_len=1024 -detect_leaks=0 -entropic=0 -timeout=10)
             sanitizer=quarantine_size_mb=16
             ;;
     esac

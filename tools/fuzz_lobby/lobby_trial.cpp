@@ -17,6 +17,12 @@ using Entry = ScriptedTransport::Entry;
 using Kind = TransportEvent::Kind;
 
 constexpr std::int64_t kFrame = 16'000;
+// The rules read the lobby's own patience, so that each wait is judged as the lobby counts it; these hold it to what
+// the lobby promises its players: a caller is heard within 5 s, each next step within 15 s, and a frame that stands
+// still counts a quarter of a second at most.
+static_assert(PeerLink::kPatienceForALawfulWord <= 5'000'000);
+static_assert(PeerLink::kPatienceForTheNextStep <= 15'000'000);
+static_assert(PeerLink::kLongestFrameListening <= 250'000);
 // How long the network lets a connection be silent before either side is told that it has gone.
 constexpr std::int64_t kNetworksPatience = 30'000'000;
 // What one event, or a frame besides its events, may cost a game: a few messages and log lines, and every other
@@ -151,6 +157,7 @@ std::optional<std::string> LobbyTrial::Run(std::string_view bytes) {
     call_ = {};
     wire_.reset();
     hostHadStarted_ = joinerHadStarted_ = false;
+    hostHasHeardAnotherVersion_ = false;
     fault_.reset();
     reached_ = {};
     framesLeft_ = kMostFrames;
