@@ -479,6 +479,7 @@ std::size_t LobbyTrial::TakeInTheHostsJournal() {
         }
     }
     if (unexplainedRefusals > 0) Fault("the host refused a caller while its seat was free");
+    polledInTheFrame_ = std::ranges::count(journal, Entry::Kind::Polled, &Entry::kind);
     return journal.size();
 }
 
@@ -521,6 +522,7 @@ std::size_t LobbyTrial::TakeInTheJoinersJournal() {
             call_.hasHadItsReadinessEchoed = true;
         }
     }
+    polledInTheFrame_ = std::ranges::count(journal, Entry::Kind::Polled, &Entry::kind);
     return journal.size();
 }
 
@@ -586,6 +588,9 @@ void LobbyTrial::CheckTheHost(bool afterAFrame, std::size_t work) {
             const std::optional<Wait> wait = HostAwaits(line);
             if (HasRunOut(wait)) Fault(fmt::format("the host waited past its patience for {}", wait->what));
         }
+        if (polledInTheFrame_ > PeerLink::kMostEventsInAFrame) {
+            Fault(fmt::format("the host took {} events in one frame", polledInTheFrame_));
+        }
         if (work > (PeerLink::kMostEventsInAFrame + 1) * kWorkForOneEvent) {
             Fault(fmt::format("the host did {} things in one frame", work));
         }
@@ -612,6 +617,9 @@ void LobbyTrial::CheckTheJoiner(bool afterAFrame, std::size_t work) {
     if (afterAFrame) {
         const std::optional<Wait> wait = JoinerAwaits();
         if (HasRunOut(wait)) Fault(fmt::format("the joiner waited past its patience for {}", wait->what));
+        if (polledInTheFrame_ > PeerLink::kMostEventsInAFrame) {
+            Fault(fmt::format("the joiner took {} events in one frame", polledInTheFrame_));
+        }
         if (work > (PeerLink::kMostEventsInAFrame + 1) * kWorkForOneEvent) {
             Fault(fmt::format("the joiner did {} things in one frame", work));
         }

@@ -187,6 +187,7 @@ private:
     Listening joinerListening_;
     // Since the host began hosting, something came that no game of this version would send.
     bool hostHasHeardAnotherVersion_ = false;
+    std::ptrdiff_t polledInTheFrame_ = 0;  // by the game whose frame was last taken in
     int framesLeft_ = kMostFrames;
     std::map<ConnectionId, Line> lines_;
     std::vector<std::optional<ConnectionId>> strangers_ = std::vector<std::optional<ConnectionId>>(kStrangers);
