@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "fuzz_lobby/lobby_seeds.h"
 #include "fuzz_lobby/lobby_trial.h"
 #include "platform/desktop/folder_files.h"
+#include "support/platform/fuzz_corpus.h"
 
 namespace tl {
 namespace {
@@ -14,12 +14,7 @@ namespace {
 using Reached = LobbyTrial::Reached;
 
 struct LobbySeeds : testing::Test {
-    LobbySeeds() {
-        const char* rewrite = std::getenv("TRACTLORDS_WRITE_FUZZ_SEEDS");
-        if (!rewrite || std::string_view(rewrite) != "1") return;
-        for (const FileEntry& stale : corpus.List("")) corpus.Delete(stale.name);
-        for (const auto& [name, bytes] : MakeLobbySeeds()) EXPECT_TRUE(corpus.Write(name, bytes)) << name;
-    }
+    LobbySeeds() { WriteSeedsAnewWhenAsked(corpus, MakeLobbySeeds); }
 
     FolderFiles corpus{TRACTLORDS_LOBBY_FUZZER_DIR "/corpus"};
 };

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 #include "net/nrbf/nrbf.h"
 #include "platform/desktop/folder_files.h"
+#include "support/platform/fuzz_corpus.h"
 #include "support/saves/fuzz_seeds.h"
 #include "support/saves/saved_match.h"
 
@@ -13,12 +13,7 @@ namespace tl {
 namespace {
 
 struct FuzzSeeds : testing::Test {
-    FuzzSeeds() {
-        const char* rewrite = std::getenv("TRACTLORDS_WRITE_FUZZ_SEEDS");
-        if (!rewrite || std::string_view(rewrite) != "1") return;
-        for (const FileEntry& stale : corpus.List("")) corpus.Delete(stale.name);
-        for (const auto& [name, bytes] : MakeFuzzSeeds()) EXPECT_TRUE(corpus.Write(name, bytes)) << name;
-    }
+    FuzzSeeds() { WriteSeedsAnewWhenAsked(corpus, MakeFuzzSeeds); }
 
     FolderFiles corpus{TRACTLORDS_SAVE_FUZZER_DIR "/corpus"};
 };

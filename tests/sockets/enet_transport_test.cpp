@@ -79,6 +79,20 @@ void LetTheHostRead() {
     std::this_thread::sleep_for(100ms);
 }
 
+// Hand-made callers from each of `machines` addresses of the loopback, all let in, or none when one is not.
+std::vector<std::unique_ptr<HandMadeCaller>> CallersLetIn(int machines, int callersFromEach, std::uint16_t port) {
+    std::vector<std::unique_ptr<HandMadeCaller>> callers;
+    for (int machine = 0; machine < machines; ++machine) {
+        for (int i = 0; i < callersFromEach; ++i) {
+            callers.push_back(std::make_unique<HandMadeCaller>(fmt::format("127.0.0.{}", 2 + machine), port));
+            if (callers.back()->Connect()) continue;
+            ADD_FAILURE() << "caller " << callers.size() << " was not let in";
+            return {};
+        }
+    }
+    return callers;
+}
+
 // Another machine, connected on its own side: the host may not have ended the handshake yet.
 struct Caller {
     std::unique_ptr<MessageTransport> transport = MakeEnetTransport();
@@ -343,13 +357,8 @@ TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
         SCOPED_TRACE(name);
         const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
         const std::uint16_t port = Listen(*host);
-        std::vector<std::unique_ptr<HandMadeCaller>> callers;
-        for (int machine = 0; machine < machines; ++machine) {
-            for (int i = 0; i < callersFromEach; ++i) {
-                callers.push_back(std::make_unique<HandMadeCaller>(fmt::format("127.0.0.{}", 2 + machine), port));
-                ASSERT_TRUE(callers.back()->Connect()) << "caller " << callers.size() << " was not let in";
-            }
-        }
+        const std::vector<std::unique_ptr<HandMadeCaller>> callers = CallersLetIn(machines, callersFromEach, port);
+        ASSERT_FALSE(callers.empty());
         if (isSeated) {
             const std::optional<TransportEvent> arrival = NextEvent(*host);
             ASSERT_TRUE(arrival && arrival->kind == Kind::Connected) << Describe(arrival);
@@ -386,13 +395,8 @@ TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
         SCOPED_TRACE(name);
         const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
         const std::uint16_t port = Listen(*host);
-        std::vector<std::unique_ptr<HandMadeCaller>> crowd;
-        for (int machine = 0; machine < kMachines; ++machine) {
-            for (int i = 0; i < kCallersFromEach; ++i) {
-                crowd.push_back(std::make_unique<HandMadeCaller>(fmt::format("127.0.0.{}", 2 + machine), port));
-                ASSERT_TRUE(crowd.back()->Connect()) << "caller " << crowd.size() << " was not let in";
-            }
-        }
+        const std::vector<std::unique_ptr<HandMadeCaller>> crowd = CallersLetIn(kMachines, kCallersFromEach, port);
+        ASSERT_FALSE(crowd.empty());
         LetTheHostRead();
         EXPECT_EQ(EventsWithin(*host, 100ms).size(), crowd.size());
 

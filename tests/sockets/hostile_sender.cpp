@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 
+#include "sockets/connect_command.h"
+
 namespace tl {
 namespace {
 
@@ -23,19 +25,7 @@ std::string HandshakeRequest(std::uint32_t connectId) {
     ENetProtocolHeader header{};
     header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
 
-    ENetProtocolConnect connect{};
-    connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
-    connect.header.channelID = 0xFF;
-    connect.header.reliableSequenceNumber = htons(1);
-    connect.incomingSessionID = 0xFF;
-    connect.outgoingSessionID = 0xFF;
-    connect.mtu = htonl(1400);
-    connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
-    connect.channelCount = htonl(1);
-    connect.packetThrottleInterval = htonl(5000);
-    connect.packetThrottleAcceleration = htonl(2);
-    connect.packetThrottleDeceleration = htonl(2);
-    connect.connectID = htonl(connectId);
+    const ENetProtocolConnect connect = ConnectCommand(connectId);
 
     std::string bytes(sizeof header + sizeof connect, '\0');
     std::memcpy(bytes.data(), &header, sizeof header);

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "sockets/connect_command.h"
+
 namespace tl {
 namespace {
 
@@ -40,19 +42,7 @@ HandMadeCaller::~HandMadeCaller() {
 }
 
 bool HandMadeCaller::Connect(const Call& call) {
-    ENetProtocolConnect connect{};
-    connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
-    connect.header.channelID = 0xFF;
-    connect.header.reliableSequenceNumber = htons(1);
-    connect.incomingSessionID = 0xFF;
-    connect.outgoingSessionID = 0xFF;
-    connect.mtu = htonl(kLongestDatagram);
-    connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
-    connect.channelCount = htonl(call.channels);
-    connect.packetThrottleInterval = htonl(5000);
-    connect.packetThrottleAcceleration = htonl(2);
-    connect.packetThrottleDeceleration = htonl(2);
-    connect.connectID = htonl(0x5EA7);
+    const ENetProtocolConnect connect = ConnectCommand(0x5EA7, call.channels);
     std::string request;
     const int compressed = call.isMarkedCompressed ? ENET_PROTOCOL_HEADER_FLAG_COMPRESSED : 0;
     const std::uint16_t unplaced = htons(static_cast<std::uint16_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID | compressed));

@@ -23,7 +23,8 @@ constexpr std::int64_t kFrame = 16'000;
 static_assert(PeerLink::kPatienceForALawfulWord <= 5'000'000);
 static_assert(PeerLink::kPatienceForTheNextStep <= 15'000'000);
 static_assert(PeerLink::kLongestFrameListening <= 250'000);
-// How long the network lets a connection be silent before either side is told that it has gone.
+// How long the scripted network lets a cut line be silent before either side is told that it has gone: longer than
+// the lobby's own patience, so that a cut line tries the lobby's rules rather than the transport's timeout.
 constexpr std::int64_t kNetworksPatience = 30'000'000;
 // What one event, or a frame besides its events, may cost a game: a few messages and log lines, and every other
 // place at the host when a caller takes the seat.
