@@ -15,7 +15,7 @@ template <typename MakeSeeds>
 void WriteSeedsAnewWhenAsked(Files& corpus, const MakeSeeds& makeSeeds) {
     const char* rewrite = std::getenv("TRACTLORDS_WRITE_FUZZ_SEEDS");
     if (!rewrite || std::string_view(rewrite) != "1") return;
-    for (const FileEntry& stale : corpus.List("")) corpus.Delete(stale.name);
+    for (const FileEntry& stale : corpus.List("")) EXPECT_TRUE(corpus.Delete(stale.name)) << stale.name;
     for (const auto& [name, bytes] : makeSeeds()) EXPECT_TRUE(corpus.Write(name, bytes)) << name;
 }
 
