@@ -16,6 +16,8 @@
 
 #include "platform/desktop/enet_transport.h"
 #include "sockets/raw_caller.h"
+#include "sockets/real_time.h"
+#include "sockets/slow_link.h"
 
 namespace tl {
 namespace {
@@ -407,6 +409,114 @@ TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
         const auto count = [&events](Kind kind) { return std::ranges::count(events, kind, &TransportEvent::kind); };
         EXPECT_EQ(count(Kind::Disconnected), isLetIn ? 1 : 0) << Describe(events);
         EXPECT_EQ(count(Kind::Connected), isLetIn ? 1 : 0) << Describe(events);
+    }
+}
+
+// A host and its seated joiner over a way that lags, each sending a turn every 100 ms as a match does, with a caller
+// beside them whom the host has not seated, over a way of its own.
+struct TwoPlayers {
+    explicit TwoPlayers(std::chrono::milliseconds eachWay)
+        : port(Listen(*host)), joinersWay(port, eachWay), callersWay(port, eachWay) {
+        EXPECT_TRUE(joiner->Connect("127.0.0.1", joinersWay.Port()));
+    }
+
+    bool IsSeated() const { return seat && joinersHost; }
+
+    void Frame(Clock::time_point now) {
+        while (std::optional<TransportEvent> event = host->Poll()) {
+            if (event->kind == Kind::Connected && !seat) {
+                seat = event->connection;
+                host->Seat(seat);
+            } else if (event->kind == Kind::Connected) {
+                caller = event->connection;
+            } else if (event->kind == Kind::Received && event->connection == seat) {
+                if (mended && !hostHeardAgain) hostHeardAgain = now;
+            } else if (event->kind == Kind::Disconnected && event->connection == caller) {
+                callerLetGo = now;
+            } else if (event->kind == Kind::Disconnected) {
+                departures.push_back("on the host, " + Describe(event));
+            }
+        }
+        while (std::optional<TransportEvent> event = joiner->Poll()) {
+            if (event->kind == Kind::Connected) joinersHost = event->connection;
+            if (event->kind == Kind::Received && mended && !joinerHeardAgain) joinerHeardAgain = now;
+            if (event->kind == Kind::Disconnected) departures.push_back("on the joiner, " + Describe(event));
+        }
+        if (!IsSeated() || now - lastTurn < 100ms) return;
+        lastTurn = now;
+        host->Send(*seat, "the host's turn");
+        joiner->Send(*joinersHost, "the joiner's turn");
+    }
+
+    std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+    std::unique_ptr<MessageTransport> joiner = MakeEnetTransport();
+    std::uint16_t port;
+    SlowLink joinersWay;
+    SlowLink callersWay;
+    std::optional<ConnectionId> seat;
+    std::optional<ConnectionId> joinersHost;
+    std::optional<ConnectionId> caller;
+    Clock::time_point lastTurn;
+    std::optional<Clock::time_point> mended;  // the joiner's way, after it was cut
+    std::optional<Clock::time_point> hostHeardAgain;
+    std::optional<Clock::time_point> joinerHeardAgain;
+    std::optional<Clock::time_point> callerLetGo;
+    std::vector<std::string> departures;
+};
+
+// The network falls silent for 12 s in a match, near and far: a router that restarts, a wireless link that finds its
+// way back. Both sides keep the seat, and their turns come again within a second or so of the network's return; the
+// caller who has no seat is let go of once the host's patience with callers has run out.
+TEST(Seats, OutliveANetworkThatFallsSilentForTwelveSeconds) {
+    constexpr auto kSilence = 12s;
+    std::vector<std::unique_ptr<TwoPlayers>> pairs;
+    for (const auto eachWay : {5ms, 150ms}) pairs.push_back(std::make_unique<TwoPlayers>(eachWay));
+    const auto frames = [&pairs](Clock::duration lasting, const std::function<bool()>& isDone) {
+        for (const auto end = Clock::now() + lasting; !isDone() && Clock::now() < end;
+             std::this_thread::sleep_for(5ms)) {
+            for (const auto& pair : pairs) pair->Frame(Clock::now());
+        }
+        return isDone();
+    };
+    const auto allAre = [&pairs](const std::function<bool(const TwoPlayers&)>& holds) {
+        return [&pairs, holds] { return std::ranges::all_of(pairs, [&](const auto& pair) { return holds(*pair); }); };
+    };
+    ASSERT_TRUE(frames(kPatience, allAre([](const TwoPlayers& pair) { return pair.IsSeated(); })));
+    std::vector<Caller> callers;
+    for (const auto& pair : pairs) callers.emplace_back(pair->callersWay.Port());
+    ASSERT_TRUE(frames(kPatience, allAre([](const TwoPlayers& pair) { return pair.caller.has_value(); })));
+    frames(1s, [] { return false; });
+
+    const auto cut = Clock::now();
+    for (const auto& pair : pairs) {
+        pair->joinersWay.Cut();
+        pair->callersWay.Cut();
+    }
+    frames(kSilence, [] { return false; });
+    const auto mended = Clock::now();
+    for (const auto& pair : pairs) {
+        pair->joinersWay.Mend();
+        pair->mended = mended;
+    }
+    frames(5s, allAre([](const TwoPlayers& pair) { return pair.hostHeardAgain && pair.joinerHeardAgain; }));
+
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const TwoPlayers& pair = *pairs[i];
+        const double hostWaited = pair.hostHeardAgain ? Milliseconds(*pair.hostHeardAgain - mended) : -1;
+        const double joinerWaited = pair.joinerHeardAgain ? Milliseconds(*pair.joinerHeardAgain - mended) : -1;
+        const double callerKept = pair.callerLetGo ? Milliseconds(*pair.callerLetGo - cut) : -1;
+        fmt::print(
+            "{} ms each way, silent for 12 s: after the network's return the host heard a turn at {:.0f} ms and "
+            "the joiner at {:.0f} ms; the caller was let go of {:.0f} ms after the silence began; {}\n",
+            i == 0 ? 5 : 150, hostWaited, joinerWaited, callerKept,
+            pair.departures.empty() ? "nobody else left" : pair.departures.front());
+        EXPECT_TRUE(pair.departures.empty()) << pair.departures.front();
+        // A second until each side asks again, and a round trip for the answer and one for what waited.
+        for (const double waited : {hostWaited, joinerWaited}) {
+            EXPECT_GT(waited, 0) << "no turn came after the network's return";
+            EXPECT_LT(waited, 2'500);
+        }
+        EXPECT_NEAR(callerKept, 10'000, 1'000);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,29 +105,66 @@ TEST(SlowHosts, AreWaitedForAndNeverTakenForAnotherVersion) {
     }
 }
 
-// The host's machine is switched off once the joiner has its seat, before the match starts: nothing says goodbye. Over
-// a long way as on the loopback, the joiner learns that the host has gone before it would take it for silent.
+// The host's machine is switched off after the seat, before the match starts: nothing says goodbye. The joiner may
+// still wait for the echo of its readiness, or already be told that the match starts in a moment. Over a long way as
+// on the loopback, the lobby's patience for the next step tells it that the host does not answer 15 s after the last
+// step that came, which may still have been on its way as the host went.
 TEST(GoneHosts, AreToldToTheirJoinersWithinFifteenSeconds) {
+    struct Case {
+        std::chrono::milliseconds eachWay;
+        const char* goneAt;
+        std::function<bool(const Peers&)> isGone;
+        std::unique_ptr<Peers> peers =
+            std::make_unique<Peers>(PeerOptions{.realSockets = true}, PeerOptions{.realSockets = true});
+        std::unique_ptr<SlowLink> link;
+        std::unique_ptr<Timeline> joiner;
+        SteadyClock::time_point cut;
+    };
+    const auto atTheSeat = [](const Peers& peers) { return peers.ClientHasItsSeat(); };
+    const auto inAMoment = [](const Peers& peers) { return peers.client.net.MatchStartsInAMoment(); };
+    std::vector<Case> cases;
     for (const auto eachWay : {0ms, 40ms}) {
-        SCOPED_TRACE(fmt::format("{} ms each way", eachWay.count()));
-        Peers peers({.realSockets = true}, {.realSockets = true});
-        peers.EnterLobby();
-        peers.Host();
-        SlowLink link(peers.port, eachWay);
-        peers.client.net.Join("127.0.0.1", link.Port());
-        ASSERT_TRUE(PlayInRealTime({&peers.host, &peers.client}, 5s, [&] { return peers.ClientHasItsSeat(); }));
-        link.Cut();
+        cases.push_back({eachWay, "at the seat", atTheSeat});
+        cases.push_back({eachWay, "once the match starts in a moment", inAMoment});
+    }
+    for (Case& each : cases) {
+        each.peers->EnterLobby();
+        each.peers->Host();
+        each.link = std::make_unique<SlowLink>(each.peers->port, each.eachWay);
+        each.peers->client.net.Join("127.0.0.1", each.link->Port());
+    }
+    // Each host plays until it is switched off, and each joiner on until it has left.
+    constexpr auto kFrameTime = 16ms;
+    const auto start = SteadyClock::now();
+    for (auto frameStart = start; frameStart - start < 30s; frameStart += kFrameTime) {
+        std::this_thread::sleep_until(frameStart);
+        bool isAnyJoinerThere = false;
+        for (Case& each : cases) {
+            Peers& peers = *each.peers;
+            if (!each.joiner) peers.host.Frame();
+            if (peers.client.net.IsClient()) peers.client.Frame();
+            isAnyJoinerThere = isAnyJoinerThere || peers.client.net.IsClient();
+            if (each.joiner) {
+                each.joiner->Look(each.cut);
+            } else if (each.isGone(peers)) {
+                each.link->Cut();
+                each.cut = SteadyClock::now();
+                each.joiner = std::make_unique<Timeline>(peers.client.net);
+            }
+        }
+        if (!isAnyJoinerThere) break;
+    }
 
-        Timeline joiner(peers.client.net);
-        const auto start = SteadyClock::now();
-        PlayInRealTime({&peers.client}, 45s, [&] {
-            joiner.Look(start);
-            return !peers.client.net.IsClient();
-        });
-        fmt::print("A host gone after the seat, {} ms each way: the joiner saw {}\n", eachWay.count(), joiner.Told());
-        EXPECT_EQ(peers.client.net.Status(), LinkStatus::HostLeft);
-        EXPECT_LT(joiner.LastSince(), 15);
-        EXPECT_FALSE(peers.client.net.NetGameHasStarted());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} ms each way, gone {}", each.eachWay.count(), each.goneAt));
+        ASSERT_TRUE(each.joiner) << "the host never came that far";
+        fmt::print("A host gone {}, {} ms each way: the joiner saw {}\n", each.goneAt, each.eachWay.count(),
+                   each.joiner->Told());
+        EXPECT_EQ(each.peers->client.net.Status(), LinkStatus::HostSilent);
+        const double frames = 2 * 0.016;
+        EXPECT_LT(each.joiner->LastSince(),
+                  PeerLink::kPatienceForTheNextStep / 1e6 + each.eachWay.count() / 1e3 + frames);
+        EXPECT_FALSE(each.peers->client.net.NetGameHasStarted());
     }
 }
 

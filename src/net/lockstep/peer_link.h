@@ -85,9 +85,10 @@ public:
     // and a joiner answers at once.
     static constexpr std::int64_t kPatienceForALawfulWord = 5'000'000;
     // How long either side waits for the other's next step in the lobby, from the seat on (on the client, from the
-    // connection on), in microseconds of real time in which it was listening. Longer than the transport gives a
-    // machine that has gone, so that such a one is told as gone; and long enough for a host whose frame stands still
-    // for some seconds while the greeting waits for it.
+    // connection on), in microseconds of real time in which it was listening. The transport waits longer for the
+    // seat, so that a match outlives a network that falls silent for a while: this tells a joiner of a host that has
+    // gone before the match. Long enough for a host whose frame stands still for some seconds while the greeting waits
+    // for it.
     static constexpr std::int64_t kPatienceForTheNextStep = 15'000'000;
     // A frame that takes longer has stood still, and what came meanwhile still waits to be read: it counts as this
     // long of listening.

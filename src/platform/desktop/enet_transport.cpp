@@ -44,11 +44,15 @@ constexpr std::size_t kLargestMessage = 128 * 1024;
 // up, so only a machine that has gone, or a network that has fallen silent, runs out of it. ENet itself looks only as
 // it sends its last ping again, at intervals that double from the time of a round trip: 40 ms each way, it had not
 // given up 15 s after the last word, and after a silence of 8 s it would not have sent again before its patience ran
-// out. So the reading thread lets go of a connected machine once the last answer from it is this old, and asks again
-// each second while it hears nothing: one that has gone is told of 10 s after it fell silent, sooner than the lobby's
-// patience for the next step, and a connection outlives a network that falls silent for some seconds less.
+// out. So the reading thread lets go of a connected machine once the last answer from it is as old as its patience,
+// and asks again each second while it hears nothing, so that a connection outlives a network that falls silent for
+// less. A caller who has no seat is let go of 10 s after it fell silent. The seat is waited for longer: a router that
+// restarts, a wireless link that finds its way back or a laptop whose lid is shut for a moment silence the network
+// for half a minute, and the first answer after it takes another second or so to come. In the lobby a host that has
+// gone is told of sooner, by the lobby's own patience for the next step.
 constexpr enet_uint32 kPatienceForAnAnswer = 5000;
 constexpr enet_uint32 kPatienceOnceConnected = 10000;
+constexpr enet_uint32 kPatienceWithTheSeat = 35000;
 constexpr enet_uint32 kAskingAgain = 1000;
 
 // How long the reading thread rests when nothing comes in, in milliseconds, so that resends and pings keep time.
@@ -551,11 +555,21 @@ private:
     // By ENet's own clock, as of the last service. A connection that has yet to answer anything is ENet's to time out.
     void KeepInTouch() {
         const enet_uint32 now = host_->serviceTime;
+        std::optional<ConnectionId> seated;
+        {
+            const std::lock_guard queues(queues_);
+            seated = seated_;
+        }
         for (std::size_t place = 0; place < host_->peerCount; ++place) {
             ENetPeer& peer = host_->peers[place];
             if (peer.state != ENET_PEER_STATE_CONNECTED || peer.lastReceiveTime == 0) continue;
+            const bool isSeat =
+                holders_[place].serial != 0 && seated == ConnectionId{static_cast<int>(place), holders_[place].serial};
+            const enet_uint32 patience = isSeat ? kPatienceWithTheSeat : kPatienceOnceConnected;
+            // ENet's own count of its resends keeps to the same, as the seat comes and goes.
+            if (peer.timeoutMaximum != patience) SetPatience(peer, patience);
             const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime);
-            if (silence > kPatienceOnceConnected) {
+            if (silence > patience) {
                 enet_peer_reset(&peer);
                 // As ENet would have told of it.
                 if (const std::uint32_t serial = std::exchange(holders_[place].serial, 0); serial != 0) {
@@ -564,8 +578,23 @@ private:
             } else if (silence >= kAskingAgain && ENET_TIME_DIFFERENCE(now, askedAgainAt_[place]) >= kAskingAgain) {
                 enet_peer_ping(&peer);
                 askedAgainAt_[place] = now;
+            } else if (askedAgainAt_[place] != 0 && ENET_TIME_LESS(askedAgainAt_[place], peer.lastReceiveTime)) {
+                askedAgainAt_[place] = 0;
+                SendAgainAtOnce(peer, now);
             }
         }
+    }
+
+    // Once a machine answers after a silence, what waits for its answer goes again at once. ENet would send it again
+    // only at the end of its last wait, which has doubled with each resend in the silence: a match whose network fell
+    // silent for 31 s stood still for 18 s more, and one silent for 12 s for another 9 to 12 s.
+    static void SendAgainAtOnce(ENetPeer& peer, enet_uint32 now) {
+        for (ENetListIterator each = enet_list_begin(&peer.sentReliableCommands);
+             each != enet_list_end(&peer.sentReliableCommands); each = enet_list_next(each)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(each);
+            command.roundTripTimeout = peer.roundTripTime + 4 * peer.roundTripTimeVariance;
+        }
+        peer.nextTimeout = now;
     }
 
     void Keep(TransportEvent event) {
