@@ -9,6 +9,7 @@
 #include "net/peers.h"
 #include "sockets/forged_calls.h"
 #include "sockets/real_time.h"
+#include "sockets/slow_link.h"
 
 namespace tl {
 namespace {
@@ -99,6 +100,25 @@ TEST(CrowdsAtTheDoor, ForgedCallsKeepNoJoinerThatEndsItsHandshakeOut) {
         EXPECT_EQ(tries.saw.size(), 1U) << tries.Described();
         EXPECT_LT(tries.wait.value_or(1s), 1s) << tries.Described();
     }
+}
+
+// Far away, a joiner's handshake takes a round trip, within which calls that never end theirs take every place kept for
+// handshakes. It gives its place up, and is told so rather than left to think that nobody answered.
+TEST(CrowdsAtTheDoor, AJoinerWhoseHandshakeIsOutlastedIsToldTheHostIsCrowded) {
+    Peers peers({.realSockets = true}, {.realSockets = true});
+    peers.EnterLobby();
+    peers.Host();
+    const ForgedCalls forged(peers.port, {.addresses = 8'000, .callsASecond = 2'000, .lasting = 12s});
+    const SlowLink link(peers.port, 150ms);
+    PlayInRealTime({&peers.host}, 1s, [] { return false; });
+
+    peers.client.net.Join("127.0.0.1", link.Port());
+    const auto asked = SteadyClock::now();
+    PlayInRealTime({&peers.host, &peers.client}, 10s,
+                   [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
+    fmt::print("Far away, beside forged calls at 2,000 a second: the joiner saw \"{}\" after {:.0f} ms\n",
+               Shown(peers.client.net.Status()), Milliseconds(SteadyClock::now() - asked));
+    EXPECT_EQ(peers.client.net.Status(), LinkStatus::Crowded);
 }
 
 }  // namespace
