@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/desktop/enet_transport.h"
+#include "sockets/hostile_sender.h"
 #include "sockets/raw_caller.h"
 #include "sockets/real_time.h"
 #include "sockets/slow_link.h"
@@ -380,12 +381,13 @@ TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
     }
 }
 
-// Every place is held by callers who have ended their handshake and say nothing, when one from another machine calls.
-// Room is made once for a call that comes twice, as it does from a caller whose first answer was lost, and never for
-// a call that ENet refuses.
+// Every place is held by callers who have ended their handshake and say nothing, as many as may, and by calls that
+// never end theirs, when one from another machine calls. Room is made once for a call that comes twice, as it does
+// from a caller whose first answer was lost, and never for a call that ENet refuses.
 TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
     constexpr int kMachines = 16;
     constexpr int kCallersFromEach = 4;
+    constexpr std::size_t kMostConnected = 47;
     const struct {
         std::string_view name;
         HandMadeCaller::Call call;
@@ -399,8 +401,12 @@ TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
         const std::uint16_t port = Listen(*host);
         const std::vector<std::unique_ptr<HandMadeCaller>> crowd = CallersLetIn(kMachines, kCallersFromEach, port);
         ASSERT_FALSE(crowd.empty());
+        const HostileSender halfOpen(port, {HostileSender::Kind::CutOffHandshakes}, 1'000, 100ms);
         LetTheHostRead();
-        EXPECT_EQ(EventsWithin(*host, 100ms).size(), crowd.size());
+        const std::vector<TransportEvent> crowdsEvents = EventsWithin(*host, 100ms);
+        EXPECT_EQ(std::ranges::count(crowdsEvents, Kind::Connected, &TransportEvent::kind), crowd.size());
+        EXPECT_EQ(std::ranges::count(crowdsEvents, Kind::Disconnected, &TransportEvent::kind),
+                  crowd.size() - kMostConnected);
 
         HandMadeCaller caller("127.0.0.200", port);
         EXPECT_EQ(caller.Connect(call), isLetIn) << "farewell " << caller.Refusal().value_or(0);

@@ -9,33 +9,29 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/door.h"
 
 namespace tl {
 namespace {
 
 // More than there are seats, so that the others can be told so, and enough that a caller from far away ends its
-// handshake before callers who never answer make it the one who has waited longest (see MakeRoom).
-constexpr std::size_t kMostCallers = 64;
-// A caller holds its place for seconds before it must say a word, so one program that calls from many ports at once
-// would otherwise fill every place. A machine is given a few connected places: a joiner who calls anew before its last
-// connection has lapsed, or two players behind one router. Its next call is turned away at the door.
-constexpr int kMostPlacesForOneMachine = 4;
-// How long a machine whose caller was sent away to make room for another is turned away at the door, so that a crowd
-// that calls anew at once cannot take the room that was made, in milliseconds.
-constexpr std::int64_t kCoolingDown = 2000;
-// How long a machine is remembered as one whose caller this host has sent away or turned away, in milliseconds. Its
-// callers give up their places before those of machines that have not been sent away, so that a crowd that calls anew
-// never pushes out a joiner who calls for the first time.
-constexpr std::int64_t kMemoryOfTheSentAway = 10000;
-constexpr std::size_t kMostMachinesRemembered = 4096;
+// handshake while calls that never end theirs come and take its place from one another.
+constexpr int kMostCallers = 64;
+// Of those places, how many callers that have ended their handshakes may hold beside the seat. The 16 left are for
+// calls still in their handshakes, whatever crowd holds the rest: a joiner's call gives its place up only to the 16th
+// call after it, so at a round trip of 300 ms it still ends its handshake beside 50 calls a second that never end
+// theirs, and at the loopback's fraction of a millisecond beside any rate that the reading thread keeps up with. Once
+// it has ended its handshake, it gives its place up only after 47 others have ended theirs.
+constexpr int kMostConnected = 47;
 constexpr std::size_t kChannelCount = 1;
 constexpr enet_uint8 kChannel = 0;
 constexpr std::size_t kLargestMessage = 128 * 1024;
@@ -54,6 +50,9 @@ constexpr enet_uint32 kPatienceForAnAnswer = 5000;
 constexpr enet_uint32 kPatienceOnceConnected = 10000;
 constexpr enet_uint32 kPatienceWithTheSeat = 35000;
 constexpr enet_uint32 kAskingAgain = 1000;
+// How often the reading thread looks over every place for those two, and for what ENet has let go of without a word,
+// in milliseconds: both count whole seconds.
+constexpr enet_uint32 kLookingOver = 250;
 
 // How long the reading thread rests when nothing comes in, in milliseconds, so that resends and pings keep time.
 constexpr int kLongestRest = 5;
@@ -159,11 +158,13 @@ public:
         othersEvents_.clear();
         seatsBytes_ = 0;
         seated_.reset();
+        seatForTheReader_ = 0;
     }
 
     void Seat(std::optional<ConnectionId> seated) override {
         const std::lock_guard queues(queues_);
         seated_ = seated;
+        seatForTheReader_ = Packed(seated);
         if (!seated) return;
         // What it said before it had the seat comes first, in order.
         for (auto each = othersEvents_.begin(); each != othersEvents_.end();) {
@@ -185,11 +186,14 @@ private:
         if (!host_) return false;
         host_->maximumPacketSize = kLargestMessage;
         host_->intercept = &EnetTransport::Intercept;
-        callers_.assign(peerCount, {});
         holders_.assign(peerCount, {});
-        waitingFrom_.assign(peerCount, 0);
+        waitingFrom_ = std::vector<std::atomic<std::size_t>>(peerCount);
         askedAgainAt_.assign(peerCount, 0);
         isListening_ = listenAt != nullptr;
+        door_.reset();
+        if (isListening_) door_.emplace(static_cast<int>(peerCount), kMostConnected);
+        doorsSeat_ = 0;
+        letIn_.reset();
         return true;
     }
 
@@ -245,9 +249,9 @@ private:
             if (request.farewell) {
                 // ENet tells nobody of a connection that it ends at once, so the place is let go of here, and what
                 // the caller sent that the frame has yet to take is let go of with it.
-                if (!IsSeat(request.connection)) Remember(peer->address.host, 0);
                 enet_peer_disconnect_now(peer, static_cast<enet_uint32>(*request.farewell));
                 holders_[request.connection.place] = {};
+                if (door_) door_->Free(request.connection.place);
                 const std::lock_guard queues(queues_);
                 std::erase_if(othersEvents_, [this, &request](const TransportEvent& event) {
                     if (event.connection != request.connection) return false;
@@ -286,16 +290,13 @@ private:
         const int serviced = enet_host_service(host_, &event, 0);
         servicing_ = nullptr;
         host_->maximumPacketSize = kSeatsAllowance.largestMessage;
+        if (door_) LookForTheLastLetIn();
         if (serviced <= 0) return std::nullopt;
 
         const auto place = static_cast<std::size_t>(event.peer - host_->peers);
         Holder& holder = holders_[place];
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            // Callers from one machine whose calls crossed at the door.
-            if (PlacesHeldFrom(event.peer->address) > kMostPlacesForOneMachine) {
-                enet_peer_disconnect_now(event.peer, static_cast<enet_uint32>(Farewell::Crowded));
-                return std::nullopt;
-            }
+            if (door_ && IsSentAwayAsItsHandshakeEnds(static_cast<int>(place))) return std::nullopt;
             SetPatience(*event.peer, kPatienceOnceConnected);
             // A serial of the transport's own: a caller may well repeat the number it chose.
             if (holder.serial == 0 || holder.connectId != event.peer->connectID) {
@@ -307,6 +308,7 @@ private:
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             // A caller whose handshake ended as it left was never told of, nor is its departure.
             holder = {};
+            if (door_) door_->Free(static_cast<int>(place));
             if (connection.serial == 0) return std::nullopt;
             return TransportEvent{Kind::Disconnected, connection, {}, static_cast<Farewell>(event.data)};
         }
@@ -316,48 +318,19 @@ private:
         return TransportEvent{Kind::Received, connection, std::move(bytes)};
     }
 
-    // By connections whose handshake has ended, from any port: those still in their handshake are MakeRoom's.
-    int PlacesHeldFrom(const ENetAddress& machine) const {
-        int held = 0;
-        for (std::size_t i = 0; i < host_->peerCount; ++i) {
-            const ENetPeer& peer = host_->peers[i];
-            const bool isConnected =
-                peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
-            if (isConnected && peer.address.host == machine.host) ++held;
-        }
-        return held;
+    // Read without a lock: the frame names the seat seldom, and this is asked of every datagram.
+    bool IsSeat(ConnectionId connection) const {
+        return connection.serial != 0 && seatForTheReader_ == Packed(connection);
     }
 
-    bool IsSeat(ConnectionId connection) const {
-        const std::lock_guard queues(queues_);
-        return seated_ == connection;
+    static std::uint64_t Packed(std::optional<ConnectionId> connection) {
+        if (!connection) return 0;
+        return std::uint64_t{static_cast<std::uint32_t>(connection->place)} << 32 | connection->serial;
     }
 
     static std::int64_t Now() {
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    }
-
-    // A machine whose caller this host has sent away, for `coolingDown` milliseconds turned away at the door.
-    void Remember(enet_uint32 machine, std::int64_t coolingDown) {
-        const std::int64_t now = Now();
-        if (sentAway_.size() >= kMostMachinesRemembered) {
-            std::erase_if(sentAway_, [now](const auto& each) { return now - each.second.when > kMemoryOfTheSentAway; });
-        }
-        if (sentAway_.size() >= kMostMachinesRemembered && !sentAway_.contains(machine)) return;
-        SentAway& sent = sentAway_[machine];
-        sent.when = now;
-        sent.turnedAwayUntil = std::max(sent.turnedAwayUntil, now + coolingDown);
-    }
-
-    bool WasSentAway(enet_uint32 machine) const {
-        const auto found = sentAway_.find(machine);
-        return found != sentAway_.end() && Now() - found->second.when <= kMemoryOfTheSentAway;
-    }
-
-    bool IsCoolingDown(enet_uint32 machine) const {
-        const auto found = sentAway_.find(machine);
-        return found != sentAway_.end() && Now() < found->second.turnedAwayUntil;
     }
 
     // ENet hands each datagram here before it reads it. Only the thread that holds ENet services it.
@@ -392,13 +365,12 @@ private:
             peer.address.host == host_->receivedAddress.host && peer.address.port == host_->receivedAddress.port;
         if (!isFromThePeer || peer.state == ENET_PEER_STATE_DISCONNECTED) return false;
 
-        const bool isSeat = IsSeat({static_cast<int>(place), holders_[place].serial}) && holders_[place].serial != 0;
+        const bool isSeat = IsSeat({static_cast<int>(place), holders_[place].serial});
         const Allowance& allowance = isSeat ? kSeatsAllowance : kCallersAllowance;
         host_->maximumPacketSize = allowance.largestMessage;
         host_->maximumWaitingData = allowance.waitingBytes;
         if (CommandsIn(headerSize) > ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS) return true;
         if (HoldsMoreThan(peer, allowance.waitingCommands)) return true;
-        const std::lock_guard queues(queues_);
         return !isSeat && waitingFrom_[place] >= allowance.messagesForTheFrame;
     }
 
@@ -447,31 +419,43 @@ private:
         return false;
     }
 
-    // A call from a machine that holds as many places as it may, or that is cooling down, is answered with a farewell
-    // that ENet's caller reads as the end of its call, and no place is set up for it. Otherwise, when every place is
-    // held, room is made for it.
+    // The door decides, and what it decides is carried out here: a caller turned away is answered with a farewell that
+    // ENet's caller reads as the end of its call, and no place is set up for it.
     bool IsTurnedAwayAtTheDoor(const ENetProtocolConnect& connect) {
         const ENetAddress& from = host_->receivedAddress;
-        NoteArrivals();
-        for (std::size_t i = 0; i < host_->peerCount; ++i) {
-            const ENetPeer& peer = host_->peers[i];
-            // ENet keeps the number as it travels, and itself drops a call that it has already answered.
-            const bool isAgain = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == from.host &&
-                                 peer.address.port == from.port && peer.connectID == connect.connectID;
-            if (isAgain) return false;
-        }
-        if (IsCoolingDown(from.host) || PlacesHeldFrom(from) >= kMostPlacesForOneMachine) {
-            Remember(from.host, 0);
-            TurnAway(from, connect.outgoingPeerID, 0);
+        LookForTheLastLetIn();
+        TellTheDoorOfTheSeat();
+        // ENet keeps the number as it travels.
+        const Door::Caller caller{from.host, from.port, connect.connectID};
+        const Door::Answer answer = door_->Call(caller, Now());
+        if (answer.way == Door::Answer::Way::TurnAway) {
+            TurnAway(from, connect.outgoingPeerID, 0, answer.told);
             return true;
         }
-        MakeRoom();
+        if (answer.givesWay) SendAway(*answer.givesWay, answer.told);
+        if (answer.way == Door::Answer::Way::LetIn) letIn_ = {answer.place, caller};
         return false;
     }
 
+    bool IsSentAwayAsItsHandshakeEnds(int place) {
+        TellTheDoorOfTheSeat();
+        const Door::Caller caller = CallerIn(host_->peers[place]);
+        if (door_->HolderOf(place) != Door::Holder::Calling || door_->CallerAt(place) != caller) {
+            door_->Arrived(place, caller);
+        }
+        const std::optional<int> givesWay = door_->HandshakeEnded(place, Now());
+        if (givesWay) SendAway(*givesWay, Farewell::Crowded);
+        return givesWay == place;
+    }
+
+    static Door::Caller CallerIn(const ENetPeer& peer) {
+        return {peer.address.host, peer.address.port, peer.connectID};
+    }
+
     // As a disconnection without an answer asked for. `place` and `session` are as the caller numbered them, in the
-    // order that they travel.
-    void TurnAway(const ENetAddress& caller, enet_uint16 place, enet_uint8 session) const {
+    // order that they travel. A caller still in its handshake reads it as well as a connected one: until it has heard
+    // the host's answer it takes a farewell from any session, and after, it has the session that the farewell bears.
+    void TurnAway(const ENetAddress& caller, enet_uint16 place, enet_uint8 session, Farewell told) const {
         struct {
             enet_uint16 peerId;
             ENetProtocolDisconnect disconnect;
@@ -480,55 +464,59 @@ private:
             htons(static_cast<enet_uint16>(ntohs(place) | (session << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
         farewell.disconnect.header.command = ENET_PROTOCOL_COMMAND_DISCONNECT;
         farewell.disconnect.header.channelID = 0xFF;
-        farewell.disconnect.data = htonl(static_cast<enet_uint32>(Farewell::Crowded));
+        farewell.disconnect.data = htonl(static_cast<enet_uint32>(told));
         ENetBuffer buffer{&farewell, sizeof farewell};
         enet_socket_send(host_->socket, &caller, &buffer, 1);
     }
 
-    // Who is in each place, and in which order they came: noted before each call, so the order is that of the calls.
-    void NoteArrivals() {
-        for (std::size_t i = 0; i < host_->peerCount; ++i) {
-            const ENetPeer& peer = host_->peers[i];
-            Caller& caller = callers_[i];
-            if (peer.state == ENET_PEER_STATE_DISCONNECTED || caller.connectId == peer.connectID) continue;
-            caller = {peer.connectID, ++callersSeen_};
+    // The caller at `place` gives it up, and is told why. ENet tells nobody of a connection that it resets; the frame,
+    // if it had heard of the caller, hears that nothing lawful came.
+    void SendAway(int place, Farewell told) {
+        ENetPeer& peer = host_->peers[place];
+        if (peer.state != ENET_PEER_STATE_DISCONNECTED) {
+            TurnAway(peer.address, htons(peer.outgoingPeerID), peer.outgoingSessionID, told);
+            enet_peer_reset(&peer);
+        }
+        if (const std::uint32_t serial = std::exchange(holders_[place].serial, 0); serial != 0) {
+            Keep({TransportEvent::Kind::Disconnected, {place, serial}, {}, Farewell::None});
         }
     }
 
-    // A caller who asks for a connection and never answers, or ends its handshake and says nothing, holds its place
-    // for seconds, and a crowd of such would keep every honest joiner out. So when every place is held, the caller
-    // that has waited longest gives its place up, first among those from machines that this host has sent away
-    // lately, and its machine is turned away for a while. The seat is never sent away for another.
-    void MakeRoom() {
-        ENetPeer* leaving = nullptr;
-        const auto isBefore = [this](const ENetPeer& one, const ENetPeer& other) {
-            const bool isOneSentAway = WasSentAway(one.address.host);
-            const bool isOtherSentAway = WasSentAway(other.address.host);
-            if (isOneSentAway != isOtherSentAway) return isOneSentAway;
-            return callers_[&one - host_->peers].arrival < callers_[&other - host_->peers].arrival;
-        };
-        for (std::size_t i = 0; i < host_->peerCount; ++i) {
-            ENetPeer& peer = host_->peers[i];
-            if (peer.state == ENET_PEER_STATE_DISCONNECTED) return;
-            const bool isLeaving = peer.state == ENET_PEER_STATE_ZOMBIE ||
-                                   peer.state == ENET_PEER_STATE_DISCONNECTING ||
-                                   peer.state == ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT;
-            const ConnectionId connection{static_cast<int>(i), holders_[i].serial};
-            if (isLeaving || (connection.serial != 0 && IsSeat(connection))) continue;
-            if (!leaving || isBefore(peer, *leaving)) leaving = &peer;
+    // ENet puts a call into the lowest place that it has free, as the door does, unless it has let go of places that
+    // the door takes to be held: a caller in its handshake that gave up, or for whom ENet's patience ran out, is let go
+    // of without a word. So each call let in is looked for where the door put it, before the door decides again.
+    void LookForTheLastLetIn() {
+        if (!letIn_) return;
+        const ENetPeer& peer = host_->peers[letIn_->place];
+        const bool isThere = peer.state != ENET_PEER_STATE_DISCONNECTED && CallerIn(peer) == letIn_->caller;
+        letIn_.reset();
+        if (!isThere) PutTheDoorRight();
+    }
+
+    // Whatever ENet holds, where the door thought otherwise.
+    void PutTheDoorRight() {
+        for (int place = 0; place < door_->Places(); ++place) {
+            if (host_->peers[place].state == ENET_PEER_STATE_DISCONNECTED) door_->Free(place);
         }
-        if (!leaving) return;
-        const auto place = static_cast<std::size_t>(leaving - host_->peers);
-        const bool isConnected =
-            leaving->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && leaving->state != ENET_PEER_STATE_CONNECTING;
-        // One who never ended its handshake costs nothing to call again, and may share its machine with a joiner.
-        Remember(leaving->address.host, isConnected ? kCoolingDown : 0);
-        if (isConnected) TurnAway(leaving->address, htons(leaving->outgoingPeerID), leaving->outgoingSessionID);
-        enet_peer_reset(leaving);
-        // ENet tells nobody of a connection that it resets; the frame hears that nothing lawful came.
-        if (const std::uint32_t serial = std::exchange(holders_[place].serial, 0); serial != 0) {
-            Keep({TransportEvent::Kind::Disconnected, {static_cast<int>(place), serial}, {}, Farewell::None});
+        for (int place = 0; place < door_->Places(); ++place) {
+            const ENetPeer& peer = host_->peers[place];
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
+            const Door::Caller caller = CallerIn(peer);
+            if (door_->HolderOf(place) == Door::Holder::Nobody || door_->CallerAt(place) != caller) {
+                door_->Arrived(place, caller);
+            }
         }
+    }
+
+    // The seat that the frame last named, as long as its connection holds the place.
+    void TellTheDoorOfTheSeat() {
+        const std::uint64_t seat = seatForTheReader_;
+        if (seat == doorsSeat_) return;
+        doorsSeat_ = seat;
+        const ConnectionId seated{static_cast<int>(seat >> 32), static_cast<std::uint32_t>(seat)};
+        const bool holdsIt =
+            seated.serial != 0 && seated.place < door_->Places() && holders_[seated.place].serial == seated.serial;
+        door_->Seat(holdsIt ? std::optional(seated.place) : std::nullopt);
     }
 
     // On the reading thread.
@@ -555,22 +543,20 @@ private:
     // By ENet's own clock, as of the last service. A connection that has yet to answer anything is ENet's to time out.
     void KeepInTouch() {
         const enet_uint32 now = host_->serviceTime;
-        std::optional<ConnectionId> seated;
-        {
-            const std::lock_guard queues(queues_);
-            seated = seated_;
-        }
+        if (ENET_TIME_DIFFERENCE(now, lookedOverAt_) < kLookingOver) return;
+        lookedOverAt_ = now;
+        if (door_) PutTheDoorRight();
         for (std::size_t place = 0; place < host_->peerCount; ++place) {
             ENetPeer& peer = host_->peers[place];
             if (peer.state != ENET_PEER_STATE_CONNECTED || peer.lastReceiveTime == 0) continue;
-            const bool isSeat =
-                holders_[place].serial != 0 && seated == ConnectionId{static_cast<int>(place), holders_[place].serial};
+            const bool isSeat = IsSeat({static_cast<int>(place), holders_[place].serial});
             const enet_uint32 patience = isSeat ? kPatienceWithTheSeat : kPatienceOnceConnected;
             // ENet's own count of its resends keeps to the same, as the seat comes and goes.
             if (peer.timeoutMaximum != patience) SetPatience(peer, patience);
             const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime);
             if (silence > patience) {
                 enet_peer_reset(&peer);
+                if (door_) door_->Free(static_cast<int>(place));
                 // As ENet would have told of it.
                 if (const std::uint32_t serial = std::exchange(holders_[place].serial, 0); serial != 0) {
                     Keep({TransportEvent::Kind::Disconnected, {static_cast<int>(place), serial}, {}, Farewell::None});
@@ -629,17 +615,6 @@ private:
         }
     }
 
-    // Who is in each place, by the number that the caller chose for its connection, and in which order they came.
-    struct Caller {
-        enet_uint32 connectId = 0;
-        std::uint64_t arrival = 0;
-    };
-
-    struct SentAway {
-        std::int64_t when = 0;
-        std::int64_t turnedAwayUntil = 0;
-    };
-
     // The connection in each place, from its arrival until its departure is read or the frame ends it; with the number
     // that its caller chose, as a check that ENet's peer is still the one that arrived.
     struct Holder {
@@ -647,23 +622,32 @@ private:
         enet_uint32 connectId = 0;
     };
 
+    // The last call let in, until ENet is seen to have put it where the door did.
+    struct LetIn {
+        int place;
+        Door::Caller caller;
+    };
+
     const int wake_;  // written by the frame when the reading thread is to carry out its requests
     ENetHost* host_ = nullptr;
-    std::vector<Caller> callers_;
-    std::uint64_t callersSeen_ = 0;
     std::vector<Holder> holders_;
     std::uint32_t serialsGiven_ = 0;  // over every host that this transport opens
     bool isListening_ = false;
-    std::unordered_map<enet_uint32, SentAway> sentAway_;  // by the machine's address
+    std::optional<Door> door_;     // while listening
+    std::uint64_t doorsSeat_ = 0;  // as last told to the door, packed
+    std::optional<LetIn> letIn_;
+    enet_uint32 lookedOverAt_ = 0;  // by ENet's clock
     std::mutex enet_;
-    mutable std::mutex queues_;  // over the six below
+    // Over the seven below; the last two are written under it, and read without it for each datagram.
+    mutable std::mutex queues_;
     std::deque<Request> requests_;
     std::optional<ConnectionId> seated_;
     std::deque<TransportEvent> seatsEvents_;
     std::size_t seatsBytes_ = 0;
     std::deque<TransportEvent> othersEvents_;
-    std::vector<std::size_t> waitingFrom_;   // the others' messages, by place
-    std::vector<enet_uint32> askedAgainAt_;  // by ENet's clock, by place
+    std::vector<std::atomic<std::size_t>> waitingFrom_;  // the others' messages, by place
+    std::atomic<std::uint64_t> seatForTheReader_ = 0;    // the seat, packed
+    std::vector<enet_uint32> askedAgainAt_;              // by ENet's clock, by place
     std::jthread reading_;
 
     // The transport whose thread is in ENet's service, for ENet's hook.

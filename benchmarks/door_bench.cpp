@@ -1,0 +1,154 @@
+// What a datagram costs the host's reading thread while forged calls for a connection, from thousands of addresses,
+// keep every place at its door held: as the datagrams that the thread would read in a second of its own time.
+
+#include <arpa/inet.h>
+#include <enet/protocol.h>
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "measure.h"
+#include "platform/desktop/enet_transport.h"
+
+namespace tl {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint16_t kFirstPort = 4700;
+constexpr int kAddresses = 8'000;
+// Fewer than the thread reads, so that the socket drops none and each is counted once.
+constexpr int kCallsASecond = 20'000;
+
+double CpuSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// Datagrams that this machine's sockets dropped for want of room, so far.
+long DroppedDatagrams() {
+    std::ifstream snmp("/proc/net/snmp");
+    std::string names;
+    std::string values;
+    for (std::string line; std::getline(snmp, line);) {
+        if (line.rfind("Udp:", 0) != 0) continue;
+        if (names.empty()) {
+            names = line;
+        } else {
+            values = line;
+            break;
+        }
+    }
+    std::istringstream name(names);
+    std::istringstream value(values);
+    for (std::string each, number; name >> each && value >> number;) {
+        if (each == "RcvbufErrors") return std::stol(number);
+    }
+    return 0;
+}
+
+struct Sent {
+    std::int64_t datagrams = 0;
+    double cpuSeconds = 0;  // of the sender's own thread
+};
+
+// Calls in the names of addresses from 127.1.0.1 on, each with a number of its own, at a steady rate.
+Sent ForgeCalls(std::uint16_t port, std::chrono::milliseconds lasting, std::uint32_t firstNumber) {
+    const double cpuBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in host{};
+    host.sin_family = AF_INET;
+    host.sin_port = htons(port);
+    host.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+
+    ENetProtocolHeader header{};
+    header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
+    ENetProtocolConnect connect{};
+    connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+    connect.header.channelID = 0xFF;
+    connect.header.reliableSequenceNumber = htons(1);
+    connect.incomingSessionID = 0xFF;
+    connect.outgoingSessionID = 0xFF;
+    connect.mtu = htonl(1400);
+    connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
+    connect.channelCount = htonl(1);
+    std::string call(sizeof header + sizeof connect, '\0');
+    std::memcpy(call.data(), &header, sizeof header);
+
+    Sent sent;
+    const auto start = Clock::now();
+    for (auto now = start; now - start < lasting; now = Clock::now()) {
+        const std::int64_t due =
+            kCallsASecond * std::chrono::duration_cast<std::chrono::microseconds>(now - start).count() / 1'000'000;
+        for (; sent.datagrams < due; ++sent.datagrams) {
+            connect.connectID = htonl(firstNumber + static_cast<std::uint32_t>(sent.datagrams));
+            std::memcpy(call.data() + sizeof header, &connect, sizeof connect);
+            iovec bytes{call.data(), call.size()};
+            alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))]{};
+            msghdr message{};
+            message.msg_name = &host;
+            message.msg_namelen = sizeof host;
+            message.msg_iov = &bytes;
+            message.msg_iovlen = 1;
+            message.msg_control = control;
+            message.msg_controllen = sizeof control;
+            cmsghdr* const from = CMSG_FIRSTHDR(&message);
+            from->cmsg_level = IPPROTO_IP;
+            from->cmsg_type = IP_PKTINFO;
+            from->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+            in_pktinfo info{};
+            info.ipi_spec_dst.s_addr = htonl((127U << 24 | 1U << 16) + 1 + sent.datagrams % kAddresses);
+            std::memcpy(CMSG_DATA(from), &info, sizeof info);
+            ::sendmsg(socket, &message, 0);
+        }
+        // What the host answers comes back to this socket, and left there, would count as dropped.
+        for (std::array<char, 256> answer{}; ::recv(socket, answer.data(), answer.size(), MSG_DONTWAIT) > 0;) {
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ::close(socket);
+    sent.cpuSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+    return sent;
+}
+
+double DatagramsASecondOfTheReadingThread() {
+    const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+    std::uint16_t port = kFirstPort;
+    while (!host->Listen(port)) ++port;
+    // Every place held before the count begins.
+    std::thread([&] { ForgeCalls(port, 1s, 1); }).join();
+
+    const long droppedBefore = DroppedDatagrams();
+    const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double thisBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    Sent sent;
+    std::thread([&] { sent = ForgeCalls(port, 5s, 1'000'000); }).join();
+    std::this_thread::sleep_for(200ms);
+    const double reading = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore - sent.cpuSeconds -
+                           (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thisBefore);
+    if (const long dropped = DroppedDatagrams() - droppedBefore; dropped > 0) {
+        fmt::print(stderr, "{} datagrams were dropped on this machine meanwhile: the figure is too high\n", dropped);
+    }
+    return static_cast<double>(sent.datagrams) / reading;
+}
+
+}  // namespace
+}  // namespace tl
+
+int main() {
+    tl::PrintFigure("door_datagrams_a_s", tl::DatagramsASecondOfTheReadingThread());
+}
