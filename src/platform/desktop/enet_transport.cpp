@@ -91,8 +91,8 @@ struct Request {
 
 // A thread beside the frame keeps reading the socket while a host is open. A flood at the port would otherwise fill
 // the socket's buffer in the time between two frames, and the other player's packets would be lost with the flood.
-// ENet is used by whoever holds it: that thread while it reads, the frame at other times. The frame never waits for
-// it: what the thread reads waits in order for the frame, and what the frame would send meanwhile waits for the thread.
+// Only that thread reads; the frame may send through ENet while the thread rests. The frame never waits for it: what
+// the thread reads waits in order for the frame, and what the frame would send meanwhile waits for the thread.
 class EnetTransport : public MessageTransport {
 public:
     EnetTransport() : wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) { enet_initialize(); }
@@ -128,15 +128,11 @@ public:
         if (host_) Ask({connection, std::string(bytes), {}});
     }
 
-    // What the reading thread has kept comes first, then what one call of the service finds: all that a flood can cost
-    // the frame is that call.
+    // Only what the reading thread has kept: that thread alone reads for ENet, so that all a flood at the port can
+    // cost the frame is taking what came of it.
     std::optional<TransportEvent> Poll() override {
         if (!host_) return std::nullopt;
-        const std::unique_lock enet(enet_, std::try_to_lock);
-        if (std::optional<TransportEvent> kept = TakeKept()) return kept;
-        if (!enet) return std::nullopt;
-        CarryOutRequests();
-        return ServiceOnce();
+        return TakeKept();
     }
 
     // The farewell is sent once. Should it be lost, the other side runs out of patience instead.
