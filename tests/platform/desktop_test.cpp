@@ -383,7 +383,7 @@ TEST_F(FolderOnDisk, EachEventThatWaitsForADiskThatHangsIsWrittenOrToldAsLetGo) 
         if (second == 0) {
             EXPECT_EQ(onDisk.back(), sent - 1) << name << ": the newest is kept";
         }
-        const auto ofTheWait = std::ranges::count_if(onDisk, [&](int n) { return n >= before; });
+        const auto ofTheWait = onDisk.end() - std::ranges::lower_bound(onDisk, before);
         EXPECT_EQ(ToldLetGo(log), static_cast<std::size_t>(sent - before - ofTheWait))
             << name << ": told as many as are missing";
         const std::size_t kept = files.Read(FileAnalytics::kFormerFile).value_or("").size() +
