@@ -167,7 +167,7 @@ std::size_t HeapBytes() {
 }
 
 // The heap that the events of bought units hold at most while the disk stalls: the writer stuck in the first append
-// of as many lines as may wait, and as many again waiting behind it.
+// of as many lines as may wait, and as many again sent behind it.
 bool MeasureAnalyticsOnAStalledDisk(const std::string& folderPath) {
     MemoryLog log;
     StallingFolder folder(folderPath, log);

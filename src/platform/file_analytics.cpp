@@ -1,5 +1,6 @@
 #include "platform/file_analytics.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -32,12 +33,14 @@ void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsFields& fi
     const Json event{{"time", Timestamp(clock_.LocalTime())}, {"user", userId_}, {"event", name}, {"values", values}};
 
     std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    longestLine_ = std::max(longestLine_, line.size());
     bool isIdle = false;
     {
         const std::scoped_lock lock(handover_.mutex);
         handover_.waitingBytes += line.size();
         handover_.lines.push_back(std::move(line));
-        while (handover_.waitingBytes > kMostWaiting) {
+        const std::size_t most = MostWaiting();
+        while (handover_.waitingBytes > most) {
             handover_.waitingBytes -= handover_.lines.front().size();
             handover_.lines.pop_front();
             ++letGo_;
@@ -49,25 +52,51 @@ void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsFields& fi
     HearFromWriter();
 }
 
+// What waits goes into the room left in the file, and then into a new file if the former may be passed on. Packed as
+// whole lines, the file before the change may leave up to a line's length unused.
+std::size_t FileAnalytics::MostWaiting() const {
+    const std::size_t room = handover_.roomInFile;
+    if (!handover_.mayPassFileOn) return room;
+    return room + kLargestFile - std::min(room, longestLine_);
+}
+
 // The writer's job: it writes what waits as it begins, and what comes meanwhile goes to the back of the worker's
 // queue, so that a held buy never keeps a settings write waiting longer than one job.
 void FileAnalytics::WriteWaiting() {
+    if (!size_) FindEndOfFile();
     std::deque<std::string> lines;
     {
         const std::scoped_lock lock(handover_.mutex);
         lines.swap(handover_.lines);
         handover_.waitingBytes = 0;
         ++handover_.takings;
+        bool passesFileOn = false;
+        handover_.roomInFile = RoomAfter(lines, passesFileOn);
+        handover_.mayPassFileOn = !passesFileOn;
     }
     const bool isWritten = Append(lines);
     bool isDone = false;
     {
         const std::scoped_lock lock(handover_.mutex);
         handover_.hasFailed |= !isWritten;
+        handover_.mayPassFileOn = true;
         isDone = handover_.lines.empty();
         if (isDone) handover_.isWriting = false;
     }
     if (!isDone) writer_.Give([this] { WriteWaiting(); });
+}
+
+// Where the lines will leave the file, packed as Append packs them.
+std::size_t FileAnalytics::RoomAfter(const std::deque<std::string>& lines, bool& passesFileOn) const {
+    std::size_t size = *size_ + (endsCutShort_ && !lines.empty() ? 1 : 0);
+    for (const std::string& line : lines) {
+        if (size + line.size() > kLargestFile) {
+            size = 0;
+            passesFileOn = true;
+        }
+        size += line.size();
+    }
+    return kLargestFile - std::min(size, kLargestFile);
 }
 
 // Each line goes where it would have gone alone, and the lines between two changes of file are one append.
@@ -125,9 +154,8 @@ void FileAnalytics::HearFromWriter(bool isClosing) {
     // Once the writer has taken what came after them, no more of that wait is let go, and it is told. What a later wait
     // lets go is told as the game closes, so that no more than two lines tell of it however often the disk stalls.
     if (letGo_ > 0 && (isClosing || (hasTakenSinceLetGo && !hasToldLetGo_))) {
-        const std::string events = std::exchange(hasToldLetGo_, true)
-                                       ? fmt::format("{} more of the oldest events", letGo_)
-                                       : fmt::format("the {} oldest events", letGo_);
+        const std::string events = std::exchange(hasToldLetGo_, true) ? fmt::format("{} more events", letGo_)
+                                                                      : fmt::format("{} events", letGo_);
         log_.Warning("Let go of {}, which waited for {} longer than it keeps them", events, kFile);
         letGo_ = 0;
     }

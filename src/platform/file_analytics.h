@@ -22,10 +22,12 @@ public:
     static constexpr std::string_view kFile = "analytics.jsonl";
     static constexpr std::string_view kFormerFile = "analytics.old.jsonl";
     static constexpr std::size_t kLargestFile = 256 * 1024;
-    // What may wait for a disk that does not answer: no more than the two files keep. The oldest lines beyond it are
-    // let go, as a full file would have passed them on. With as many lines again that the writer is still appending,
-    // and the room that each line's text keeps beyond it, a disk that hangs keeps 1.9 MB of the heap at most with the
-    // events of bought units, as the benchmark of saves measures.
+    // What waits for a disk that does not answer, with what the writer is still appending, is no more than the two
+    // files keep once it is written: the room left in the file and one whole file after it, less what packing whole
+    // lines leaves unused, and so never more than this. The oldest lines that wait beyond it are let go, as a full file
+    // would have passed them on, so that each event is either in the files or told as let go. With the room that each
+    // line's text keeps beyond it, a disk that hangs keeps 1.1 MB of the heap at most with the events of bought units,
+    // as the benchmark of saves measures.
     static constexpr std::size_t kMostWaiting = 2 * kLargestFile;
 
     FileAnalytics(Files& dataFolder, const Clock& clock, Log& log, Worker& writer)
@@ -45,12 +47,21 @@ private:
         std::deque<std::string> lines;  // what waits to be written, oldest first
         std::size_t waitingBytes = 0;   // of those lines
         std::size_t takings = 0;        // how often the writer has taken the waiting lines
-        bool isWriting = false;         // a job has been given for them
-        bool hasFailed = false;         // not yet heard
+        // What the file takes before it is passed on, once the lines that the writer has taken are in it. Until the
+        // writer has looked, the file may be full.
+        std::size_t roomInFile = 0;
+        // False while the lines that the writer is appending pass a file on, since passing on the next would lose
+        // those in the former one.
+        bool mayPassFileOn = true;
+        bool isWriting = false;  // a job has been given for them
+        bool hasFailed = false;  // not yet heard
     };
 
-    // These four on whichever thread writes; they leave the telling to the frame.
+    // What may wait now, on the frame's thread with the handover's lock held.
+    std::size_t MostWaiting() const;
+    // These five on whichever thread writes; they leave the telling to the frame.
     void WriteWaiting();
+    std::size_t RoomAfter(const std::deque<std::string>& lines, bool& passesFileOn) const;
     bool Append(const std::deque<std::string>& lines);
     bool AppendToFile(std::string& lines);
     void FindEndOfFile();
@@ -62,6 +73,7 @@ private:
     Log& log_;
     Worker& writer_;
     std::string userId_;
+    std::size_t longestLine_ = 0;      // that the frame has sent
     std::optional<std::size_t> size_;  // of the file, once known; the writer's, like the next
     bool endsCutShort_ = false;        // its last line has no end
     bool hasWarned_ = false;

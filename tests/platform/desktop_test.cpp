@@ -14,7 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
-#include <numeric>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -257,9 +256,11 @@ public:
     bool Append(std::string_view path, std::string_view bytes) override {
         {
             std::unique_lock lock(mutex_);
-            appended_.push_back(bytes.size());
+            ++appends_;
+            for (std::size_t at = 0; (at = bytes.find(R"("event":)", at)) != std::string_view::npos; ++at) ++events_;
             changed_.notify_all();
-            changed_.wait(lock, [this] { return !isHanging_; });
+            changed_.wait(lock, [this] { return !isHanging_ || passes_ > 0; });
+            if (isHanging_) --passes_;
         }
         return FolderFiles::Append(path, bytes);
     }
@@ -267,12 +268,12 @@ public:
     void Hang() {
         const std::scoped_lock lock(mutex_);
         isHanging_ = true;
-        appendsBeforeHang_ = appended_.size();
+        appendsBeforeHang_ = appends_;
     }
     // One that has begun since the disk stopped answering.
     void WaitForAnAppend() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return appended_.size() > appendsBeforeHang_; });
+        changed_.wait(lock, [this] { return appends_ > appendsBeforeHang_; });
     }
     void Answer() {
         {
@@ -281,56 +282,116 @@ public:
         }
         changed_.notify_all();
     }
-    // The bytes of each append, begun or done.
-    std::vector<std::size_t> Appended() {
+    // The append under way is done, and the disk stops answering at the next.
+    void AnswerOnce() {
+        {
+            const std::scoped_lock lock(mutex_);
+            ++passes_;
+            appendsBeforeHang_ = appends_;
+        }
+        changed_.notify_all();
+    }
+    // The events in the appends, begun or done.
+    std::size_t EventsAppended() {
         const std::scoped_lock lock(mutex_);
-        return appended_;
+        return events_;
     }
 
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool isHanging_ = false;
-    std::vector<std::size_t> appended_;
+    int passes_ = 0;
+    std::size_t appends_ = 0;
     std::size_t appendsBeforeHang_ = 0;
+    std::size_t events_ = 0;
 };
 
-TEST_F(FolderOnDisk, EventsThatWaitForADiskThatHangsAreNoMoreThanTheFilesKeepAndClosingWritesOnlyThose) {
-    HangingFolder files(scratch);
-    MemoryLog log;
-    const ManualClock clock;
-    ThreadWorker writer;
-    const auto line = [](int n) {
-        return fmt::format(R"({{"time":"2024-05-17T12:00:00","user":"","event":"bought","values":{{"n":{}}}}})"
-                           "\n",
-                           n);
-    };
-    constexpr int kEvents = 100'000;
-    files.Hang();
-    {
-        FileAnalytics analytics(files, clock, log, writer);
-        analytics.CustomEvent("bought", {{"n", 0}});
-        files.WaitForAnAppend();
-        for (int n = 1; n < kEvents; ++n) analytics.CustomEvent("bought", {{"n", n}});
-        EXPECT_TRUE(log.lines.empty()) << "nothing is told while more may be let go";
-        files.Answer();
+// The numbers of the events that are whole on the lines of the two files, in the order that they stand.
+std::vector<int> NumbersOnDisk(const FolderFiles& files) {
+    static const std::regex number(R"re(^\{.*"values":\{"n":(\d+),)re");
+    std::vector<int> numbers;
+    std::istringstream lines(files.Read(FileAnalytics::kFormerFile).value_or("") +
+                             files.Read(FileAnalytics::kFile).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, number)) numbers.push_back(std::stoi(match[1]));
     }
+    return numbers;
+}
 
-    const std::vector<std::size_t> appended = files.Appended();
-    const std::size_t waited = std::accumulate(appended.begin() + 1, appended.end(), std::size_t{0});
-    EXPECT_LE(waited, FileAnalytics::kMostWaiting) << "written as the game closed";
-    EXPECT_GT(waited, FileAnalytics::kMostWaiting - line(kEvents - 1).size()) << "the newest were let go";
-    const auto kept = static_cast<int>(waited / line(kEvents - 1).size());
+// How many events the log says were let go, over all its lines.
+std::size_t ToldLetGo(const MemoryLog& log) {
+    static const std::regex count(R"(Let go of (\d+) )");
+    std::size_t told = 0;
+    for (const std::string& line : log.lines) {
+        std::smatch match;
+        if (std::regex_search(line, match, count)) told += std::stoul(match[1]);
+    }
+    return told;
+}
 
-    std::string written = line(0);
-    for (int n = kEvents - kept; n < kEvents; ++n) written += line(n);
-    const std::string onDisk = files.Read(FileAnalytics::kFormerFile).value_or("") + *files.Read(FileAnalytics::kFile);
-    EXPECT_GT(onDisk.size(), FileAnalytics::kLargestFile);
-    EXPECT_TRUE(written.ends_with(onDisk))
-        << "the newest of the first line and the last " << kept << ", whole and in order";
-    EXPECT_THAT(log.lines, ElementsAre(fmt::format("Let go of the {} oldest events, which waited for analytics.jsonl "
-                                                   "longer than it keeps them",
-                                                   kEvents - 1 - kept)));
+// Each event that waits for a disk that hangs is in the files once it answers, or is told as let go; and the files
+// keep as many as they hold. The disk stops answering as the first event of the wait is appended, with the file empty
+// or half full, and again while the writer appends what waited for it.
+TEST_F(FolderOnDisk, EachEventThatWaitsForADiskThatHangsIsWrittenOrToldAsLetGo) {
+    struct Case {
+        int before;  // events written as the disk answered
+        int first;   // that come while it first hangs
+        int second;  // while it hangs again, in the middle of writing those
+    };
+    const Case cases[] = {{0, 1'400, 0}, {0, 100'000, 0}, {350, 1'400, 0}, {0, 3'000, 3'000}};
+    const std::string padding(300, 'x');
+    for (const auto& [before, first, second] : cases) {
+        const std::string name = fmt::format("{} written, {} and {} waiting", before, first, second);
+        const std::string folder = fmt::format("{}/{}-{}-{}", scratch, before, first, second);
+        std::filesystem::create_directory(folder);
+        HangingFolder files(folder);
+        MemoryLog log;
+        const ManualClock clock;
+        ThreadWorker writer;
+        int sent = 0;
+        {
+            FileAnalytics analytics(files, clock, log, writer);
+            analytics.SetUserId("0123456789abcdef0123456789abcdef");
+            const auto send = [&](int events) {
+                for (const int end = sent + events; sent < end; ++sent) {
+                    analytics.CustomEvent("thingTrained", {{"n", sent}, {"pad", padding}});
+                }
+            };
+            send(before);
+            writer.Finish();
+            files.Hang();
+            send(1);
+            files.WaitForAnAppend();
+            send(first - 1);
+            if (second > 0) {
+                files.AnswerOnce();
+                files.WaitForAnAppend();
+                send(second);
+            }
+            if (second == 0) {
+                EXPECT_TRUE(log.lines.empty()) << name << ": nothing is told while more may be let go";
+            }
+            files.Answer();
+        }
+
+        const std::vector<int> onDisk = NumbersOnDisk(files);
+        ASSERT_FALSE(onDisk.empty()) << name;
+        EXPECT_TRUE(std::ranges::is_sorted(onDisk) && std::ranges::adjacent_find(onDisk) == onDisk.end())
+            << name << ": whole and in order";
+        if (second == 0) {
+            EXPECT_EQ(onDisk.back(), sent - 1) << name << ": the newest is kept";
+        }
+        const auto ofTheWait = onDisk.end() - std::ranges::lower_bound(onDisk, before);
+        EXPECT_EQ(ToldLetGo(log), static_cast<std::size_t>(sent - before - ofTheWait))
+            << name << ": told as many as are missing";
+        const std::size_t kept = files.Read(FileAnalytics::kFormerFile).value_or("").size() +
+                                 files.Read(FileAnalytics::kFile).value_or("").size();
+        const std::size_t line = kept / onDisk.size();
+        EXPECT_GT(kept, 2 * FileAnalytics::kLargestFile - 3 * line) << name << ": as many as the two files hold";
+        EXPECT_THAT(log.warnings, testing::Each(HasSubstr("events, which waited for analytics.jsonl longer"))) << name;
+    }
 }
 
 // The first wait that lets events go is told once the disk answers again; what later waits let go, as the game closes.
@@ -349,25 +410,20 @@ TEST_F(FolderOnDisk, EveryEventLetGoIsToldAndNoWaitIsToldTwice) {
         files.Answer();
         writer.Finish();
     };
-    const auto letGo = [&](std::size_t told) {
-        const std::regex count(R"(Let go of (the )?(\d+) )");
-        std::smatch match;
-        return told < log.lines.size() && std::regex_search(log.lines[told], match, count) ? std::stoi(match[2]) : 0;
-    };
     {
         FileAnalytics analytics(files, clock, log, writer);
         stall(analytics, 20'000);
         analytics.CustomEvent("bought", {});
         ASSERT_EQ(log.lines.size(), 1U);
+        EXPECT_GT(ToldLetGo(log), 0U);
         stall(analytics, 20'000);
         stall(analytics, 20'000);
         analytics.CustomEvent("bought", {});
         EXPECT_EQ(log.lines.size(), 1U) << "told again only as the game closes";
     }
     ASSERT_EQ(log.lines.size(), 2U);
-    EXPECT_THAT(log.lines[1], HasSubstr("more of the oldest"));
-    EXPECT_GT(letGo(0), 0);
-    EXPECT_EQ(letGo(1), 2 * letGo(0)) << "both later waits, each as the first";
+    EXPECT_THAT(log.lines[1], HasSubstr("more events"));
+    EXPECT_EQ(ToldLetGo(log) + files.EventsAppended(), 3 * 20'001U + 2) << "each event is written or told";
 }
 
 TEST(DesktopWorker, DoesItsJobsInTurnOnAThreadOfItsOwnAndEachBeforeItEnds) {

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "net/nrbf/nrbf.h"
 #include "net/saves/record_file.h"
 #include "net/saves/replay.h"
+#include "platform/desktop/folder_files.h"
 #include "support/saves/record_walk.h"
 #include "support/saves/saved_match.h"
 #include "support/simulation/match_digest.h"
@@ -337,6 +339,33 @@ TEST_F(BadFiles, AMatchThatWouldMakeAFileTooLargeToLoadIsNotSaved) {
     EXPECT_FALSE(log.Mentions("Successfully"));
     EXPECT_EQ(onlooker.saves, 1);
     EXPECT_TRUE(dataFolder.Read(Saving::PathOf(kFileName)) == saved) << "the last file that loads is kept";
+}
+
+// A replay grows with each step, so one of a match left running for most of a day passes what a load takes.
+TEST(LongReplay, ThatALoadWouldNotTakeIsNotWrittenOverOneThatLoads) {
+    std::string scratch = testing::TempDir() + "tractlords-replay-XXXXXX";
+    ASSERT_TRUE(mkdtemp(scratch.data()));
+    FolderFiles folder(scratch);
+    TestMatch match;
+    ManageReplays replays(match.general, folder);
+    match.general.developer.autoSaveReplays = true;
+    match.StartEmpty({.mapSize = 2});
+    const auto playHours = [&](int hours) {
+        for (int step = 0; step < hours * 3'600'000 / TestMatch::kFrame; ++step) match.Step();
+    };
+    playHours(4);
+    ASSERT_TRUE(replays.SaveReplay());
+    const std::optional<std::string> loadable = folder.Read(ManageReplays::kPath);
+    ASSERT_LT(loadable.value_or("").size(), kLargestReadableFile);
+
+    playHours(6);
+    match.log.Clear();
+    EXPECT_FALSE(replays.SaveReplay());
+    EXPECT_THAT(match.log.errors, testing::ElementsAre(testing::HasSubstr("larger than a load takes")));
+    EXPECT_FALSE(match.log.Mentions("Successfully"));
+    EXPECT_TRUE(folder.Read(ManageReplays::kPath) == loadable) << "the last replay that loads is kept";
+    EXPECT_EQ(replays.LoadReplay(), std::nullopt);
+    std::filesystem::remove_all(scratch);
 }
 
 TEST_F(BadFiles, AFailedWriteKeepsTheOldFilesAndClaimsNoSuccess) {

@@ -26,7 +26,13 @@ bool ManageReplays::SaveReplay() {
         return true;
     }
     log.Info("Saving Replay...");
-    if (!dataFolder_.Write(kPath, nrbf::Write(recording_->ToReplay()))) {
+    const std::string bytes = nrbf::Write(recording_->ToReplay());
+    // A replay that the load would not read must not take the place of one that plays, as with a save.
+    if (bytes.size() > kLargestReadableFile) {
+        log.Error("Cannot save {}: at {} bytes it would be larger than a load takes", kPath, bytes.size());
+        return false;
+    }
+    if (!dataFolder_.Write(kPath, bytes)) {
         log.Error("The replay could not be written to {}", kPath);
         return false;
     }

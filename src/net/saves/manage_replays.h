@@ -26,7 +26,8 @@ public:
     ManageReplays& operator=(const ManageReplays&) = delete;
     ~ManageReplays() override;
 
-    // Only with the developers' switch on. False if there was a replay to write and it could not be written.
+    // Only with the developers' switch on. False if there was a replay to write and it was not written, because it
+    // could not be or because a load would not take it.
     bool SaveReplay();
     // Leaves the main menu for the recorded match, unless it fails.
     std::optional<LoadFailure> LoadReplay();
