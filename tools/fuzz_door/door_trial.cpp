@@ -245,8 +245,8 @@ void DoorTrial::EndHandshake(int place) {
             const std::int64_t after = *givesWay == place ? 0 : plain.Joins() + 1 - giving.joined;
             if (after < plain.MostConnected()) {
                 return Fault(
-                    fmt::format("a connected caller gave way once {} others had come to be connected after "
-                                "it, where the door allows {}",
+                    fmt::format("a connected caller gave way once only {} others had come to be connected after "
+                                "it, fewer than the {} that the door keeps beside the seat",
                                 after, plain.MostConnected()));
             }
             ++reached_.gaveWayToTheConnected;

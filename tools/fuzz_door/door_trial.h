@@ -75,7 +75,7 @@ public:
         int gaveWayToTheConnected = 0;
         int notRemembered = 0;  // machines that would have cooled down, had so many others not been already
         int seated = 0;
-        int seatsLetGo = 0;
+        int seatsLetGo = 0;  // or moved elsewhere
         int arrived = 0;
         int connectedAtTheEnd = 0;  // the seat's place included
     };
