@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/start_up.h"
 #include "armies.h"
 #include "measure.h"
 #include "platform/desktop/desktop_platform.h"
@@ -45,7 +46,7 @@ double MeanFrameMilliseconds() {
 
 // As the real program, up to the end of its start-up.
 int StartAndLeave() {
-    DesktopPlatform desktop;
+    DesktopPlatform desktop(kIndispensableAssets);
     if (!desktop.IsOpen()) return EXIT_FAILURE;
     Game game(desktop.Bundle());
     game.engine.Run([&] {

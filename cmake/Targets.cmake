@@ -1,4 +1,6 @@
-include(GoogleTest)
+if(BUILD_TESTING)
+    include(GoogleTest)
+endif()
 
 function(sources_below result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)

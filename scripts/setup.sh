@@ -83,15 +83,45 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"} >&2
 }
 
-# plain_build FOLDER [TARGET...] builds as a packager does: configured by hand at CMake's own release flags, with the
-# generator that CMake picks, and everything unless targets are named, on the assets that the release build baked.
-# Warnings are errors, as under the presets.
+# plain_build FOLDER [OPTION...] builds everything as a packager does: configured by hand at CMake's own release flags
+# and any options given, with the generator that CMake picks, on the assets that the release build baked. Warnings are
+# errors, as under the presets.
 plain_build() {
     local folder=$1
     shift
     cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DTRACTLORDS_BAKE=OFF -DTRACTLORDS_ASSET_DIR="$PWD/build/assets" \
-        -DTRACTLORDS_WARNINGS_AS_ERRORS=ON >&2
-    cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"} >&2
+        -DTRACTLORDS_WARNINGS_AS_ERRORS=ON "$@" >&2
+    cmake --build "$folder" --parallel "$(nproc)" >&2
+}
+
+# Packages that only the tests and the benchmarks need, which a build without them must not so much as look for.
+test_only_packages=(GTest benchmark)
+
+# packaged_build FOLDER builds as plain_build does, but without the tests, the benchmarks and the tools that they need,
+# as a packager who runs none of them does; where it looked for a package that only they need, it fails.
+packaged_build() {
+    local package options=(-DBUILD_TESTING=OFF)
+    for package in "${test_only_packages[@]}"; do options+=("-DCMAKE_DISABLE_FIND_PACKAGE_$package=ON"); done
+    plain_build "$1" "${options[@]}"
+}
+
+# unbaked_install FOLDER builds the game alone in a folder of its own that bakes but has not yet, and installs it: the
+# install must fail, say what is missing, and put nothing in place.
+unbaked_install() {
+    local folder=$1 scratch told status=0
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTRACTLORDS_WARNINGS_AS_ERRORS=ON >&2
+    cmake --build "$folder" --parallel "$(nproc)" --target tractlords >&2
+    scratch=$(mktemp -d)
+    told=$(cmake --install "$folder" --prefix "$scratch/installed" 2>&1) || status=$?
+    # CMake wraps the lines of its messages.
+    if ((status == 0)) || [[ -e $scratch/installed ]] ||
+        [[ $(tr -s '[:space:]' ' ' <<<"$told") != *"contents.txt, which the bake writes last, is missing"* ]]; then
+        echo "$told" >&2
+        echo "The install of $folder before its bake ended (status $status) did not refuse it whole; see $scratch" >&2
+        return 1
+    fi
+    echo "The install of $folder before its bake ended put nothing in place, and said what was missing" >&2
+    rm -rf "$scratch"
 }
 
 # fuzz_beside_each_other SECONDS NAME... runs the fuzzers at once, each on a core of its own, and fails if any of them

@@ -4,7 +4,7 @@
 #include "platform/desktop/desktop_platform.h"
 
 int main() {
-    tl::DesktopPlatform desktop;
+    tl::DesktopPlatform desktop(tl::kIndispensableAssets);
     if (!desktop.IsOpen()) return EXIT_FAILURE;
 
     tl::Game(desktop.Bundle()).Run();

@@ -8,6 +8,7 @@
 #include "content/manage_content.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/media_headers.h"
 
 namespace tl {
 namespace {
@@ -48,6 +49,13 @@ constexpr std::pair<std::string_view, std::string_view> kLanguagesByCode[] = {
 
 std::string PathOf(std::string_view fname) {
     return fmt::format("{}/{}", kLocalizationDirectory, fname);
+}
+
+// The sheet's text, or why it has none.
+Fallible<std::string> ReadSheet(const Files& assets, std::string_view fname) {
+    Fallible<std::string> sheet = assets.TryRead(PathOf(fname));
+    if (!sheet.failure && !IsUtf8(sheet.value)) return {.failure = "it is not UTF-8 text"};
+    return sheet;
 }
 
 std::string_view WithoutExtension(std::string_view fname) {
@@ -113,7 +121,7 @@ std::vector<LocalizationOption> LocalizationManager::FindLocalizationOptions() c
     std::vector<LocalizationOption> options;
     for (const FileEntry& file : assets_.List(kLocalizationDirectory)) {
         if (!file.name.ends_with(kExtension)) continue;
-        const std::string sheet = assets_.Read(PathOf(file.name)).value_or("");
+        const std::string sheet = ReadSheet(assets_, file.name).value;
         const std::string_view language = csv::LanguageName(sheet);
         options.push_back({std::string(language.empty() ? WithoutExtension(file.name) : language), file.name});
     }
@@ -159,7 +167,13 @@ void LocalizationManager::AddPhrases(std::span<const BuiltInPhrase> phrases) {
 
 void LocalizationManager::Import(std::string_view fname) {
     translations_.clear();
-    for (csv::Translation& line : csv::ReadTranslations(assets_.Read(PathOf(fname)).value_or(""))) {
+    const Fallible<std::string> sheet = ReadSheet(assets_, fname);
+    // One that is not there has been told of at the start, by the list of what the game holds.
+    if (sheet.failure && assets_.Exists(PathOf(fname))) {
+        log_.Warning("The translation sheet {} cannot be read, so its texts are shown in English: {}", PathOf(fname),
+                     *sheet.failure);
+    }
+    for (csv::Translation& line : csv::ReadTranslations(sheet.value)) {
         translations_[line.key] = std::move(line.text);
     }
     for (auto& [key, phrase] : dictionary_) Translate(key, phrase);

@@ -56,7 +56,8 @@ public:
     const std::optional<LocalizationOption>& CurrentLocalization() const { return currentLocalization_; }
 
     // Lays the named sheet (with or without ".csv") over the English texts and writes the result back into the
-    // catalogues. An unknown name gives the default sheet; a sheet that cannot be read counts as empty.
+    // catalogues. An unknown name gives the default sheet; a sheet that is there and cannot be read, or is no UTF-8
+    // text, is told of and counts as empty.
     void SwitchToLocalization(std::string_view fname);
 
     // Takes the platform's language code, such as "schinese" or "english", and makes that language the default too.

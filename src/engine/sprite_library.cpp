@@ -58,9 +58,16 @@ Sprite SpriteLibrary::Load(std::string_view path, Vec2 pivot) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return {known->second.get(), pivot};
 
     std::unique_ptr<Picture>& picture = pictures_[std::string(path)];
-    const auto header = assets_.ReadStart(std::string(path).append(kExtension), kPngHeaderSize);
+    const std::string file = std::string(path).append(kExtension);
+    const auto header = assets_.ReadStart(file, kPngHeaderSize);
     if (const std::optional<Vec2> size = PngSize(header.value_or(""))) {
         picture = std::make_unique<Picture>(Picture{.path = std::string(path), .size = *size});
+    } else if (header) {
+        log_.Warning("The picture {} is not a PNG picture, and is left out", file);
+    } else if (assets_.Exists(file)) {
+        // Many a picture is looked for that need not be there; one that is there and cannot be read is a fault.
+        log_.Warning("The picture {} cannot be read, and is left out: {}", file,
+                     assets_.TryRead(file).failure.value_or("it cannot be read"));
     }
     return {picture.get(), pivot};
 }
@@ -144,9 +151,15 @@ void SpriteLibrary::ClearStaleAtlas() {
 }
 
 void SpriteLibrary::Decode(Picture& picture, bool silhouette) {
-    auto pixels = renderer_.DecodePng(assets_.Read(std::string(picture.path).append(kExtension)).value_or(""));
+    const std::string file = std::string(picture.path).append(kExtension);
+    const Fallible<std::string> bytes = assets_.TryRead(file);
+    auto pixels = renderer_.DecodePng(bytes.value);
     if (!pixels) {
-        log_.Warning("The picture {} is damaged", picture.path);
+        if (bytes.failure) {
+            log_.Warning("The picture {} cannot be read, and is drawn as nothing: {}", file, *bytes.failure);
+        } else {
+            log_.Warning("The picture {} is damaged, and is drawn as nothing", file);
+        }
         picture.damaged = true;
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/audio.h"
 
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/media_headers.h"
 
 namespace tl {
@@ -28,8 +29,17 @@ std::vector<const AudioClip*> Audio::LoadFolder(std::string_view folder) {
 
 const AudioClip* Audio::LoadFile(const std::string& path) {
     if (const auto known = clips_.find(path); known != clips_.end()) return &known->second;
-    const std::optional<float> seconds = SoundSeconds(assets_.Read(path).value_or(""));
-    return seconds ? &(clips_[path] = {path, *seconds}) : nullptr;
+    const std::optional<std::string> bytes = assets_.Read(path);
+    if (const std::optional<float> seconds = SoundSeconds(bytes.value_or("")))
+        return &(clips_[path] = {path, *seconds});
+    // A clip is looked for under each extension, so one that is not there is no fault.
+    if (bytes) {
+        log_.Warning("The sound {} is neither Ogg Vorbis nor WAV, and is left out", path);
+    } else if (assets_.Exists(path)) {
+        log_.Warning("The sound {} cannot be read, and is left out: {}", path,
+                     assets_.TryRead(path).failure.value_or("it cannot be read"));
+    }
+    return nullptr;
 }
 
 }  // namespace tl

@@ -8,6 +8,7 @@
 namespace tl {
 
 class Files;
+class Log;
 
 // A packaged sound. It is decoded when first played.
 struct AudioClip {
@@ -28,7 +29,8 @@ struct Playback {
 // Clips and the voices that play them.
 class Audio {
 public:
-    explicit Audio(const Files& assets) : assets_(assets) {}
+    // The log hears of each clip that is there and cannot be read or is no sound.
+    Audio(const Files& assets, Log& log) : assets_(assets), log_(log) {}
     virtual ~Audio() = default;
 
     // By resource path, such as "sound/click"; null when missing or damaged. Clips live as long as this does.
@@ -49,6 +51,7 @@ private:
     const AudioClip* LoadFile(const std::string& path);
 
     const Files& assets_;
+    Log& log_;
     std::map<std::string, AudioClip> clips_;
 };
 

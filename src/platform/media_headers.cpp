@@ -66,4 +66,35 @@ std::optional<float> SoundSeconds(std::string_view bytes) {
     return std::nullopt;
 }
 
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<std::uint8_t>(bytes[i]);
+        std::size_t length = 1;
+        std::uint32_t code = lead;
+        if (lead >= 0xF0 && lead < 0xF5) {
+            length = 4;
+            code = lead & 0x07U;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            length = 3;
+            code = lead & 0x0FU;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            length = 2;
+            code = lead & 0x1FU;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (bytes.size() - i < length) return false;
+        for (std::size_t next = 1; next < length; ++next) {
+            const auto byte = static_cast<std::uint8_t>(bytes[i + next]);
+            if ((byte & 0xC0U) != 0x80) return false;
+            code = code << 6 | (byte & 0x3FU);
+        }
+        // Each character in its shortest form, and none of the halves that only UTF-16 pairs.
+        constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return false;
+        i += length;
+    }
+    return true;
+}
+
 }  // namespace tl

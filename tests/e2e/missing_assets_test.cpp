@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <random>
 
 #include "platform/desktop/folder_files.h"
 #include "support/e2e/patience.h"
@@ -19,13 +22,19 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
+// What lies under the name of the list of contents.
+enum class List { OfListed, Empty, OtherBytes };
+
 struct Placing {
     std::string_view name;
-    std::string_view program;              // where the program is copied, below a folder of the test's own
-    std::vector<std::string_view> assets;  // the baked files that lie in share/tractlords there
-    std::vector<std::string_view> cut;     // those that lie there cut to half their size
+    std::string_view program;               // where the program is copied, below a folder of the test's own
+    std::vector<std::string_view> assets;   // the baked files that lie in share/tractlords there
+    std::vector<std::string_view> cut;      // those that lie there cut to half their size
+    std::vector<std::string_view> garbled;  // those that lie there at their size, but as other bytes
+    std::vector<std::string_view> damaged;  // those that lie there at their size, other bytes after their first 64
     std::vector<std::string_view>
-        listed;             // those that its list of contents names, at their baked size; no list if none
+        listed;  // those that its list of contents names, at their baked size; no list if none
+    List list = List::OfListed;
     std::string_view told;  // where the console says it looked, below that folder
 };
 
@@ -35,6 +44,48 @@ constexpr std::string_view kTheme = "sound/main_theme.ogg";
 constexpr std::string_view kFilm = "video/intro.ogv";
 constexpr std::string_view kSheet = "Localization/Simplified Chinese.csv";
 constexpr std::string_view kArcher = "img/archer.png";
+constexpr std::string_view kTitle = "img/ui/logo.png";
+constexpr std::string_view kBackground = "img/ui/menu_background.png";
+constexpr std::string_view kClick = "sound/click.wav";
+constexpr std::string_view kOtherSheet = "Localization/English.csv";
+
+// As a disk, a copy or a download that went wrong could leave them, the same every run.
+std::string OtherBytes(std::size_t count) {
+    std::mt19937 bytes(count);
+    std::string other(count, '\0');
+    for (char& byte : other) byte = static_cast<char>(bytes());
+    return other;
+}
+
+// Lays the baked files out below the folder as the placing has them.
+void LayOut(const Placing& placing, FolderFiles& share) {
+    const FolderFiles baked(TRACTLORDS_ASSET_DIR);
+    for (const std::string_view file : placing.assets) ASSERT_TRUE(share.Write(file, baked.Read(file).value_or("")));
+    for (const std::string_view file : placing.cut) {
+        const std::string bytes = baked.Read(file).value_or("");
+        ASSERT_TRUE(share.Write(file, std::string_view(bytes).substr(0, bytes.size() / 2)));
+    }
+    for (const std::string_view file : placing.garbled) {
+        ASSERT_TRUE(share.Write(file, OtherBytes(baked.SizeOf(file).value_or(0))));
+    }
+    for (const std::string_view file : placing.damaged) {
+        constexpr std::size_t kKept = 64;
+        const std::string bytes = baked.Read(file).value_or("");
+        ASSERT_TRUE(share.Write(file, bytes.substr(0, kKept) + OtherBytes(bytes.size() - kKept)));
+    }
+    std::string contents;
+    for (const std::string_view file : placing.listed)
+        contents += fmt::format("{} {}\n", baked.SizeOf(file).value_or(0), file);
+    if (placing.list == List::OtherBytes) contents = OtherBytes(1024);
+    if (!contents.empty() || placing.list == List::Empty) {
+        ASSERT_TRUE(share.Write("contents.txt", contents));
+    }
+}
+
+bool IsPlainText(std::string_view told) {
+    return std::all_of(told.begin(), told.end(),
+                       [](char byte) { return byte == '\n' || (byte >= ' ' && byte <= '~'); });
+}
 
 void PrintTo(const Placing& placing, std::ostream* out) {
     *out << placing.name;
@@ -57,18 +108,7 @@ TEST_P(WithoutItsAssets, SaysWhereItLookedAndEnds) {
     fs::create_directories(program.parent_path());
     fs::copy_file(TRACTLORDS_PROGRAM, program);
     FolderFiles share(scratch + "/share/tractlords");
-    const FolderFiles baked(TRACTLORDS_ASSET_DIR);
-    for (const std::string_view file : placing.assets) ASSERT_TRUE(share.Write(file, baked.Read(file).value_or("")));
-    for (const std::string_view file : placing.cut) {
-        const std::string bytes = baked.Read(file).value_or("");
-        ASSERT_TRUE(share.Write(file, std::string_view(bytes).substr(0, bytes.size() / 2)));
-    }
-    std::string contents;
-    for (const std::string_view file : placing.listed)
-        contents += fmt::format("{} {}\n", baked.SizeOf(file).value_or(0), file);
-    if (!contents.empty()) {
-        ASSERT_TRUE(share.Write("contents.txt", contents));
-    }
+    LayOut(placing, share);
 
     const std::string console = scratch + "/console.txt";
     Process game({.words = {program},
@@ -80,6 +120,8 @@ TEST_P(WithoutItsAssets, SaysWhereItLookedAndEnds) {
     EXPECT_NE(game.ExitCode().value_or(0), 0) << told;
     EXPECT_THAT(told, AllOf(HasSubstr("cannot find its pictures, sounds and translations"), Not(HasSubstr(" null"))));
     EXPECT_THAT(told, HasSubstr(fmt::format(fmt::runtime(placing.told), scratch)));
+    // The box shows the same words, and a byte that is no letter would cut them short there.
+    EXPECT_TRUE(IsPlainText(told)) << told;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,8 +147,75 @@ INSTANTIATE_TEST_SUITE_P(
                 .assets = {kCover, kFilm, kSheet},
                 .cut = {kTheme},
                 .listed = {kCover, kTheme, kFilm, kSheet},
-                .told = "{}/share/tractlords (without sound/main_theme.ogg)"}),
+                .told = "{}/share/tractlords (without sound/main_theme.ogg)"},
+        Placing{.name = "OverAListOfOtherBytes",
+                .program = "bin/tractlords",
+                .assets = {kCover, kTheme, kFilm, kSheet},
+                .list = List::OtherBytes,
+                .told = "{}/share/tractlords (its contents.txt is not a list of files)"},
+        Placing{.name = "OverAnEmptyList",
+                .program = "bin/tractlords",
+                .assets = {kCover, kTheme, kFilm, kSheet},
+                .list = List::Empty,
+                .told = "{}/share/tractlords (its contents.txt names no file)"},
+        Placing{.name = "InAnInstallWhoseTitleIsOtherBytes",
+                .program = "bin/tractlords",
+                .assets = {kCover, kBackground, kSheet},
+                .garbled = {kTitle},
+                .listed = {kCover, kBackground, kTitle, kSheet},
+                .told = "{}/share/tractlords (img/ui/logo.png is not a PNG picture)"},
+        Placing{.name = "InAnInstallWhoseCoverIsDamagedWithin",
+                .program = "bin/tractlords",
+                .assets = {kBackground, kTitle, kSheet},
+                .damaged = {kCover},
+                .listed = {kCover, kBackground, kTitle, kSheet},
+                .told = "{}/share/tractlords (img/ui/cover.png is a damaged picture: "},
+        Placing{.name = "InAnInstallWhoseTranslationIsOtherBytes",
+                .program = "bin/tractlords",
+                .assets = {kCover, kBackground, kTitle},
+                .garbled = {kSheet},
+                .listed = {kCover, kBackground, kTitle, kSheet},
+                .told = "{}/share/tractlords (Localization/Simplified Chinese.csv is not UTF-8 text)"}),
     [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
+
+// What the start can do without may still be damaged: the game plays on without it, and its console says which file
+// failed and why, once, however often the game looks for it.
+TEST_F(WithoutItsAssets, PlaysOnWithoutWhatCannotBeReadAndSaysWhatOnce) {
+    const fs::path program = fs::path(scratch) / "bin/tractlords";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(TRACTLORDS_PROGRAM, program);
+    FolderFiles share(scratch + "/share/tractlords");
+    const std::vector<std::string_view> damaged = {kArcher, kClick, kFilm, kOtherSheet};
+    LayOut({.assets = {kCover, kBackground, kTitle, kSheet},
+            .garbled = damaged,
+            .listed = {kCover, kBackground, kTitle, kSheet, kArcher, kClick, kFilm, kOtherSheet}},
+           share);
+
+    const std::string console = scratch + "/console.txt";
+    // Any language but the game's own reads the other sheet.
+    Process game(
+        {.words = {program},
+         .environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LC_ALL",
+                         "LC_MESSAGES", "LANGUAGE", "LANG=en_GB.UTF-8", "XDG_DATA_HOME=" + scratch + "/data"},
+         .outputPath = console});
+    const auto told = [&] { return FolderFiles(scratch).Read("console.txt").value_or(""); };
+    // The film is the last of them that the game opens, once its menus are up.
+    Await("the film's failure", [&] { return told().find(kFilm) != std::string::npos || game.ExitCode(); });
+    EXPECT_FALSE(game.ExitCode().has_value()) << told();
+    game.Stop(SIGTERM);
+
+    const std::string words = told();
+    for (const std::string_view file : damaged) {
+        std::size_t times = 0;
+        for (std::size_t at = words.find(file); at != std::string::npos; at = words.find(file, at + 1)) ++times;
+        EXPECT_EQ(times, 1U) << file << " in\n" << words;
+    }
+    EXPECT_THAT(words, AllOf(HasSubstr("The picture img/archer.png is not a PNG picture"),
+                             HasSubstr("The sound sound/click.wav is neither Ogg Vorbis nor WAV"),
+                             HasSubstr("The film video/intro.ogv is damaged"),
+                             HasSubstr("The translation sheet Localization/English.csv cannot be read"),
+                             Not(HasSubstr("cannot find its pictures"))));
+}
 
 }  // namespace
 }  // namespace tl

@@ -468,6 +468,7 @@ TEST(DesktopAudio, PlaysOnADeviceAndIsSilentWithoutOne) {
     platform.assets.Put("sound/hit/broken.wav", "RIFF");
     for (const bool hasDevice : {true, false}) {
         setenv("SDL_AUDIODRIVER", hasDevice ? "dummy" : "missing", 1);
+        platform.log.Clear();
         const std::unique_ptr<Audio> audio = OpenSdlAudio(platform.assets, platform.log);
         const std::vector<const AudioClip*> hits = audio->LoadFolder("sound/hit/");
         ASSERT_EQ(hits.size(), 2U);
@@ -482,7 +483,9 @@ TEST(DesktopAudio, PlaysOnADeviceAndIsSilentWithoutOne) {
             EXPECT_FALSE(audio->IsPlaying(first));
             EXPECT_EQ(audio->IsPlaying(second), hasDevice);
         }
-        EXPECT_EQ(platform.log.warnings.size(), hasDevice ? 0U : 1U);
+        // Besides a missing device, the damaged clip is told of, and the missing one is not.
+        ASSERT_EQ(platform.log.warnings.size(), hasDevice ? 1U : 2U);
+        EXPECT_THAT(platform.log.warnings.back(), HasSubstr("sound/hit/broken.wav is neither Ogg Vorbis nor WAV"));
     }
     unsetenv("SDL_AUDIODRIVER");
 }

@@ -1,12 +1,18 @@
 #include "platform/desktop/asset_folder.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <string_view>
+#include <optional>
+
+#include "platform/desktop/folder_files.h"
+#include "platform/desktop/sdl_handles.h"
+#include "platform/media_headers.h"
 
 namespace tl {
 namespace {
@@ -18,30 +24,24 @@ namespace fs = std::filesystem;
 // black with empty buttons, or play on without some of its pictures and sounds.
 constexpr std::string_view kContents = "contents.txt";
 
-// What is missing from the folder, or cut short there: the list itself, or the files that it names.
-std::vector<std::string> MissingFrom(const fs::path& folder) {
-    std::ifstream list(folder / kContents);
-    if (!list) return {std::string(kContents)};
-    std::vector<std::string> missing;
-    std::string line;
-    bool namesAny = false;
-    while (std::getline(list, line)) {
-        namesAny = true;
-        const std::size_t gap = line.find(' ');
-        if (gap == std::string::npos) {
-            missing.push_back(line);
-            continue;
-        }
-        std::uintmax_t size = 0;
-        const auto [end, error] = std::from_chars(line.data(), line.data() + gap, size);
-        const std::string file = line.substr(gap + 1);
-        std::error_code sizeError;
-        if (error != std::errc() || end != line.data() + gap || fs::file_size(folder / file, sizeError) != size)
-            missing.push_back(file);
-    }
-    // No bake makes nothing, so a list that names nothing is as good as none.
-    if (!namesAny) return {std::string(kContents)};
-    return missing;
+struct Listed {
+    std::string file;
+    std::uintmax_t size = 0;
+};
+
+// A line is a size and a path inside the folder. Anything else, such as a file of other bytes under the list's name,
+// is no list, and its bytes are not for the player's eyes.
+std::optional<Listed> ReadLine(std::string_view line) {
+    const std::size_t gap = line.find(' ');
+    if (gap == std::string_view::npos || gap == 0) return std::nullopt;
+    Listed listed{.file = std::string(line.substr(gap + 1))};
+    const auto [end, error] = std::from_chars(line.data(), line.data() + gap, listed.size);
+    const bool printable = std::all_of(listed.file.begin(), listed.file.end(),
+                                       [](unsigned char byte) { return byte >= 0x80 || std::isprint(byte); });
+    if (error != std::errc() || end != line.data() + gap || listed.file.empty() || !printable ||
+        !StaysInsideFolder(listed.file))
+        return std::nullopt;
+    return listed;
 }
 
 // The first few of the files missing, and how many more, so that the word stays short when a whole folder is gone.
@@ -50,6 +50,54 @@ std::string Named(const std::vector<std::string>& missing) {
     if (missing.size() <= kNamed) return fmt::format("{}", fmt::join(missing, ", "));
     return fmt::format("{} and {} more", fmt::join(missing.begin(), missing.begin() + kNamed, ", "),
                        missing.size() - kNamed);
+}
+
+// Why a file that is there cannot serve as what its name says it is, if it cannot: the loaders would take it for
+// missing, and a picture that fails to decode would be drawn as nothing.
+std::optional<std::string> WhyUnusable(const FolderFiles& folder, std::string_view file) {
+    const Fallible<std::string> bytes = folder.TryRead(file);
+    if (bytes.failure) return fmt::format("{} cannot be read: {}", file, *bytes.failure);
+    if (file.ends_with(".png")) {
+        if (!PngSize(bytes.value)) return fmt::format("{} is not a PNG picture", file);
+        const OwnedSurface picture(IMG_LoadTyped_RW(StreamOf(bytes.value), 1, "PNG"));
+        if (!picture) return fmt::format("{} is a damaged picture: {}", file, IMG_GetError());
+    }
+    if (file.ends_with(".csv") && !IsUtf8(bytes.value)) return fmt::format("{} is not UTF-8 text", file);
+    return std::nullopt;
+}
+
+// What is wrong with the folder, or nothing when it holds a whole bake: the list itself, the files that it names, and
+// those that the game cannot start without.
+std::string FaultOf(const fs::path& place, std::span<const std::string_view> indispensable) {
+    std::error_code error;
+    if (!fs::is_directory(place, error)) return "not there";
+    const FolderFiles folder(place.string());
+    if (!folder.Exists(kContents)) return fmt::format("without {}", kContents);
+    const Fallible<std::string> list = folder.TryRead(kContents);
+    if (list.failure) return fmt::format("its {} cannot be read: {}", kContents, *list.failure);
+
+    std::vector<std::string> missing;
+    std::string_view lines = list.value;
+    bool namesAny = false;
+    while (!lines.empty()) {
+        const std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(std::min(lines.size(), line.size() + 1));
+        const std::optional<Listed> listed = ReadLine(line);
+        if (!listed) return fmt::format("its {} is not a list of files", kContents);
+        namesAny = true;
+        if (folder.SizeOf(listed->file) != listed->size) missing.push_back(listed->file);
+    }
+    // No bake makes nothing, so a list that names nothing is as good as none.
+    if (!namesAny) return fmt::format("its {} names no file", kContents);
+
+    std::vector<std::string> faults;
+    if (!missing.empty()) faults.push_back(fmt::format("without {}", Named(missing)));
+    // Whether they are there at all is the list's to tell.
+    for (const std::string_view file : indispensable) {
+        if (!folder.Exists(file) || std::find(missing.begin(), missing.end(), file) != missing.end()) continue;
+        if (const std::optional<std::string> why = WhyUnusable(folder, file)) faults.push_back(*why);
+    }
+    return fmt::format("{}", fmt::join(faults, "; "));
 }
 
 // The build's link is looked at only where the build left one, so that an installed game names only its own place.
@@ -65,15 +113,7 @@ std::vector<fs::path> PlacesFor(const fs::path& program) {
 
 std::string AssetFolder::Complaint() const {
     std::string places;
-    for (const std::string& place : placesLooked) {
-        std::error_code error;
-        const std::vector<std::string> missing = MissingFrom(place);
-        if (!fs::is_directory(place, error)) {
-            places += fmt::format("\n  {} (not there)", place);
-        } else {
-            places += fmt::format("\n  {} (without {})", place, Named(missing));
-        }
-    }
+    for (const Place& place : placesLooked) places += fmt::format("\n  {} ({})", place.path, place.fault);
     const bool inItsBuild = placesLooked.size() > 1;
     return fmt::format(
         "Tractlords cannot find its pictures, sounds and translations, and so cannot start. It looked in:{}\n"
@@ -86,17 +126,17 @@ std::string ProgramPath() {
     return fs::read_symlink("/proc/self/exe", error).string();
 }
 
-AssetFolder FindAssetFolder(const std::string& programPath) {
+AssetFolder FindAssetFolder(const std::string& programPath, std::span<const std::string_view> indispensable) {
     AssetFolder found;
     for (const fs::path& place : PlacesFor(programPath)) {
-        found.placesLooked.push_back(place.string());
-        if (MissingFrom(place).empty()) {
+        found.placesLooked.push_back({place.string(), FaultOf(place, indispensable)});
+        if (found.placesLooked.back().fault.empty()) {
             found.path = place.string();
             found.whole = true;
             return found;
         }
     }
-    found.path = found.placesLooked.front();
+    found.path = found.placesLooked.front().path;
     return found;
 }
 

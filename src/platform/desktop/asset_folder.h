@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tl {
@@ -9,16 +11,23 @@ namespace tl {
 // never from where it was built: an installed game keeps them in its share folder beside its bin folder, and a game
 // in its build folder finds them through the link that the build leaves beside it. So an installed game can be moved.
 struct AssetFolder {
+    struct Place {
+        std::string path;
+        std::string fault;  // what is wrong there, in the player's words; empty where the assets are whole
+    };
+
     std::string path;  // where they lie, or the first place looked at when none holds them whole
     bool whole = false;
-    std::vector<std::string> placesLooked;
+    std::vector<Place> placesLooked;
     // For the player and the console, when they are not whole: where the game looked and what it missed there.
     std::string Complaint() const;
 };
 
 // The file of the running program, resolved.
 std::string ProgramPath();
-AssetFolder FindAssetFolder(const std::string& programPath);
+// The indispensable files must not only be there at their listed sizes, as every listed file must, but read whole and
+// decode as what they are: the game cannot start without them.
+AssetFolder FindAssetFolder(const std::string& programPath, std::span<const std::string_view> indispensable = {});
 // The running program's asset folder, or where it should be when it is not there.
 std::string AssetFolderPath();
 

@@ -36,7 +36,9 @@ std::unique_ptr<SdlWindow> OpenWindowWith(const AssetFolder& assetFolder, const 
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform() : window_(OpenWindowWith(assetFolder_, assets_, log_)) {
+DesktopPlatform::DesktopPlatform(std::span<const std::string_view> indispensable)
+    : assetFolder_(FindAssetFolder(ProgramPath(), indispensable)),
+      window_(OpenWindowWith(assetFolder_, assets_, log_)) {
     if (!IsOpen()) return;
     fonts_ = OpenSdlFonts(log_);
     audio_ = OpenSdlAudio(assets_, log_);

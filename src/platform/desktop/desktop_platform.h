@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "platform/audio.h"
 #include "platform/desktop/asset_folder.h"
@@ -24,10 +26,11 @@ namespace tl {
 // A Linux desktop, with the game's window open on it.
 class DesktopPlatform {
 public:
-    DesktopPlatform();
+    // The indispensable assets are those that the game cannot start without, which must also read whole.
+    explicit DesktopPlatform(std::span<const std::string_view> indispensable = {});
 
-    // False when there is no display, or the game's assets are not where it looked; the log has then said so, and
-    // there is no bundle.
+    // False when there is no display, or the game's assets are not where it looked or not whole there; the log has
+    // then said so, and there is no bundle.
     bool IsOpen() const { return window_ != nullptr; }
     Platform Bundle();
 
@@ -35,7 +38,7 @@ private:
     ConsoleLog log_;
     DesktopClock clock_;
     FolderFiles dataFolder_{DataFolderPath(), log_};
-    AssetFolder assetFolder_ = FindAssetFolder(ProgramPath());
+    AssetFolder assetFolder_;
     FolderFiles assets_{assetFolder_.path};
     // Before the parts that give it jobs, so that it outlives them, and after what its jobs use.
     ThreadWorker worker_;

@@ -34,7 +34,7 @@ void Limit(void* limiter, Uint8* mix, int byteCount) {
 class SdlAudio : public Audio {
 public:
     SdlAudio(const Files& assets, Log& log)
-        : Audio(assets),
+        : Audio(assets, log),
           log_(log),
           open_(subsystem_.IsRunning() && Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples) == 0) {
         if (open_) {

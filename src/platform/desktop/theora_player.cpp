@@ -106,9 +106,15 @@ private:
 }  // namespace
 
 std::unique_ptr<Reel> TheoraPlayer::Open(std::string_view path) {
-    auto reel = std::make_unique<TheoraReel>(assets_.Read(std::string(path) + ".ogv").value_or(""));
+    const std::string file = std::string(path) + ".ogv";
+    const Fallible<std::string> bytes = assets_.TryRead(file);
+    auto reel = std::make_unique<TheoraReel>(bytes.value);
     if (reel->IsPlayable()) return reel;
-    log_.Warning("The film {} is missing or damaged", path);
+    if (bytes.failure) {
+        log_.Warning("The film {} cannot be read: {}", file, *bytes.failure);
+    } else {
+        log_.Warning("The film {} is damaged", file);
+    }
     return nullptr;
 }
 

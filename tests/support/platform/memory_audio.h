@@ -17,7 +17,7 @@ public:
         bool stopped = false;
     };
 
-    MemoryAudio(const Files& assets, const Clock& clock) : Audio(assets), clock_(clock) {}
+    MemoryAudio(const Files& assets, const Clock& clock, Log& log) : Audio(assets, log), clock_(clock) {}
 
     VoiceId Play(const AudioClip& clip, const Playback& playback) override {
         for (Voice& voice : voices) voice.stopped |= playback.streamed && voice.playback.streamed;

@@ -29,7 +29,7 @@ GlyphImage BlockFonts::Rasterize(Typeface face, char32_t letter, int pixelsPerEm
 }
 
 MemoryPlatform::MemoryPlatform(BorrowedParts borrowed)
-    : renderer(borrowed.renderer), audio(borrowed.assets ? *borrowed.assets : assets, clock), borrowed_(borrowed) {
+    : renderer(borrowed.renderer), audio(borrowed.assets ? *borrowed.assets : assets, clock, log), borrowed_(borrowed) {
     if (!borrowed_.assets) borrowed_.assets = &assets;
     if (!borrowed_.fonts) borrowed_.fonts = &blockFonts_;
     input.ReportPointer(screen.size / 2);
