@@ -32,6 +32,7 @@ Door::Answer Door::Call(const Caller& caller, Milliseconds now) {
     }
     Answer answer = Answered(Answer::Way::LetIn);
     if (LowestFree() == kNone) {
+        if (seat_ != kNone && places_[seat_].holder == Holder::Seat) return Answered(Answer::Way::Unanswered);
         if (calling_.first == kNone) return Answered(Answer::Way::TurnAway);
         answer.givesWay = calling_.first;
         Free(calling_.first);
@@ -64,7 +65,7 @@ void Door::Seat(std::optional<int> place) {
         Hold(seat_, Holder::Connected, caller);
     }
     seat_ = place.value_or(kNone);
-    if (place && places_[*place].holder != Holder::Nobody && places_[*place].holder != Holder::Seat) {
+    if (place && places_[*place].holder == Holder::Connected) {
         const Caller caller = places_[*place].caller;
         Release(*place);
         Hold(*place, Holder::Seat, caller);

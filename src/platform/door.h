@@ -24,10 +24,13 @@ namespace tl {
 //     holds kMostPlacesForOneMachine places once their
 //     handshakes have ended
 //   a call, with a place free                             lets it into the lowest free place
+//   a call, every place held, while the seat is held      leaves it unanswered, as a full host does: nobody gives
+//                                                           way, since no caller could be seated, and an answer to
+//                                                           each call of a flood would cost the match its pace
 //   a call, every place held, some by callers in their    the caller that has been in its handshake longest gives
 //     handshakes                                            its place up, told Crowded, and the call takes it
 //   a call, every place held by callers that have ended   turns it away, told Crowded
-//     their handshakes, or by the seat
+//     their handshakes
 //   a handshake ends, and its machine now holds more      it gives its place up, told Crowded
 //     than kMostPlacesForOneMachine such places
 //   a handshake ends, and more than kMostConnected        the one of those callers that ended its handshake first
@@ -66,6 +69,7 @@ public:
             LetThrough,  // a call that holds a place already: ENet drops it
             LetIn,       // into `place`, the lowest free place, once `givesWay`'s caller has given it up
             TurnAway,    // told `told`, and given no place
+            Unanswered,  // given no place and no word: ENet is not to see it
         };
         Way way = Way::TurnAway;
         int place = -1;
@@ -79,14 +83,14 @@ public:
     // `places` - 1, so that a call always finds room.
     Door(int places, int mostConnected);
 
-    // A lawful call. Unless it is turned away or let through, the door takes it to hold its place from now on, in its
-    // handshake, and the place of the caller that gives way, if any, to be free.
+    // A lawful call. Once it is let in, the door takes it to hold its place from now on, in its handshake, and the
+    // place of the caller that gives way, if any, to be free.
     Answer Call(const Caller& caller, Milliseconds now);
     // The handshake of the caller at `place` has ended. The place whose caller gives way, told Crowded: perhaps this
     // one. The door takes it to be free from now on.
     std::optional<int> HandshakeEnded(int place, Milliseconds now);
-    // Which place holds the seat, if any. A seat let go of is a connected caller again, as if its handshake had just
-    // ended, and gives way to nobody at once.
+    // Which place holds the seat, if any: one whose caller has ended its handshake. A seat let go of is a connected
+    // caller again, as if its handshake had just ended, and gives way to nobody at once.
     void Seat(std::optional<int> place);
     // The caller at `place` has gone, was let go of, or never came: the place is free.
     void Free(int place);
@@ -133,7 +137,7 @@ private:
     std::vector<Place> places_;
     std::vector<std::uint64_t> free_;  // a bit a place, set while it is free
     int mostConnected_;
-    int seat_ = kNone;  // where the seat is, or is to be once its caller holds the place
+    int seat_ = kNone;  // the place that the frame last seated, which holds the seat while its caller is there
     Line calling_;
     Line connected_;
     std::unordered_map<Caller, int, CallerHash> holding_;  // by caller, the place it holds

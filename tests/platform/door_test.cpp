@@ -25,14 +25,15 @@ struct Tally {
     int letIn = 0;
     int turnedAway = 0;
     int gaveWay = 0;
+    int unanswered = 0;
     int toldOtherThanCrowded = 0;
 
     bool operator==(const Tally&) const = default;
 };
 
 std::string Describe(const Tally& tally) {
-    return fmt::format("{} let in, {} turned away, {} gave way, {} told other than Crowded", tally.letIn,
-                       tally.turnedAway, tally.gaveWay, tally.toldOtherThanCrowded);
+    return fmt::format("{} let in, {} turned away, {} gave way, {} unanswered, {} told other than Crowded", tally.letIn,
+                       tally.turnedAway, tally.gaveWay, tally.unanswered, tally.toldOtherThanCrowded);
 }
 
 // A host's door and those who come to it, each caller one of a part: "joiner", "crowd", "seat" ...
@@ -46,7 +47,9 @@ struct Hall {
     void Call(const Door::Caller& caller, const std::string& part) {
         const Door::Answer answer = door.Call(caller, now);
         lastCaller[part] = caller;
-        if (answer.way != Way::LetThrough && answer.told != Farewell::Crowded) ++tallies[part].toldOtherThanCrowded;
+        const bool isTold = answer.way == Way::TurnAway || answer.givesWay;
+        if (isTold && answer.told != Farewell::Crowded) ++tallies[part].toldOtherThanCrowded;
+        if (answer.way == Way::Unanswered) ++tallies[part].unanswered;
         if (answer.givesWay) ++tallies[partAt[*answer.givesWay]].gaveWay;
         if (answer.way == Way::TurnAway) ++tallies[part].turnedAway;
         if (answer.way == Way::LetIn) {
@@ -219,10 +222,25 @@ TEST(Door, TableOfCrowds) {
              ForgedCalls(hall, 5000, 5000);
              ConnectedCallers(hall, 100, 1000);
          },
-         // The last connected caller's handshake frees a place that nobody has taken since.
+         // 47 connected callers stay, the 53 before them give way, and forged calls take the 16 places left; from then
+         // on nobody could be seated, and every call goes unanswered.
          Holder::Seat,
          {.letIn = 1},
-         {.letIn = 5200, .gaveWay = 5200 - 62}},
+         {.letIn = 116, .gaveWay = 53, .unanswered = 4984 + 100}},
+        {"the seat let go of beside forged calls at a full door",
+         [](Hall& hall) {
+             hall.CallAndEnd(kSeated, "seated");
+             hall.Seat(kSeated);
+             ForgedCalls(hall, 5000, 5000);
+             hall.Leave(kSeated);
+             ForgedCalls(hall, 100, 5000);
+             hall.Call(kJoiner, "joiner");
+             ForgedCalls(hall, 15, 5000);
+             hall.End(kJoiner);
+         },
+         Holder::Connected,
+         {.letIn = 1},
+         {.letIn = 63 + 100 + 15, .gaveWay = 99 + 1 + 15, .unanswered = 5000 - 63}},
         {"four connected callers from the joiner's own machine",
          [](Hall& hall) {
              for (std::uint16_t port = 1; port <= 4; ++port) hall.CallAndEnd({kJoinersMachine, port, 1}, "crowd");

@@ -33,10 +33,13 @@ TEST_F(DoorSeeds, KeepTheRulesAndReachEachRowOfTheTable) {
         {"a-joiner-refused-before",
          [](const Reached& r) {
              return r.gaveWayToACall >= 64 && r.gaveWayToTheConnected == 2 && r.turnedAwayCoolingDown == 2 &&
-                    r.connectedAtTheEnd == 3;
+                    r.connectedAtTheEnd == 2;
          }},
         {"the-joiners-own-address-forged",
-         [](const Reached& r) { return r.gaveWayToACall >= 2000 && r.seated == 1 && r.connectedAtTheEnd == 1; }},
+         [](const Reached& r) {
+             return r.gaveWayToACall >= 1000 && r.unansweredBesideTheSeat >= 900 && r.seated == 1 &&
+                    r.connectedAtTheEnd == 1;
+         }},
         {"a-connected-crowd-from-many-machines",
          [](const Reached& r) {
              return r.notRemembered > 0 && r.turnedAwayCoolingDown == 64 && r.gaveWayToTheConnected > 4096;

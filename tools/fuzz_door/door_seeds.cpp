@@ -89,8 +89,9 @@ std::vector<std::pair<std::string, std::string>> MakeDoorSeeds() {
                  .Bring(Crowd::ConnectingFromOneMachine, 16, 0, kCrowdsMachine)
                  .Bytes();
          }()},
-        // The joiner is let go of, and called anew while a crowd from another machine keeps calling; then, once
-        // connected, gives way to two others and calls back while its machine cools down, and after.
+        // The joiner is refused, since the seat is taken; the seat is let go of, and the joiner calls anew while a
+        // crowd from another machine keeps calling; then, once connected, gives way to two others and calls back while
+        // its machine cools down, and after.
         {"a-joiner-refused-before", Script(16, 2)
                                         .Call(2)
                                         .EndHandshake()
@@ -98,6 +99,7 @@ std::vector<std::pair<std::string, std::string>> MakeDoorSeeds() {
                                         .Call(J::kJoiner)
                                         .EndHandshake()
                                         .Leave(1)
+                                        .Leave(0)
                                         .Bring(Crowd::ForgedFromOneMachine, 64, 0, kCrowdsMachine)
                                         .CallAnew(J::kJoiner)
                                         .Bring(Crowd::ForgedFromOneMachine, 4, 0, kCrowdsMachine)

@@ -25,6 +25,7 @@ std::string Describe(const Answer& answer) {
     switch (answer.way) {
         case Way::LetThrough: return "let through";
         case Way::TurnAway: return fmt::format("turned away, told {}", static_cast<int>(answer.told));
+        case Way::Unanswered: return "left unanswered";
         case Way::LetIn: break;
     }
     if (!answer.givesWay) return fmt::format("let in at {}", answer.place);
@@ -195,6 +196,17 @@ void DoorTrial::Call(const Caller& caller) {
         } else {
             ++reached_.turnedAwayFull;
         }
+    }
+    if (answer.way == Way::Unanswered) {
+        bool isFull = true;
+        bool isSeated = false;
+        for (int place = 0; place < places; ++place) {
+            isFull = isFull && plain.At(place).holder != Holder::Nobody;
+            isSeated = isSeated || plain.At(place).holder == Holder::Seat;
+        }
+        if (!isFull || !isSeated)
+            return Fault("a call was left unanswered while a place was free or nobody was seated");
+        ++reached_.unansweredBesideTheSeat;
     }
     if (answer.givesWay) {
         const PlainDoor::Place& giving = plain.At(*answer.givesWay);

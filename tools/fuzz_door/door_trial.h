@@ -46,7 +46,8 @@ enum class Crowd : std::uint8_t {
 // frame's seat and the time. Each answer is held to a reading of the door's table of its own (PlainDoor), and after
 // each step the door to its rules: whoever has ended its handshake, or holds the seat, never gives way to a call; the
 // seat never gives way at all; a connected caller gives way only once as many others as the door allows have come to
-// be connected after it; whoever gives way or is turned away is told Crowded; no refusal changes what the door does
+// be connected after it; whoever gives way or is turned away is told Crowded; a call is left unanswered only while
+// every place is held, one by the seat; no refusal changes what the door does
 // later; and the door's account of its places agrees with itself.
 class DoorTrial {
 public:
@@ -69,8 +70,9 @@ public:
         int gaveWayToACall = 0;
         int turnedAwayCoolingDown = 0;
         int turnedAwayForItsMachine = 0;
-        int turnedAwayFull = 0;  // every place held by callers that had ended their handshakes, or the seat
-        int connected = 0;       // handshakes that ended in a place kept
+        int turnedAwayFull = 0;  // every place held by callers that had ended their handshakes
+        int unansweredBesideTheSeat = 0;
+        int connected = 0;  // handshakes that ended in a place kept
         int gaveWayForItsMachine = 0;
         int gaveWayToTheConnected = 0;
         int notRemembered = 0;  // machines that would have cooled down, had so many others not been already

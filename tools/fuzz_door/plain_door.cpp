@@ -28,6 +28,12 @@ Door::Answer PlainDoor::Call(const Caller& caller, Milliseconds now) {
         if (places_[place].holder == Holder::Calling && isLonger) longestCalling = place;
     }
     if (answer.way == Way::TurnAway) {
+        for (const Place& place : places_) {
+            if (place.holder == Holder::Seat) {
+                answer.way = Way::Unanswered;
+                return answer;
+            }
+        }
         if (!longestCalling) return answer;
         answer.way = Way::LetIn;
         answer.givesWay = longestCalling;
@@ -64,7 +70,7 @@ void PlainDoor::Seat(std::optional<int> seat) {
         Take(place, Holder::Connected, places_[place].caller);
         places_[place].joined = ++joins_;
     }
-    if (seat && places_[*seat].holder != Holder::Nobody) places_[*seat].holder = Holder::Seat;
+    if (seat && places_[*seat].holder == Holder::Connected) places_[*seat].holder = Holder::Seat;
 }
 
 void PlainDoor::Arrived(int place, const Caller& caller) {

@@ -424,6 +424,7 @@ private:
         // ENet keeps the number as it travels.
         const Door::Caller caller{from.host, from.port, connect.connectID};
         const Door::Answer answer = door_->Call(caller, Now());
+        if (answer.way == Door::Answer::Way::Unanswered) return true;
         if (answer.way == Door::Answer::Way::TurnAway) {
             TurnAway(from, connect.outgoingPeerID, 0, answer.told);
             return true;
