@@ -168,9 +168,8 @@ TEST(GoneHosts, AreToldToTheirJoinersWithinFifteenSeconds) {
     }
 }
 
-// The network between the players falls silent for a while after the seat, over a long way. ENet sends again at
-// intervals that double, so that without a word asked anew a silence shorter than the transport's patience would
-// still end the connection.
+// The network between the players falls silent for some seconds after the seat, over a long way: for less than the
+// lobby's patience for the next step, so that the joiner is still there once the network returns.
 TEST(SilentNetworks, AreOutlivedForSomeSeconds) {
     Peers peers({.realSockets = true}, {.realSockets = true});
     peers.EnterLobby();

@@ -570,7 +570,7 @@ private:
 
     // Once a machine answers after a silence, what waits for its answer goes again at once. ENet would send it again
     // only at the end of its last wait, which has doubled with each resend in the silence: a match whose network fell
-    // silent for 31 s stood still for 18 s more, and one silent for 12 s for another 9 to 12 s.
+    // silent for 31 s stood still for 16 s more, and one silent for 12 s for another 9 to 12 s.
     static void SendAgainAtOnce(ENetPeer& peer, enet_uint32 now) {
         for (ENetListIterator each = enet_list_begin(&peer.sentReliableCommands);
              each != enet_list_end(&peer.sentReliableCommands); each = enet_list_next(each)) {
