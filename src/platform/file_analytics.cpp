@@ -70,9 +70,9 @@ void FileAnalytics::WriteWaiting() {
         lines.swap(handover_.lines);
         handover_.waitingBytes = 0;
         ++handover_.takings;
-        bool passesFileOn = false;
-        handover_.roomInFile = RoomAfter(lines, passesFileOn);
-        handover_.mayPassFileOn = !passesFileOn;
+        bool passesOwnLinesOn = false;
+        handover_.roomInFile = RoomAfter(lines, passesOwnLinesOn);
+        handover_.mayPassFileOn = !passesOwnLinesOn;
     }
     const bool isWritten = Append(lines);
     bool isDone = false;
@@ -86,15 +86,18 @@ void FileAnalytics::WriteWaiting() {
     if (!isDone) writer_.Give([this] { WriteWaiting(); });
 }
 
-// Where the lines will leave the file, packed as Append packs them.
-std::size_t FileAnalytics::RoomAfter(const std::deque<std::string>& lines, bool& passesFileOn) const {
+// Where the lines will leave the file, packed as Append packs them, and whether some of them go into a file that
+// they pass on. A file that they pass on before the first of them holds none of theirs.
+std::size_t FileAnalytics::RoomAfter(const std::deque<std::string>& lines, bool& passesOwnLinesOn) const {
     std::size_t size = *size_ + (endsCutShort_ && !lines.empty() ? 1 : 0);
+    bool hasLinesInFile = false;
     for (const std::string& line : lines) {
         if (size + line.size() > kLargestFile) {
             size = 0;
-            passesFileOn = true;
+            passesOwnLinesOn |= hasLinesInFile;
         }
         size += line.size();
+        hasLinesInFile = true;
     }
     return kLargestFile - std::min(size, kLargestFile);
 }

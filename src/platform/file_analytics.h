@@ -50,8 +50,8 @@ private:
         // What the file takes before it is passed on, once the lines that the writer has taken are in it. Until the
         // writer has looked, the file may be full.
         std::size_t roomInFile = 0;
-        // False while the lines that the writer is appending pass a file on, since passing on the next would lose
-        // those in the former one.
+        // False while some of the lines that the writer is appending go into a file that they pass on, since passing
+        // on the next would lose those.
         bool mayPassFileOn = true;
         bool isWriting = false;  // a job has been given for them
         bool hasFailed = false;  // not yet heard
@@ -61,7 +61,7 @@ private:
     std::size_t MostWaiting() const;
     // These five on whichever thread writes; they leave the telling to the frame.
     void WriteWaiting();
-    std::size_t RoomAfter(const std::deque<std::string>& lines, bool& passesFileOn) const;
+    std::size_t RoomAfter(const std::deque<std::string>& lines, bool& passesOwnLinesOn) const;
     bool Append(const std::deque<std::string>& lines);
     bool AppendToFile(std::string& lines);
     void FindEndOfFile();

@@ -307,17 +307,20 @@ private:
     std::size_t events_ = 0;
 };
 
-// The numbers of the events that are whole on the lines of the two files, in the order that they stand.
-std::vector<int> NumbersOnDisk(const FolderFiles& files) {
+// The numbers of the events that are whole on the lines of the file, or of the two files, in the order that they stand.
+std::vector<int> NumbersIn(const std::string& text) {
     static const std::regex number(R"re(^\{.*"values":\{"n":(\d+),)re");
     std::vector<int> numbers;
-    std::istringstream lines(files.Read(FileAnalytics::kFormerFile).value_or("") +
-                             files.Read(FileAnalytics::kFile).value_or(""));
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         std::smatch match;
         if (std::regex_search(line, match, number)) numbers.push_back(std::stoi(match[1]));
     }
     return numbers;
+}
+std::vector<int> NumbersOnDisk(const FolderFiles& files) {
+    return NumbersIn(files.Read(FileAnalytics::kFormerFile).value_or("") +
+                     files.Read(FileAnalytics::kFile).value_or(""));
 }
 
 // How many events the log says were let go, over all its lines.
@@ -332,21 +335,31 @@ std::size_t ToldLetGo(const MemoryLog& log) {
 }
 
 // Each event that waits for a disk that hangs is in the files once it answers, or is told as let go; and the files
-// keep as many as they hold. The disk stops answering as the first event of the wait is appended, with the file empty
-// or half full, and again while the writer appends what waited for it.
+// keep as many as they hold. The disk stops answering as the first event of the wait is appended, with the file empty,
+// half full, or so full from an earlier game that the first event passes it on, and again while the writer appends
+// what waited for it.
 TEST_F(FolderOnDisk, EachEventThatWaitsForADiskThatHangsIsWrittenOrToldAsLetGo) {
     struct Case {
-        int before;  // events written as the disk answered
-        int first;   // that come while it first hangs
-        int second;  // while it hangs again, in the middle of writing those
+        std::size_t earlier;  // bytes of whole lines in the file as the game starts
+        int before;           // events written as the disk answered
+        int first;            // that come while it first hangs
+        int second;           // while it hangs again, in the middle of writing those
     };
-    const Case cases[] = {{0, 1'400, 0}, {0, 100'000, 0}, {350, 1'400, 0}, {0, 3'000, 3'000}};
+    constexpr std::size_t kFull = FileAnalytics::kLargestFile;
+    const Case cases[] = {
+        {0, 0, 1'400, 0}, {0, 0, 100'000, 0}, {0, 350, 1'400, 0}, {kFull, 0, 1'400, 0}, {0, 0, 3'000, 3'000}};
     const std::string padding(300, 'x');
-    for (const auto& [before, first, second] : cases) {
-        const std::string name = fmt::format("{} written, {} and {} waiting", before, first, second);
-        const std::string folder = fmt::format("{}/{}-{}-{}", scratch, before, first, second);
+    for (const auto& [earlier, before, first, second] : cases) {
+        const std::string name =
+            fmt::format("{} bytes before, {} written, {} and {} waiting", earlier, before, first, second);
+        const std::string folder = fmt::format("{}/{}-{}-{}-{}", scratch, earlier, before, first, second);
         std::filesystem::create_directory(folder);
         HangingFolder files(folder);
+        const std::string earlierLine = R"({"time":"2024-05-17T12:00:00","user":"","event":"applicationQuit"})"
+                                        "\n";
+        std::string earlierLines;
+        while (earlierLines.size() + earlierLine.size() <= earlier) earlierLines += earlierLine;
+        ASSERT_TRUE(earlierLines.empty() || files.Write(FileAnalytics::kFile, earlierLines)) << name;
         MemoryLog log;
         const ManualClock clock;
         ThreadWorker writer;
@@ -390,6 +403,12 @@ TEST_F(FolderOnDisk, EachEventThatWaitsForADiskThatHangsIsWrittenOrToldAsLetGo) 
                                  files.Read(FileAnalytics::kFile).value_or("").size();
         const std::size_t line = kept / onDisk.size();
         EXPECT_GT(kept, 2 * FileAnalytics::kLargestFile - 3 * line) << name << ": as many as the two files hold";
+        // Events of the wait are let go only once it fills the file and reaches into the former one.
+        if (ToldLetGo(log) > 0) {
+            EXPECT_THAT(NumbersIn(files.Read(FileAnalytics::kFormerFile).value_or("")),
+                        testing::Contains(testing::Ge(before)))
+                << name << ": nothing from before the wait is kept in place of it";
+        }
         EXPECT_THAT(log.warnings, testing::Each(HasSubstr("events, which waited for analytics.jsonl longer"))) << name;
     }
 }
