@@ -150,7 +150,9 @@ TEST_F(FolderOnDisk, AnalyticsLinesWrittenBesideTheFrameArriveWholeAndInOrderBes
             "\n",
             n, padding);
     };
-    // More than a file holds, and less than may wait, so that none is let go however far the writer falls behind.
+    // More than a file holds, and less than may wait once the writer has looked at the file, as it has after the
+    // game's first event: so that none is let go however far the writer falls behind after that. Before it has
+    // looked, the file may be full, and only one file's worth may wait.
     constexpr int kEvents = 2500;
     ASSERT_LT(kEvents * line(kEvents).size(), FileAnalytics::kMostWaiting);
     {
@@ -159,6 +161,7 @@ TEST_F(FolderOnDisk, AnalyticsLinesWrittenBesideTheFrameArriveWholeAndInOrderBes
         analytics.SetUserId("p");
         for (int n = 0; n < kEvents; ++n) {
             analytics.CustomEvent("bought", {{"n", n}, {"pad", padding}});
+            if (n == 0) writer.Finish();
             if (n % 100 == 0) {
                 store.SetInt("sound", n);
                 store.Save();
