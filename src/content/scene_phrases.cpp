@@ -134,7 +134,7 @@ constexpr BuiltInPhrase kScenePhrases[] = {
     {"lobby_unreachable", "Nobody answers at that address and port."},
     {"lobby_refused", "The host refused: its match has no free seat."},
     {"lobby_crowded",
-     "The host is turning away calls from this machine for now: too many are calling. Try again in a moment."},
+     "The host is crowded: too many are calling it, from this machine or others. Try again in a moment."},
     {"lobby_host_left", "The host has gone."},
     {"lobby_host_silent", "The host's game has not answered for too long."},
     {"lobby_sent_away_unheard", "The host heard nothing from this game for too long, and let it go."},

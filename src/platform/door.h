@@ -26,7 +26,10 @@ namespace tl {
 //   a call, with a place free                             lets it into the lowest free place
 //   a call, every place held, while the seat is held      leaves it unanswered, as a full host does: nobody gives
 //                                                           way, since no caller could be seated, and an answer to
-//                                                           each call of a flood would cost the match its pace
+//                                                           each call of a flood would cost the match its pace. So
+//                                                           the caller hears nothing, and in time tells its player
+//                                                           that nobody answers, though the host is there: the one
+//                                                           word here that is not true
 //   a call, every place held, some by callers in their    the caller that has been in its handshake longest gives
 //     handshakes                                            its place up, told Crowded, and the call takes it
 //   a call, every place held by callers that have ended   turns it away, told Crowded

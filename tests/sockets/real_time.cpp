@@ -29,7 +29,7 @@ const char* Shown(LinkStatus status) {
         case LinkStatus::PortTaken: return "port taken";
         case LinkStatus::Unreachable: return "nobody answers";
         case LinkStatus::Refused: return "refused";
-        case LinkStatus::Crowded: return "too many from this machine";
+        case LinkStatus::Crowded: return "the host is crowded";
         case LinkStatus::HostLeft: return "the host has gone";
         case LinkStatus::HostSilent: return "the host's game has not answered";
         case LinkStatus::SentAwayUnheard: return "the host heard nothing from this game";

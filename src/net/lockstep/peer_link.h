@@ -30,7 +30,7 @@ enum class LinkStatus {
     PortTaken,
     Unreachable,
     Refused,
-    Crowded,  // the host turns away calls from this machine for now
+    Crowded,  // the host had more callers than it could keep, from this machine or others
     HostLeft,
     HostSilent,       // the host's game did not take the lobby's next step in time
     SentAwayUnheard,  // the host heard nothing lawful from this game in time
