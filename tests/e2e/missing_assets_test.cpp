@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <random>
+#include <thread>
 
 #include "platform/desktop/folder_files.h"
 #include "support/e2e/patience.h"
@@ -185,10 +187,13 @@ TEST_F(WithoutItsAssets, PlaysOnWithoutWhatCannotBeReadAndSaysWhatOnce) {
     fs::create_directories(program.parent_path());
     fs::copy_file(TRACTLORDS_PROGRAM, program);
     FolderFiles share(scratch + "/share/tractlords");
-    const std::vector<std::string_view> damaged = {kArcher, kClick, kFilm, kOtherSheet};
+    const std::vector<std::string_view> garbled = {kArcher, kClick, kFilm, kOtherSheet};
+    // A track whose start is whole is only found wanting when it is played, as the menus' theme is on every frame
+    // until it plays.
     LayOut({.assets = {kCover, kBackground, kTitle, kSheet},
-            .garbled = damaged,
-            .listed = {kCover, kBackground, kTitle, kSheet, kArcher, kClick, kFilm, kOtherSheet}},
+            .garbled = garbled,
+            .damaged = {kTheme},
+            .listed = {kCover, kBackground, kTitle, kSheet, kArcher, kClick, kFilm, kOtherSheet, kTheme}},
            share);
 
     const std::string console = scratch + "/console.txt";
@@ -199,12 +204,15 @@ TEST_F(WithoutItsAssets, PlaysOnWithoutWhatCannotBeReadAndSaysWhatOnce) {
                          "LC_MESSAGES", "LANGUAGE", "LANG=en_GB.UTF-8", "XDG_DATA_HOME=" + scratch + "/data"},
          .outputPath = console});
     const auto told = [&] { return FolderFiles(scratch).Read("console.txt").value_or(""); };
-    // The film is the last of them that the game opens, once its menus are up.
-    Await("the film's failure", [&] { return told().find(kFilm) != std::string::npos || game.ExitCode(); });
+    // The theme is the last of them that the game opens, once its menus are up; they then stay up for a while.
+    Await("the theme's failure", [&] { return told().find(kTheme) != std::string::npos || game.ExitCode(); });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_FALSE(game.ExitCode().has_value()) << told();
     game.Stop(SIGTERM);
 
     const std::string words = told();
+    std::vector<std::string_view> damaged = garbled;
+    damaged.push_back(kTheme);
     for (const std::string_view file : damaged) {
         std::size_t times = 0;
         for (std::size_t at = words.find(file); at != std::string::npos; at = words.find(file, at + 1)) ++times;
@@ -213,6 +221,7 @@ TEST_F(WithoutItsAssets, PlaysOnWithoutWhatCannotBeReadAndSaysWhatOnce) {
     EXPECT_THAT(words, AllOf(HasSubstr("The picture img/archer.png is not a PNG picture"),
                              HasSubstr("The sound sound/click.wav is neither Ogg Vorbis nor WAV"),
                              HasSubstr("The film video/intro.ogv is damaged"),
+                             HasSubstr("The sound sound/main_theme.ogg cannot be played"),
                              HasSubstr("The translation sheet Localization/English.csv cannot be read"),
                              Not(HasSubstr("cannot find its pictures"))));
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "platform/desktop/sdl_handles.h"
@@ -75,11 +76,17 @@ public:
 
 private:
     bool PlayStream(VoiceId voice, const AudioClip& clip, const Playback& playback) {
+        // The menus ask for their theme each frame until it plays, and a match for its next track every few seconds,
+        // so a track that cannot be played is read and told of only once.
+        if (unplayableStreams_.contains(&clip)) return false;
         stream_.reset();
         streamBytes_ = Assets().Read(clip.path).value_or("");
         stream_.reset(Mix_LoadMUS_RW(StreamOf(streamBytes_), 1));
         streamVoice_ = voice;
-        if (!stream_) return WarnOfDamage(clip);
+        if (!stream_) {
+            unplayableStreams_.insert(&clip);
+            return WarnOfDamage(clip);
+        }
         Adjust(voice, playback.volume, playback.pan);
         return Mix_PlayMusic(stream_.get(), playback.loop ? kForever : 0) == 0;
     }
@@ -121,6 +128,7 @@ private:
     Limiter limiter_;
     int lastVoice_ = 0;
     std::map<const AudioClip*, Owned<Mix_Chunk, Mix_FreeChunk>> chunks_;
+    std::set<const AudioClip*> unplayableStreams_;
     std::array<VoiceId, kChannelCount> voices_{};
     std::string streamBytes_;
     Owned<Mix_Music, Mix_FreeMusic> stream_;
