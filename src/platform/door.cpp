@@ -32,7 +32,7 @@ Door::Answer Door::Call(const Caller& caller, Milliseconds now) {
     }
     Answer answer = Answered(Answer::Way::LetIn);
     if (LowestFree() == kNone) {
-        if (seat_ != kNone && places_[seat_].holder == Holder::Seat) return Answered(Answer::Way::Unanswered);
+        if (seat_ != kNone && places_[seat_].holder == Holder::Seat) return LeaveUnanswered(caller);
         if (calling_.first == kNone) return Answered(Answer::Way::TurnAway);
         answer.givesWay = calling_.first;
         Free(calling_.first);
@@ -156,6 +156,28 @@ void Door::CoolDown(Machine machine, Milliseconds now) {
     if (coolingUntil_.size() < kMostMachinesCoolingDown || coolingUntil_.contains(machine)) {
         coolingUntil_[machine] = now + kCoolingDown;
     }
+}
+
+// A call unanswered before is told why as it comes again, and forgotten. The oldest is forgotten to make room for the
+// latest, unless it has been left unanswered again since.
+Door::Answer Door::LeaveUnanswered(const Caller& caller) {
+    if (unanswered_.erase(caller) != 0) {
+        Answer refused = Answered(Answer::Way::TurnAway);
+        refused.told = Farewell::Refused;
+        return refused;
+    }
+    const std::size_t slot = unansweredSoFar_ % kMostUnansweredRemembered;
+    if (unansweredInOrder_.size() < kMostUnansweredRemembered) {
+        unansweredInOrder_.push_back(caller);
+    } else {
+        const auto oldest = unanswered_.find(unansweredInOrder_[slot]);
+        if (oldest != unanswered_.end() && oldest->second + kMostUnansweredRemembered == unansweredSoFar_) {
+            unanswered_.erase(oldest);
+        }
+        unansweredInOrder_[slot] = caller;
+    }
+    unanswered_[caller] = unansweredSoFar_++;
+    return Answered(Answer::Way::Unanswered);
 }
 
 }  // namespace tl

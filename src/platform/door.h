@@ -26,10 +26,10 @@ namespace tl {
 //   a call, with a place free                             lets it into the lowest free place
 //   a call, every place held, while the seat is held      leaves it unanswered, as a full host does: nobody gives
 //                                                           way, since no caller could be seated, and an answer to
-//                                                           each call of a flood would cost the match its pace. So
-//                                                           the caller hears nothing, and in time tells its player
-//                                                           that nobody answers, though the host is there: the one
-//                                                           word here that is not true
+//                                                           each call of a flood would cost the match its pace
+//   the same call again, while the seat is held           turns it away, told Refused: a caller that calls again
+//                                                           with the same number, as a joiner does when it hears
+//                                                           nothing, is answered, and a flood that never does is not
 //   a call, every place held, some by callers in their    the caller that has been in its handshake longest gives
 //     handshakes                                            its place up, told Crowded, and the call takes it
 //   a call, every place held by callers that have ended   turns it away, told Crowded
@@ -56,6 +56,10 @@ public:
     // Machines remembered as cooling down. Only a caller that ended its handshake, and so receives at its address, can
     // make its machine cool down; when more are cooling down than this, the latest are not remembered.
     static constexpr std::size_t kMostMachinesCoolingDown = 4096;
+    // Calls left unanswered that are remembered, so that each is answered if it comes again. A joiner calls again half
+    // a second after it first called, by when forged calls at the 20,000 a second that one reading thread keeps up
+    // with have left this many behind them.
+    static constexpr std::size_t kMostUnansweredRemembered = 16384;
 
     struct Caller {
         Machine machine = 0;
@@ -136,6 +140,7 @@ private:
     Line* LineOf(Holder holder);
     int LowestFree() const;
     void CoolDown(Machine machine, Milliseconds now);
+    Answer LeaveUnanswered(const Caller& caller);
 
     std::vector<Place> places_;
     std::vector<std::uint64_t> free_;  // a bit a place, set while it is free
@@ -146,6 +151,11 @@ private:
     std::unordered_map<Caller, int, CallerHash> holding_;  // by caller, the place it holds
     std::unordered_map<Machine, int> connectedFrom_;       // by machine, its places whose handshakes have ended
     std::unordered_map<Machine, Milliseconds> coolingUntil_;
+    // The calls left unanswered and not yet answered, each by the count of calls left unanswered before it; and the
+    // latest kMostUnansweredRemembered, as a ring by that count.
+    std::unordered_map<Caller, std::uint64_t, CallerHash> unanswered_;
+    std::vector<Caller> unansweredInOrder_;
+    std::uint64_t unansweredSoFar_ = 0;
 };
 
 }  // namespace tl

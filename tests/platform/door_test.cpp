@@ -227,6 +227,22 @@ TEST(Door, TableOfCrowds) {
          Holder::Seat,
          {.letIn = 1},
          {.letIn = 116, .gaveWay = 53, .unanswered = 4984 + 100}},
+        {"beside the seat at a full door, a joiner that calls again as it hears nothing, among forged calls",
+         [](Hall& hall) {
+             hall.CallAndEnd(kSeated, "seated");
+             hall.Seat(kSeated);
+             ForgedCalls(hall, 5000, 5000);
+             hall.Call(kJoiner, "joiner");
+             ForgedCalls(hall, static_cast<int>(Door::kMostUnansweredRemembered) - 1, 50000);
+             hall.Call(kJoiner, "joiner");  // refused: the seat is taken
+             hall.Call(kJoiner, "joiner");  // and then unanswered again
+             hall.Call({kJoinersMachine, 5001, 1}, "joiner");
+             ForgedCalls(hall, static_cast<int>(Door::kMostUnansweredRemembered), 50000);
+             hall.Call({kJoinersMachine, 5001, 1}, "joiner");  // forgotten
+         },
+         Holder::Nobody,
+         {.turnedAway = 1, .unanswered = 4, .toldOtherThanCrowded = 1},
+         {.letIn = 63, .unanswered = 5000 - 63 + 2 * static_cast<int>(Door::kMostUnansweredRemembered) - 1}},
         {"the seat let go of beside forged calls at a full door",
          [](Hall& hall) {
              hall.CallAndEnd(kSeated, "seated");

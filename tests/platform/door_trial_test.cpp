@@ -44,6 +44,8 @@ TEST_F(DoorSeeds, KeepTheRulesAndReachEachRowOfTheTable) {
          [](const Reached& r) {
              return r.notRemembered > 0 && r.turnedAwayCoolingDown == 64 && r.gaveWayToTheConnected > 4096;
          }},
+        {"called-again-beside-the-seat",
+         [](const Reached& r) { return r.unansweredBesideTheSeat >= 150 && r.refusedBesideTheSeat == 1; }},
         {"the-seat-moved",
          [](const Reached& r) { return r.seated == 3 && r.seatsLetGo == 2 && r.gaveWayToTheConnected > 100; }},
         {"found-otherwise",
@@ -61,12 +63,13 @@ TEST_F(DoorSeeds, KeepTheRulesAndReachEachRowOfTheTable) {
         EXPECT_TRUE(reaches.at(name)(r)) << "let in " << r.letIn << ", gave way to a call " << r.gaveWayToACall
                                          << ", turned away cooling down " << r.turnedAwayCoolingDown
                                          << ", for its machine " << r.turnedAwayForItsMachine << " and full "
-                                         << r.turnedAwayFull << ", connected " << r.connected
-                                         << ", gave way for its machine " << r.gaveWayForItsMachine
-                                         << " and to the connected " << r.gaveWayToTheConnected << ", not remembered "
-                                         << r.notRemembered << ", seated " << r.seated << ", seats let go "
-                                         << r.seatsLetGo << ", arrived " << r.arrived << ", connected at the end "
-                                         << r.connectedAtTheEnd;
+                                         << r.turnedAwayFull << ", unanswered beside the seat "
+                                         << r.unansweredBesideTheSeat << " and refused there " << r.refusedBesideTheSeat
+                                         << ", connected " << r.connected << ", gave way for its machine "
+                                         << r.gaveWayForItsMachine << " and to the connected "
+                                         << r.gaveWayToTheConnected << ", not remembered " << r.notRemembered
+                                         << ", seated " << r.seated << ", seats let go " << r.seatsLetGo << ", arrived "
+                                         << r.arrived << ", connected at the end " << r.connectedAtTheEnd;
     }
     std::vector<std::string> found;
     for (const FileEntry& file : corpus.List("")) found.push_back(file.name);

@@ -121,5 +121,24 @@ TEST(CrowdsAtTheDoor, AJoinerWhoseHandshakeIsOutlastedIsToldTheHostIsCrowded) {
     EXPECT_EQ(peers.client.net.Status(), LinkStatus::Crowded);
 }
 
+// In a match, forged calls keep every place held, and are left unanswered. A joiner who calls meanwhile, and calls
+// again as it hears nothing, is told that the match has no free seat, rather than left to think that nobody answered.
+TEST(CrowdsAtTheDoor, AJoinerBesideAMatchAndForgedCallsIsToldThatTheSeatIsTaken) {
+    Peers peers({.realSockets = true}, {.realSockets = true});
+    peers.Start();
+    const ForgedCalls forged(peers.port, {.addresses = 8'000, .callsASecond = 18'000, .lasting = 10s});
+    PlayInRealTime({&peers.host, &peers.client}, 1s, [] { return false; });
+
+    Peer late({.realSockets = true});
+    late.net.EnterLobby(777);
+    late.net.Join("127.0.0.1", peers.port);
+    const auto asked = SteadyClock::now();
+    PlayInRealTime({&peers.host, &peers.client, &late}, 8s, [&] { return !late.net.IsClient(); });
+    fmt::print("Beside a match and forged calls at 18,000 a second: the late joiner saw \"{}\" after {:.0f} ms\n",
+               Shown(late.net.Status()), Milliseconds(SteadyClock::now() - asked));
+    EXPECT_EQ(late.net.Status(), LinkStatus::Refused);
+    EXPECT_EQ(peers.host.net.Status(), LinkStatus::Connected);
+}
+
 }  // namespace
 }  // namespace tl

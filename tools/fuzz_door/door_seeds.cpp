@@ -116,6 +116,18 @@ std::vector<std::pair<std::string, std::string>> MakeDoorSeeds() {
                                         .EndHandshake()
                                         .Bring(Crowd::ForgedFromOneMachine, 64, 0, kCrowdsMachine)
                                         .Bytes()},
+        // Beside the seat, at a full door, a joiner that calls again as it hears nothing is told that the seat is
+        // taken, and left unanswered once more when it calls a third time; the forged calls never.
+        {"called-again-beside-the-seat", Script(16, 4)
+                                             .Call(2)
+                                             .EndHandshake()
+                                             .Seat(0)
+                                             .Bring(Crowd::ForgedFromThousands, 100)
+                                             .Call(J::kJoiner)
+                                             .Call(J::kJoiner)
+                                             .Bring(Crowd::ForgedFromThousands, 100, 0, 1)
+                                             .Call(J::kJoiner)
+                                             .Bytes()},
         // Forged calls among which one in 16 bears the joiner's address and port, before and after its handshake.
         {"the-joiners-own-address-forged", Script(kPlaces, 8)
                                                .Bring(Crowd::ForgedAmongThemOneMachinesAddress, 200, 0, J::kJoiner)

@@ -39,6 +39,7 @@ std::string Describe(const std::optional<int>& givesWay) {
 
 bool IsSame(const Answer& one, const Answer& other) {
     if (one.way != other.way) return false;
+    if (one.way == Way::TurnAway) return one.told == other.told;
     return one.way != Way::LetIn || (one.place == other.place && one.givesWay == other.givesWay);
 }
 
@@ -175,7 +176,17 @@ void DoorTrial::Call(const Caller& caller) {
         return Fault(fmt::format("place {}, which is no place, gave way to a call", *answer.givesWay));
     }
 
-    if (answer.way == Way::TurnAway) {
+    bool isFullBesideTheSeat = true;
+    bool isSeated = false;
+    for (int place = 0; place < places; ++place) {
+        isFullBesideTheSeat = isFullBesideTheSeat && plain.At(place).holder != Holder::Nobody;
+        isSeated = isSeated || plain.At(place).holder == Holder::Seat;
+    }
+    isFullBesideTheSeat = isFullBesideTheSeat && isSeated;
+    if (answer.way == Way::TurnAway && answer.told == Farewell::Refused) {
+        if (!isFullBesideTheSeat) return Fault("a call was refused while a place was free or nobody was seated");
+        ++reached_.refusedBesideTheSeat;
+    } else if (answer.way == Way::TurnAway) {
         const bool isCoolingDown = plain.IsCoolingDown(caller.machine, now_);
         const bool isAtItsLimit = plain.ConnectedFrom(caller.machine) >= Door::kMostPlacesForOneMachine;
         bool isFull = true;
@@ -198,14 +209,9 @@ void DoorTrial::Call(const Caller& caller) {
         }
     }
     if (answer.way == Way::Unanswered) {
-        bool isFull = true;
-        bool isSeated = false;
-        for (int place = 0; place < places; ++place) {
-            isFull = isFull && plain.At(place).holder != Holder::Nobody;
-            isSeated = isSeated || plain.At(place).holder == Holder::Seat;
-        }
-        if (!isFull || !isSeated)
+        if (!isFullBesideTheSeat) {
             return Fault("a call was left unanswered while a place was free or nobody was seated");
+        }
         ++reached_.unansweredBesideTheSeat;
     }
     if (answer.givesWay) {

@@ -46,9 +46,9 @@ enum class Crowd : std::uint8_t {
 // frame's seat and the time. Each answer is held to a reading of the door's table of its own (PlainDoor), and after
 // each step the door to its rules: whoever has ended its handshake, or holds the seat, never gives way to a call; the
 // seat never gives way at all; a connected caller gives way only once as many others as the door allows have come to
-// be connected after it; whoever gives way or is turned away is told Crowded; a call is left unanswered only while
-// every place is held, one by the seat; no refusal changes what the door does
-// later; and the door's account of its places agrees with itself.
+// be connected after it; whoever gives way or is turned away is told Crowded, but a call refused as it comes again
+// while the seat is held; a call is left unanswered or so refused only while every place is held, one by the seat; no
+// refusal changes what the door does later; and the door's account of its places agrees with itself.
 class DoorTrial {
 public:
     static constexpr int kMostPlaces = 64;  // as many as the host's transport keeps
@@ -72,7 +72,8 @@ public:
         int turnedAwayForItsMachine = 0;
         int turnedAwayFull = 0;  // every place held by callers that had ended their handshakes
         int unansweredBesideTheSeat = 0;
-        int connected = 0;  // handshakes that ended in a place kept
+        int refusedBesideTheSeat = 0;  // having called before, unanswered
+        int connected = 0;             // handshakes that ended in a place kept
         int gaveWayForItsMachine = 0;
         int gaveWayToTheConnected = 0;
         int notRemembered = 0;  // machines that would have cooled down, had so many others not been already

@@ -29,10 +29,18 @@ Door::Answer PlainDoor::Call(const Caller& caller, Milliseconds now) {
     }
     if (answer.way == Way::TurnAway) {
         for (const Place& place : places_) {
-            if (place.holder == Holder::Seat) {
-                answer.way = Way::Unanswered;
+            if (place.holder != Holder::Seat) continue;
+            // Remembered, if among the latest calls left unanswered, and not answered since.
+            Unanswered& last = unanswered_[{caller.machine, caller.port, caller.callNumber}];
+            const auto remembered = static_cast<std::int64_t>(Door::kMostUnansweredRemembered);
+            if (last.when > 0 && !last.isAnswered && last.when > unansweredSoFar_ - remembered) {
+                last.isAnswered = true;
+                answer.told = Farewell::Refused;
                 return answer;
             }
+            last = {++unansweredSoFar_, false};
+            answer.way = Way::Unanswered;
+            return answer;
         }
         if (!longestCalling) return answer;
         answer.way = Way::LetIn;

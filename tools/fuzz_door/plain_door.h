@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,14 @@ private:
     std::int64_t joins_ = 0;
     std::map<Machine, Milliseconds> coolingUntil_;
     std::deque<std::pair<Milliseconds, Machine>> coolingInOrder_;  // as they began, and so as they end
+    // By caller, when it was last left unanswered, counted in calls left unanswered, and whether it has been answered
+    // as it came again since.
+    struct Unanswered {
+        std::int64_t when = 0;
+        bool isAnswered = false;
+    };
+    std::map<std::tuple<Machine, std::uint16_t, std::uint32_t>, Unanswered> unanswered_;
+    std::int64_t unansweredSoFar_ = 0;
     int notRemembered_ = 0;
 };
 
