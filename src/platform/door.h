@@ -27,9 +27,9 @@ namespace tl {
 //   a call, every place held, while the seat is held      leaves it unanswered, as a full host does: nobody gives
 //                                                           way, since no caller could be seated, and an answer to
 //                                                           each call of a flood would cost the match its pace
-//   the same call again, while the seat is held           turns it away, told Refused: a caller that calls again
-//                                                           with the same number, as a joiner does when it hears
-//                                                           nothing, is answered, and a flood that never does is not
+//   that call again, the door still full beside the       turns it away, told Refused: a caller that calls again
+//     seat, before kMostUnansweredRemembered others have    with the same number, as a joiner does when it hears
+//     been left unanswered                                  nothing, is answered, and a flood that never does is not
 //   a call, every place held, some by callers in their    the caller that has been in its handshake longest gives
 //     handshakes                                            its place up, told Crowded, and the call takes it
 //   a call, every place held by callers that have ended   turns it away, told Crowded
@@ -42,10 +42,10 @@ namespace tl {
 //   the seat                                              never gives its place up
 //
 // So a caller that has ended its handshake never gives its place up for one that has not, and calls that never end
-// theirs, however many and in whoever's name, take places only from one another. There is always room for a call
-// beside kMostConnected connected callers and the seat, and a joiner whose handshake has ended gives way only once
-// kMostConnected others have ended theirs after it; a machine that called back at once after giving way would let a
-// crowd of a few machines do that in moments, hence the cooling down.
+// theirs, however many and in whoever's name, take places only from one another. Until the seat is taken there is
+// always room for a call beside kMostConnected connected callers, and a joiner whose handshake has ended gives way only
+// once kMostConnected others have ended theirs after it; a machine that called back at once after giving way would let
+// a crowd of a few machines do that in moments, hence the cooling down.
 class Door {
 public:
     using Machine = std::uint32_t;  // the address as it travels
