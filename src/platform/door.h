@@ -57,8 +57,8 @@ public:
     // make its machine cool down; when more are cooling down than this, the latest are not remembered.
     static constexpr std::size_t kMostMachinesCoolingDown = 4096;
     // Calls left unanswered that are remembered, so that each is answered if it comes again. A joiner calls again half
-    // a second after it first called, by when forged calls at the 20,000 a second that one reading thread keeps up
-    // with have left this many behind them.
+    // a second after its first call, so beside forged calls at up to 32,000 a second it is still remembered; the
+    // remembering holds 0.8 MiB of the heap once full.
     static constexpr std::size_t kMostUnansweredRemembered = 16384;
 
     struct Caller {
