@@ -58,7 +58,7 @@ public:
     static constexpr std::size_t kMostMachinesCoolingDown = 4096;
     // Calls left unanswered that are remembered, so that each is answered if it comes again. A joiner calls again half
     // a second after its first call, so beside forged calls at up to 32,000 a second it is still remembered; the
-    // remembering holds 0.8 MiB of the heap once full.
+    // remembering holds 1.1 MiB of the heap once full.
     static constexpr std::size_t kMostUnansweredRemembered = 16384;
 
     struct Caller {

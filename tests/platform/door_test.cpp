@@ -243,6 +243,22 @@ TEST(Door, TableOfCrowds) {
          Holder::Nobody,
          {.turnedAway = 1, .unanswered = 4, .toldOtherThanCrowded = 1},
          {.letIn = 63, .unanswered = 5000 - 63 + 2 * static_cast<int>(Door::kMostUnansweredRemembered) - 1}},
+        {"beside the seat at a full door, a joiner left unanswered, refused, and soon left unanswered again",
+         [](Hall& hall) {
+             hall.CallAndEnd(kSeated, "seated");
+             hall.Seat(kSeated);
+             ForgedCalls(hall, 5000, 5000);
+             hall.Call(kJoiner, "joiner");
+             ForgedCalls(hall, 100, 50000);
+             hall.Call(kJoiner, "joiner");  // refused
+             hall.Call(kJoiner, "joiner");  // unanswered again, 101 calls left unanswered after its first
+             // More calls left unanswered since its first call than are remembered, but fewer since its second.
+             ForgedCalls(hall, static_cast<int>(Door::kMostUnansweredRemembered) - 1, 50000);
+             hall.Call(kJoiner, "joiner");  // refused
+         },
+         Holder::Nobody,
+         {.turnedAway = 2, .unanswered = 2, .toldOtherThanCrowded = 2},
+         {.letIn = 63, .unanswered = 5000 - 63 + 100 + static_cast<int>(Door::kMostUnansweredRemembered) - 1}},
         {"the seat let go of beside forged calls at a full door",
          [](Hall& hall) {
              hall.CallAndEnd(kSeated, "seated");

@@ -214,6 +214,9 @@ void DoorTrial::Call(const Caller& caller) {
         }
         ++reached_.unansweredBesideTheSeat;
     }
+    if (answer.way == Way::LetIn && isFullBesideTheSeat) {
+        return Fault("a call was let in while every place was held, one by the seat");
+    }
     if (answer.givesWay) {
         const PlainDoor::Place& giving = plain.At(*answer.givesWay);
         moved_.push_back(giving.caller.machine);

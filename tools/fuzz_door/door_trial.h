@@ -47,8 +47,9 @@ enum class Crowd : std::uint8_t {
 // each step the door to its rules: whoever has ended its handshake, or holds the seat, never gives way to a call; the
 // seat never gives way at all; a connected caller gives way only once as many others as the door allows have come to
 // be connected after it; whoever gives way or is turned away is told Crowded, but a call refused as it comes again
-// while the seat is held; a call is left unanswered or so refused only while every place is held, one by the seat; no
-// refusal changes what the door does later; and the door's account of its places agrees with itself.
+// while the seat is held; a call is left unanswered or so refused only while every place is held, one by the seat, and
+// then none is let in; no refusal changes what the door does later; and the door's account of its places agrees with
+// itself.
 class DoorTrial {
 public:
     static constexpr int kMostPlaces = 64;  // as many as the host's transport keeps
