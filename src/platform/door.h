@@ -56,10 +56,10 @@ public:
     // Machines remembered as cooling down. Only a caller that ended its handshake, and so receives at its address, can
     // make its machine cool down; when more are cooling down than this, the latest are not remembered.
     static constexpr std::size_t kMostMachinesCoolingDown = 4096;
-    // Calls left unanswered that are remembered, so that each is answered if it comes again. A joiner calls again half
-    // a second after its first call, so beside forged calls at up to 32,000 a second it is still remembered; the
-    // remembering holds 1.1 MiB of the heap once full.
-    static constexpr std::size_t kMostUnansweredRemembered = 16384;
+    // Calls left unanswered that are remembered, so that each is answered if it comes again. A joiner calls again
+    // about 515 ms after its first call, so beside forged calls at up to 63,000 a second, more than the reading thread
+    // reads, it is still remembered; the remembering holds 2.2 MiB of the heap once full.
+    static constexpr std::size_t kMostUnansweredRemembered = 32768;
 
     struct Caller {
         Machine machine = 0;
