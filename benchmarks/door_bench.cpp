@@ -21,6 +21,7 @@
 
 #include "measure.h"
 #include "platform/desktop/enet_transport.h"
+#include "sockets/connect_command.h"
 
 namespace tl {
 namespace {
@@ -75,45 +76,15 @@ Sent ForgeCalls(std::uint16_t port, std::chrono::milliseconds lasting, std::uint
     host.sin_port = htons(port);
     host.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 
-    ENetProtocolHeader header{};
-    header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
-    ENetProtocolConnect connect{};
-    connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
-    connect.header.channelID = 0xFF;
-    connect.header.reliableSequenceNumber = htons(1);
-    connect.incomingSessionID = 0xFF;
-    connect.outgoingSessionID = 0xFF;
-    connect.mtu = htonl(1400);
-    connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
-    connect.channelCount = htonl(1);
-    std::string call(sizeof header + sizeof connect, '\0');
-    std::memcpy(call.data(), &header, sizeof header);
-
     Sent sent;
     const auto start = Clock::now();
     for (auto now = start; now - start < lasting; now = Clock::now()) {
         const std::int64_t due =
             kCallsASecond * std::chrono::duration_cast<std::chrono::microseconds>(now - start).count() / 1'000'000;
         for (; sent.datagrams < due; ++sent.datagrams) {
-            connect.connectID = htonl(firstNumber + static_cast<std::uint32_t>(sent.datagrams));
-            std::memcpy(call.data() + sizeof header, &connect, sizeof connect);
-            iovec bytes{call.data(), call.size()};
-            alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))]{};
-            msghdr message{};
-            message.msg_name = &host;
-            message.msg_namelen = sizeof host;
-            message.msg_iov = &bytes;
-            message.msg_iovlen = 1;
-            message.msg_control = control;
-            message.msg_controllen = sizeof control;
-            cmsghdr* const from = CMSG_FIRSTHDR(&message);
-            from->cmsg_level = IPPROTO_IP;
-            from->cmsg_type = IP_PKTINFO;
-            from->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
-            in_pktinfo info{};
-            info.ipi_spec_dst.s_addr = htonl((127U << 24 | 1U << 16) + 1 + sent.datagrams % kAddresses);
-            std::memcpy(CMSG_DATA(from), &info, sizeof info);
-            ::sendmsg(socket, &message, 0);
+            const std::string call =
+                CallDatagram(ConnectCommand(firstNumber + static_cast<std::uint32_t>(sent.datagrams)));
+            SendInTheNameOf(socket, host, call, htonl((127U << 24 | 1U << 16) + 1 + sent.datagrams % kAddresses));
         }
         // What the host answers comes back to this socket, and left there, would count as dropped.
         for (std::array<char, 256> answer{}; ::recv(socket, answer.data(), answer.size(), MSG_DONTWAIT) > 0;) {

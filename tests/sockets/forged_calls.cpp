@@ -63,11 +63,6 @@ void ForgedCalls::Send(const std::stop_token& stop, std::uint16_t port) {
     host.sin_port = htons(port);
     host.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 
-    ENetProtocolHeader header{};
-    header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
-    std::string call(sizeof header + sizeof(ENetProtocolConnect), '\0');
-    std::memcpy(call.data(), &header, sizeof header);
-
     std::mt19937 random(1);
     const auto start = Clock::now();
     const auto end = start + shape_.lasting;
@@ -77,26 +72,9 @@ void ForgedCalls::Send(const std::stop_token& stop, std::uint16_t port) {
                                  std::chrono::duration_cast<std::chrono::microseconds>(now - start).count() / 1'000'000;
         const std::int64_t before = sent;
         for (const std::int64_t batchEnd = std::min(due, before + kMostInABatch); sent < batchEnd; ++sent) {
-            const ENetProtocolConnect connect = ConnectCommand(static_cast<std::uint32_t>(sent) * 2'654'435'761U);
-            std::memcpy(call.data() + sizeof header, &connect, sizeof connect);
+            const std::string call = CallDatagram(ConnectCommand(static_cast<std::uint32_t>(sent) * 2'654'435'761U));
             const Address address = AddressOf(static_cast<int>(random() % shape_.addresses), shape_);
-            iovec bytes{call.data(), call.size()};
-            alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))]{};
-            msghdr message{};
-            message.msg_name = &host;
-            message.msg_namelen = sizeof host;
-            message.msg_iov = &bytes;
-            message.msg_iovlen = 1;
-            message.msg_control = control;
-            message.msg_controllen = sizeof control;
-            cmsghdr* const from = CMSG_FIRSTHDR(&message);
-            from->cmsg_level = IPPROTO_IP;
-            from->cmsg_type = IP_PKTINFO;
-            from->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
-            in_pktinfo info{};
-            info.ipi_spec_dst.s_addr = address.machine;
-            std::memcpy(CMSG_DATA(from), &info, sizeof info);
-            ::sendmsg(sockets[address.socket % sockets.size()], &message, 0);
+            SendInTheNameOf(sockets[address.socket % sockets.size()], host, call, address.machine);
         }
         sent_ = sent;
         // One that cannot keep up sends without a pause, and checks the time between batches.
