@@ -6,10 +6,15 @@
 namespace tl {
 namespace {
 
-Door::Answer Answered(Door::Answer::Way way) {
+Door::Answer Answered(Door::Answer::Way way, Farewell told = Farewell::Crowded) {
     Door::Answer answer;
     answer.way = way;
+    answer.told = told;
     return answer;
+}
+
+std::uint64_t AddressOf(const Door::Caller& caller) {
+    return std::uint64_t{caller.machine} << 16 | caller.port;
 }
 
 }  // namespace
@@ -20,25 +25,20 @@ Door::Door(int places, int mostConnected)
     for (int place = 0; place < places; ++place) free_[place / 64] |= std::uint64_t{1} << (place % 64);
 }
 
-std::size_t Door::CallerHash::operator()(const Caller& caller) const {
-    const std::uint64_t key = (std::uint64_t{caller.machine} << 32 | caller.callNumber) ^ caller.port;
-    return std::hash<std::uint64_t>{}(key * 0x9E3779B97F4A7C15ULL);
-}
-
-Door::Answer Door::Call(const Caller& caller, Milliseconds now) {
-    if (holding_.contains(caller)) return Answered(Answer::Way::LetThrough);
-    if (IsCoolingDown(caller.machine, now) || ConnectedFrom(caller.machine) >= kMostPlacesForOneMachine) {
+Door::Answer Door::Call(const Caller& caller, bool isProven, Milliseconds now) {
+    if (holding_.contains(AddressOf(caller))) return Answered(Answer::Way::Drop);
+    if (!isProven) return Answered(Answer::Way::Prove);
+    if (IsCoolingDown(caller.machine, now) || PlacesOf(caller.machine) >= kMostPlacesForOneMachine) {
         return Answered(Answer::Way::TurnAway);
     }
-    Answer answer = Answered(Answer::Way::LetIn);
-    if (LowestFree() == kNone) {
-        if (seat_ != kNone && places_[seat_].holder == Holder::Seat) return LeaveUnanswered(caller);
-        if (calling_.first == kNone) return Answered(Answer::Way::TurnAway);
-        answer.givesWay = calling_.first;
-        Free(calling_.first);
+    const int place = LowestFree();
+    if (place == kNone) {
+        const bool isSeatHeld = seat_ != kNone && places_[seat_].holder == Holder::Seat;
+        return Answered(Answer::Way::TurnAway, isSeatHeld ? Farewell::Refused : Farewell::Crowded);
     }
-    answer.place = LowestFree();
-    Hold(answer.place, Holder::Calling, caller);
+    Hold(place, Holder::Calling, caller);
+    Answer answer = Answered(Answer::Way::LetIn);
+    answer.place = place;
     return answer;
 }
 
@@ -47,46 +47,43 @@ std::optional<int> Door::HandshakeEnded(int place, Milliseconds now) {
     const Caller caller = places_[place].caller;
     Release(place);
     Hold(place, Holder::Connected, caller);
-    if (ConnectedFrom(caller.machine) > kMostPlacesForOneMachine) {
-        Free(place);
-        return place;
-    }
-    if (connected_.length <= mostConnected_) return std::nullopt;
-    const int givesWay = connected_.first;
-    CoolDown(places_[givesWay].caller.machine, now);
-    Free(givesWay);
-    return givesWay;
+    return MakeRoomBesideTheSeat(now);
 }
 
-void Door::Seat(std::optional<int> place) {
+std::optional<int> Door::Seat(std::optional<int> place, Milliseconds now) {
+    std::optional<int> givesWay;
     if (seat_ != kNone && seat_ != place && places_[seat_].holder == Holder::Seat) {
         const Caller caller = places_[seat_].caller;
         Release(seat_);
         Hold(seat_, Holder::Connected, caller);
+        givesWay = MakeRoomBesideTheSeat(now);
     }
-    seat_ = place.value_or(kNone);
-    if (place && places_[*place].holder == Holder::Connected) {
+    seat_ = kNone;
+    if (place && places_[*place].holder != Holder::Nobody) {
+        seat_ = *place;
         const Caller caller = places_[*place].caller;
         Release(*place);
         Hold(*place, Holder::Seat, caller);
     }
+    return givesWay;
 }
 
 void Door::Free(int place) {
     if (places_[place].holder == Holder::Nobody) return;
+    if (place == seat_) seat_ = kNone;
     Release(place);
     free_[place / 64] |= std::uint64_t{1} << (place % 64);
 }
 
-void Door::Arrived(int place, const Caller& caller) {
+void Door::Arrived(int place, const Caller& caller, bool hasEndedItsHandshake) {
     Free(place);
-    if (const auto held = holding_.find(caller); held != holding_.end()) Free(held->second);
-    Hold(place, Holder::Calling, caller);
+    if (const auto held = holding_.find(AddressOf(caller)); held != holding_.end()) Free(held->second);
+    Hold(place, hasEndedItsHandshake ? Holder::Connected : Holder::Calling, caller);
 }
 
-int Door::ConnectedFrom(Machine machine) const {
-    const auto found = connectedFrom_.find(machine);
-    return found == connectedFrom_.end() ? 0 : found->second;
+int Door::PlacesOf(Machine machine) const {
+    const auto found = placesOf_.find(machine);
+    return found == placesOf_.end() ? 0 : found->second;
 }
 
 bool Door::IsCoolingDown(Machine machine, Milliseconds now) const {
@@ -100,8 +97,8 @@ void Door::Hold(int place, Holder holder, const Caller& caller) {
     free_[place / 64] &= ~(std::uint64_t{1} << (place % 64));
     held.holder = holder;
     held.caller = caller;
-    holding_[caller] = place;
-    if (holder != Holder::Calling) ++connectedFrom_[caller.machine];
+    holding_[AddressOf(caller)] = place;
+    ++placesOf_[caller.machine];
     if (Line* line = LineOf(holder)) Join(*line, place);
 }
 
@@ -109,12 +106,8 @@ void Door::Hold(int place, Holder holder, const Caller& caller) {
 void Door::Release(int place) {
     Place& held = places_[place];
     if (Line* line = LineOf(held.holder)) Leave(*line, place);
-    if (held.holder != Holder::Calling) {
-        if (const auto found = connectedFrom_.find(held.caller.machine); --found->second == 0) {
-            connectedFrom_.erase(found);
-        }
-    }
-    holding_.erase(held.caller);
+    if (const auto found = placesOf_.find(held.caller.machine); --found->second == 0) placesOf_.erase(found);
+    holding_.erase(AddressOf(held.caller));
     held.holder = Holder::Nobody;
 }
 
@@ -149,6 +142,15 @@ int Door::LowestFree() const {
     return kNone;
 }
 
+// The caller that ended its handshake first gives way once more than the most beside the seat have ended theirs.
+std::optional<int> Door::MakeRoomBesideTheSeat(Milliseconds now) {
+    if (connected_.length <= mostConnected_) return std::nullopt;
+    const int givesWay = connected_.first;
+    CoolDown(places_[givesWay].caller.machine, now);
+    Free(givesWay);
+    return givesWay;
+}
+
 void Door::CoolDown(Machine machine, Milliseconds now) {
     if (coolingUntil_.size() >= kMostMachinesCoolingDown) {
         std::erase_if(coolingUntil_, [now](const auto& each) { return each.second <= now; });
@@ -156,28 +158,6 @@ void Door::CoolDown(Machine machine, Milliseconds now) {
     if (coolingUntil_.size() < kMostMachinesCoolingDown || coolingUntil_.contains(machine)) {
         coolingUntil_[machine] = now + kCoolingDown;
     }
-}
-
-// A call unanswered before is told why as it comes again, and forgotten. The oldest is forgotten to make room for the
-// latest, unless it has been left unanswered again since.
-Door::Answer Door::LeaveUnanswered(const Caller& caller) {
-    if (unanswered_.erase(caller) != 0) {
-        Answer refused = Answered(Answer::Way::TurnAway);
-        refused.told = Farewell::Refused;
-        return refused;
-    }
-    const std::size_t slot = unansweredSoFar_ % kMostUnansweredRemembered;
-    if (unansweredInOrder_.size() < kMostUnansweredRemembered) {
-        unansweredInOrder_.push_back(caller);
-    } else {
-        const auto oldest = unanswered_.find(unansweredInOrder_[slot]);
-        if (oldest != unanswered_.end() && oldest->second + kMostUnansweredRemembered == unansweredSoFar_) {
-            unanswered_.erase(oldest);
-        }
-        unansweredInOrder_[slot] = caller;
-    }
-    unanswered_[caller] = unansweredSoFar_++;
-    return Answered(Answer::Way::Unanswered);
 }
 
 }  // namespace tl

@@ -1,0 +1,137 @@
+#include "platform/desktop/enet_wire.h"
+
+#include <arpa/inet.h>
+#include <sodium.h>
+
+#include <cstring>
+
+namespace tl {
+namespace {
+
+// Past ENet's own commands, which it reads no further than.
+constexpr enet_uint8 kProveYourAddress = ENET_PROTOCOL_COMMAND_COUNT + 1;
+constexpr std::size_t kChecksumSize = sizeof(enet_uint32);
+
+template <typename Value>
+Value Read(std::span<const enet_uint8> bytes, std::size_t at) {
+    Value value{};
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+template <typename Value>
+void Write(std::span<enet_uint8> bytes, std::size_t at, const Value& value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+enet_uint32 ChecksumOf(std::span<const enet_uint8> datagram) {
+    const ENetBuffer buffer{const_cast<enet_uint8*>(datagram.data()), datagram.size()};
+    return enet_crc32(&buffer, 1);
+}
+
+}  // namespace
+
+void SignDatagrams(ENetHost& host) {
+    [[maybe_unused]] const int ready = sodium_init();
+    host.checksum = enet_crc32;
+    host.randomSeed = randombytes_random();
+}
+
+std::optional<DatagramHeader> ReadHeader(std::span<const enet_uint8> datagram) {
+    if (datagram.size() < sizeof(enet_uint16)) return std::nullopt;
+    const std::uint16_t peerId = ntohs(Read<enet_uint16>(datagram, 0));
+    DatagramHeader header;
+    header.place = peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    header.session = static_cast<std::uint8_t>((peerId & ENET_PROTOCOL_HEADER_SESSION_MASK) >>
+                                               ENET_PROTOCOL_HEADER_SESSION_SHIFT);
+    header.isCompressed = (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0;
+    const bool hasSentTime = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+    header.size = (hasSentTime ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16)) + kChecksumSize;
+    if (datagram.size() < header.size) return std::nullopt;
+    return header;
+}
+
+std::optional<ENetProtocolConnect> ReadCall(std::span<const enet_uint8> datagram, const DatagramHeader& header) {
+    if (header.place != kNoPlace || header.isCompressed || datagram.size() < header.size + sizeof(ENetProtocolConnect)) {
+        return std::nullopt;
+    }
+    const auto call = Read<ENetProtocolConnect>(datagram, header.size);
+    if ((call.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
+    const enet_uint32 channels = ntohl(call.channelCount);
+    if (channels < ENET_PROTOCOL_MINIMUM_CHANNEL_COUNT || channels > ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT) {
+        return std::nullopt;
+    }
+    // As ENet checks it, with no connection's number in its place: ENet writes that into what it has received.
+    std::array<enet_uint8, ENET_PROTOCOL_MAXIMUM_MTU> copy{};
+    if (datagram.size() > copy.size()) return std::nullopt;
+    std::memcpy(copy.data(), datagram.data(), datagram.size());
+    const std::span signedCopy(copy.data(), datagram.size());
+    const std::size_t checksumAt = header.size - kChecksumSize;
+    const auto checksum = Read<enet_uint32>(signedCopy, checksumAt);
+    Write<enet_uint32>(signedCopy, checksumAt, 0);
+    if (ChecksumOf(signedCopy) != checksum) return std::nullopt;
+    return call;
+}
+
+// ENet reads no further than a command that it does not know, and knows the size of no other.
+std::size_t CommandsIn(std::span<const enet_uint8> datagram, std::size_t headerSize) {
+    std::size_t count = 0;
+    for (std::size_t at = headerSize; at + sizeof(ENetProtocolCommandHeader) <= datagram.size(); ++count) {
+        const int kind = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
+        if (kind >= ENET_PROTOCOL_COMMAND_COUNT) break;
+        const std::size_t commandSize = enet_protocol_command_size(static_cast<enet_uint8>(kind));
+        if (commandSize == 0 || commandSize > sizeof(ENetProtocol) || at + commandSize > datagram.size()) break;
+        ENetProtocol command{};
+        std::memcpy(&command, datagram.data() + at, commandSize);
+        at += commandSize;
+        if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) at += ntohs(command.sendReliable.dataLength);
+        if (kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) at += ntohs(command.sendUnreliable.dataLength);
+        if (kind == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) at += ntohs(command.sendUnsequenced.dataLength);
+        if (kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
+            at += ntohs(command.sendFragment.dataLength);
+        }
+    }
+    return count;
+}
+
+// A header with no place and no time, so that a game of an older way drops it unsigned; then the command, as ENet's
+// begin, and the call's number and the proof.
+ProofDatagram MakeProofDatagram(const ProofOfAddress& proof) {
+    ProofDatagram datagram{};
+    Write<enet_uint16>(datagram, 0, htons(kNoPlace));
+    datagram[2] = kProveYourAddress;
+    datagram[3] = kNoChannel;
+    Write<enet_uint32>(datagram, 4, proof.callNumber);
+    Write<enet_uint32>(datagram, 8, htonl(proof.proof));
+    return datagram;
+}
+
+std::optional<ProofOfAddress> ReadProofDatagram(std::span<const enet_uint8> datagram) {
+    if (datagram.size() != std::tuple_size_v<ProofDatagram> || ntohs(Read<enet_uint16>(datagram, 0)) != kNoPlace ||
+        datagram[2] != kProveYourAddress || datagram[3] != kNoChannel) {
+        return std::nullopt;
+    }
+    return ProofOfAddress{Read<enet_uint32>(datagram, 4), ntohl(Read<enet_uint32>(datagram, 8))};
+}
+
+FarewellDatagram MakeFarewellDatagram(enet_uint16 callersPlace, enet_uint32 callNumber, Farewell farewell) {
+    constexpr std::size_t kHeaderSize = sizeof(enet_uint16) + kChecksumSize;
+    static_assert(std::tuple_size_v<FarewellDatagram> == kHeaderSize + sizeof(ENetProtocolDisconnect));
+    FarewellDatagram datagram{};
+    Write<enet_uint16>(datagram, 0,
+                       htons(static_cast<enet_uint16>(callersPlace | kUnreadSession << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+    ENetProtocolDisconnect disconnect{};
+    disconnect.header.command = ENET_PROTOCOL_COMMAND_DISCONNECT;
+    disconnect.header.channelID = kNoChannel;
+    disconnect.data = htonl(static_cast<enet_uint32>(farewell));
+    Write(std::span<enet_uint8>(datagram), kHeaderSize, disconnect);
+    Sign(datagram, kHeaderSize, callNumber);
+    return datagram;
+}
+
+void Sign(std::span<enet_uint8> datagram, std::size_t headerSize, enet_uint32 connectionNumber) {
+    Write<enet_uint32>(datagram, headerSize - kChecksumSize, connectionNumber);
+    Write<enet_uint32>(datagram, headerSize - kChecksumSize, ChecksumOf(datagram));
+}
+
+}  // namespace tl
