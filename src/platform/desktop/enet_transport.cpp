@@ -1,66 +1,44 @@
 #include "platform/desktop/enet_transport.h"
 
 #include <enet/enet.h>
-#include <enet/time.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/address_proof.h"
+#include "platform/desktop/enet_wire.h"
+#include "platform/desktop/patience.h"
+#include "platform/desktop/transport_inbox.h"
 #include "platform/door.h"
 
 namespace tl {
 namespace {
 
-// More than there are seats, so that the others can be told so, and enough that a caller from far away ends its
-// handshake while calls that never end theirs come and take its place from one another.
+// More than there are seats, so that the others can be told so, and enough that callers who have ended their
+// handshakes never keep a joiner out.
 constexpr int kMostCallers = 64;
-// Of those places, how many callers that have ended their handshakes may hold beside the seat. The 16 left are for
-// calls still in their handshakes, whatever crowd holds the rest: a joiner's call gives its place up only to the 16th
-// call after it, so at a round trip of 300 ms it still ends its handshake beside 50 calls a second that never end
-// theirs, and at the loopback's fraction of a millisecond beside any rate that the reading thread keeps up with. Once
-// it has ended its handshake, it gives its place up only after 47 others have ended theirs.
+// Of those places, how many callers that have ended their handshakes may hold beside the seat: the 16 left are for
+// callers in their handshakes, and a joiner that has ended its handshake gives its place up only after 47 others have
+// ended theirs.
 constexpr int kMostConnected = 47;
 constexpr std::size_t kChannelCount = 1;
 constexpr enet_uint8 kChannel = 0;
-constexpr std::size_t kLargestMessage = 128 * 1024;
-
-// How long the other machine may stay silent, in milliseconds. The reading thread answers for a frame that is held
-// up, so only a machine that has gone, or a network that has fallen silent, runs out of it. ENet itself looks only as
-// it sends its last ping again, at intervals that double from the time of a round trip: 40 ms each way, it had not
-// given up 15 s after the last word, and after a silence of 8 s it would not have sent again before its patience ran
-// out. So the reading thread lets go of a connected machine once the last answer from it is as old as its patience,
-// and asks again each second while it hears nothing, so that a connection outlives a network that falls silent for
-// less. A caller who has no seat is let go of 10 s after it fell silent. The seat is waited for longer: a router that
-// restarts, a wireless link that finds its way back or a laptop whose lid is shut for a moment silence the network
-// for half a minute, and the first answer after it takes another second or so to come. In the lobby a host that has
-// gone is told of sooner, by the lobby's own patience for the next step.
-constexpr enet_uint32 kPatienceForAnAnswer = 5000;
-constexpr enet_uint32 kPatienceOnceConnected = 10000;
-constexpr enet_uint32 kPatienceWithTheSeat = 35000;
-constexpr enet_uint32 kAskingAgain = 1000;
-// How often the reading thread looks over every place for those two, and for what ENet has let go of without a word,
-// in milliseconds: both count whole seconds.
-constexpr enet_uint32 kLookingOver = 250;
-
+// How many proofs a caller shows for one call before it takes no more: a host that answers every call with a proof
+// would never let it in, and the caller's patience is then ENet's for its last call.
+constexpr int kMostProofsForACall = 3;
 // How long the reading thread rests when nothing comes in, in milliseconds, so that resends and pings keep time.
 constexpr int kLongestRest = 5;
-// What that thread has read and a frame has yet to take. A game that stops taking lets the connection lapse, as it
-// would if nobody read for it. Lawful traffic is a few small messages between two frames, so only a flood meets either
-// bound; the bytes are eight of the largest messages, and no more than that waits for a frame that is held up.
-constexpr std::size_t kMostWaitingEvents = 4096;
-constexpr std::size_t kMostWaitingBytes = 8 * kLargestMessage;
 
 // What ENet keeps for one connection before the reading thread takes it: the pieces of messages yet to be finished,
 // and messages that came early and wait for those before them. A datagram that would make it keep more is dropped
@@ -75,19 +53,40 @@ struct Allowance {
     std::size_t waitingCommands;  // in each of ENet's queues for the connection
     std::size_t messagesForTheFrame;
 };
-constexpr Allowance kSeatsAllowance{kLargestMessage, 2 * kLargestMessage, 1024, kMostWaitingEvents};
-constexpr Allowance kCallersAllowance{1024, 2048, 16, 8};
+constexpr Allowance kSeatsAllowance{.largestMessage = TransportInbox::kLargestMessage,
+                                    .waitingBytes = 2 * TransportInbox::kLargestMessage,
+                                    .waitingCommands = 1024,
+                                    .messagesForTheFrame = TransportInbox::kMostWaitingEvents};
+constexpr Allowance kCallersAllowance{
+    .largestMessage = 1024, .waitingBytes = 2048, .waitingCommands = 16, .messagesForTheFrame = 8};
 
-void SetPatience(ENetPeer& peer, enet_uint32 patience) {
-    enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, patience, patience);
+std::int64_t Now() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// What the frame asks of ENet: bytes to send, or else a farewell.
-struct Request {
-    ConnectionId connection;
-    std::string bytes;
-    std::optional<Farewell> farewell;
-};
+bool IsLongerThan(ENetList& list, std::size_t most) {
+    std::size_t length = 0;
+    for (ENetListIterator each = enet_list_begin(&list); each != enet_list_end(&list); each = enet_list_next(each)) {
+        if (++length > most) return true;
+    }
+    return false;
+}
+
+// Messages of no length count for nothing in ENet's own measure of what it keeps, but each costs an allocation.
+bool HoldsMoreThan(ENetPeer& peer, std::size_t most) {
+    if (IsLongerThan(peer.dispatchedCommands, most) || IsLongerThan(peer.acknowledgements, most)) return true;
+    for (std::size_t i = 0; peer.channels && i < peer.channelCount; ++i) {
+        ENetChannel& channel = peer.channels[i];
+        if (IsLongerThan(channel.incomingReliableCommands, most)) return true;
+        if (IsLongerThan(channel.incomingUnreliableCommands, most)) return true;
+    }
+    return false;
+}
+
+Door::Caller CallerIn(const ENetPeer& peer) {
+    return {peer.address.host, peer.address.port, peer.connectID};
+}
 
 // A thread beside the frame keeps reading the socket while a host is open. A flood at the port would otherwise fill
 // the socket's buffer in the time between two frames, and the other player's packets would be lost with the flood.
@@ -106,20 +105,19 @@ public:
     bool Listen(std::uint16_t port) override {
         const ENetAddress anywhere{ENET_HOST_ANY, port};
         if (!Open(&anywhere, kMostCallers)) return false;
+        door_.emplace(kMostCallers, kMostConnected);
+        proof_.emplace();
         StartReading();
         return true;
     }
 
     bool Connect(std::string_view address, std::uint16_t port) override {
-        ENetAddress target{ENET_HOST_ANY, port};
-        if (enet_address_set_host(&target, std::string(address).c_str()) != 0 || !Open(nullptr, 1)) return false;
-        ENetPeer* peer = enet_host_connect(host_, &target, kChannelCount, 0);
-        if (!peer) return false;
-        SetPatience(*peer, kPatienceForAnAnswer);
+        ENetAddress host{ENET_HOST_ANY, port};
+        if (enet_address_set_host(&host, std::string(address).c_str()) != 0 || !Open(nullptr, 1)) return false;
+        if (!Call(host, AddressProof::kNone)) return false;
         // The connection is ours from the call on, so that the frame hears of a host who never answers.
-        const auto place = static_cast<int>(peer - host_->peers);
-        holders_[place] = {NextSerial(), peer->connectID};
-        Seat(ConnectionId{place, holders_[place].serial});
+        connections_[kOnlyPlace].serial = NextSerial();
+        Seat(ConnectionId{kOnlyPlace, connections_[kOnlyPlace].serial});
         StartReading();
         return true;
     }
@@ -132,7 +130,7 @@ public:
     // cost the frame is taking what came of it.
     std::optional<TransportEvent> Poll() override {
         if (!host_) return std::nullopt;
-        return TakeKept();
+        return inbox_.Take();
     }
 
     // The farewell is sent once. Should it be lost, the other side runs out of patience instead.
@@ -149,47 +147,45 @@ public:
         }
         enet_host_destroy(host_);
         host_ = nullptr;
-        const std::lock_guard queues(queues_);
-        seatsEvents_.clear();
-        othersEvents_.clear();
-        seatsBytes_ = 0;
-        seated_.reset();
-        seatForTheReader_ = 0;
+        door_.reset();
+        proof_.reset();
+        inbox_.Open(0);
     }
 
-    void Seat(std::optional<ConnectionId> seated) override {
-        const std::lock_guard queues(queues_);
-        seated_ = seated;
-        seatForTheReader_ = Packed(seated);
-        if (!seated) return;
-        // What it said before it had the seat comes first, in order.
-        for (auto each = othersEvents_.begin(); each != othersEvents_.end();) {
-            if (each->connection != *seated) {
-                ++each;
-                continue;
-            }
-            Forget(*each);
-            seatsBytes_ += each->bytes.size();
-            seatsEvents_.push_back(std::move(*each));
-            each = othersEvents_.erase(each);
-        }
-    }
+    void Seat(std::optional<ConnectionId> seated) override { inbox_.Seat(seated); }
 
 private:
-    bool Open(const ENetAddress* listenAt, std::size_t peerCount) {
+    static constexpr int kOnlyPlace = 0;  // a client's
+
+    // The connection in each place, from its arrival until its departure is read or the frame ends it; with the number
+    // of its call, as a check that ENet's peer is still the one that arrived.
+    struct Connection {
+        std::uint32_t serial = 0;  // none
+        enet_uint32 number = 0;
+    };
+
+    // The last call let in, until ENet is seen to have put it where the door did.
+    struct LetIn {
+        int place;
+        Door::Caller caller;
+    };
+
+    // What becomes of a datagram that the reading thread has read, before ENet reads it.
+    enum class Datagram { ForEnet, Dropped };
+
+    bool Open(const ENetAddress* listenAt, std::size_t places) {
         Close(Farewell::Left);
-        host_ = enet_host_create(listenAt, peerCount, kChannelCount, 0, 0);
+        host_ = enet_host_create(listenAt, places, kChannelCount, 0, 0);
         if (!host_) return false;
-        host_->maximumPacketSize = kLargestMessage;
+        SignDatagrams(*host_);
+        host_->maximumPacketSize = kSeatsAllowance.largestMessage;
         host_->intercept = &EnetTransport::Intercept;
-        holders_.assign(peerCount, {});
-        waitingFrom_ = std::vector<std::atomic<std::size_t>>(peerCount);
-        askedAgainAt_.assign(peerCount, 0);
-        isListening_ = listenAt != nullptr;
-        door_.reset();
-        if (isListening_) door_.emplace(static_cast<int>(peerCount), kMostConnected);
-        doorsSeat_ = 0;
+        connections_.assign(places, {});
+        inbox_.Open(places);
+        patience_.Open(places);
         letIn_.reset();
+        doorsSeat_.reset();
+        proofsForTheCall_ = 0;
         return true;
     }
 
@@ -197,11 +193,8 @@ private:
         reading_ = std::jthread([this](const std::stop_token& stop) { Read(stop); });
     }
 
-    void Ask(Request request) {
-        {
-            const std::lock_guard queues(queues_);
-            requests_.push_back(std::move(request));
-        }
+    void Ask(TransportInbox::Request request) {
+        inbox_.Ask(std::move(request));
         if (const std::unique_lock enet(enet_, std::try_to_lock); enet) {
             CarryOutRequests();
         } else {
@@ -210,273 +203,224 @@ private:
         }
     }
 
-    // The seat's first.
-    std::optional<TransportEvent> TakeKept() {
-        const std::lock_guard queues(queues_);
-        if (!seatsEvents_.empty()) {
-            TransportEvent event = std::move(seatsEvents_.front());
-            seatsEvents_.pop_front();
-            seatsBytes_ -= event.bytes.size();
-            return event;
-        }
-        if (othersEvents_.empty()) return std::nullopt;
-        TransportEvent event = std::move(othersEvents_.front());
-        othersEvents_.pop_front();
-        Forget(event);
-        return event;
-    }
-
-    // The share of a caller's place in what waits for the frame, as one of its events leaves.
-    void Forget(const TransportEvent& event) {
-        if (event.kind == TransportEvent::Kind::Received) --waitingFrom_[event.connection.place];
-    }
-
-    // From here on, whoever calls holds ENet.
-
-    void CarryOutRequests() {
-        std::deque<Request> requests;
-        {
-            const std::lock_guard queues(queues_);
-            requests.swap(requests_);
-        }
-        for (const Request& request : requests) {
-            ENetPeer* const peer = PeerOf(request.connection);
-            if (!peer) continue;
-            if (request.farewell) {
-                // ENet tells nobody of a connection that it ends at once, so the place is let go of here, and what
-                // the caller sent that the frame has yet to take is let go of with it.
-                enet_peer_disconnect_now(peer, static_cast<enet_uint32>(*request.farewell));
-                holders_[request.connection.place] = {};
-                if (door_) door_->Free(request.connection.place);
-                const std::lock_guard queues(queues_);
-                std::erase_if(othersEvents_, [this, &request](const TransportEvent& event) {
-                    if (event.connection != request.connection) return false;
-                    Forget(event);
-                    return true;
-                });
-                continue;
-            }
-            ENetPacket* packet =
-                enet_packet_create(request.bytes.data(), request.bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-            if (enet_peer_send(peer, kChannel, packet) != 0) enet_packet_destroy(packet);
-        }
-        if (!requests.empty()) enet_host_flush(host_);
-    }
-
     std::uint32_t NextSerial() {
         if (++serialsGiven_ == 0) ++serialsGiven_;
         return serialsGiven_;
     }
 
+    // From here on, whoever calls holds ENet.
+
+    void CarryOutRequests() {
+        const std::deque<TransportInbox::Request> requests = inbox_.TakeRequests();
+        for (const TransportInbox::Request& request : requests) {
+            if (!PeerOf(request.connection)) continue;
+            if (request.farewell) {
+                LetGo(request.connection.place, request.farewell, std::nullopt);
+                continue;
+            }
+            ENetPacket* packet =
+                enet_packet_create(request.bytes.data(), request.bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+            if (enet_peer_send(PeerOf(request.connection), kChannel, packet) != 0) enet_packet_destroy(packet);
+        }
+        if (!requests.empty()) enet_host_flush(host_);
+    }
+
     // The peer of a connection that still holds its place, or none once it has ended.
     ENetPeer* PeerOf(ConnectionId connection) const {
         if (connection.place < 0 || static_cast<std::size_t>(connection.place) >= host_->peerCount) return nullptr;
-        const Holder& holder = holders_[connection.place];
+        const Connection& held = connections_[connection.place];
         ENetPeer& peer = host_->peers[connection.place];
-        const bool isThere = holder.serial != 0 && holder.serial == connection.serial &&
-                             holder.connectId == peer.connectID && peer.state != ENET_PEER_STATE_DISCONNECTED;
+        const bool isThere = held.serial != 0 && held.serial == connection.serial && held.number == peer.connectID &&
+                             peer.state != ENET_PEER_STATE_DISCONNECTED;
         return isThere ? &peer : nullptr;
     }
 
+    // The one way that a connection is let go of, whoever decides it. ENet's peer is ended, with `told` sent as the
+    // farewell if it is to be told; ENet tells nobody of a connection that it ends at once. The door frees the place.
+    // The frame hears of the departure as `heard`; or, if it asked for it, hears nothing, and what the connection sent
+    // that it has yet to take is let go of with it.
+    void LetGo(int place, std::optional<Farewell> told, std::optional<Farewell> heard) {
+        ENetPeer& peer = host_->peers[place];
+        if (peer.state != ENET_PEER_STATE_DISCONNECTED) {
+            if (told) {
+                enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(*told));
+            } else {
+                enet_peer_reset(&peer);
+            }
+        }
+        if (door_) door_->Free(place);
+        const ConnectionId connection{place, std::exchange(connections_[place], {}).serial};
+        if (connection.serial == 0) return;
+        if (heard) {
+            inbox_.Keep({TransportEvent::Kind::Disconnected, connection, {}, *heard});
+        } else {
+            inbox_.LetGoOfWhatCameFrom(connection);
+        }
+    }
+
     // A call of the service reads only so many datagrams.
-    std::optional<TransportEvent> ServiceOnce() {
-        using Kind = TransportEvent::Kind;
+    void ServiceOnce() {
         ENetEvent event;
         servicing_ = this;
         const int serviced = enet_host_service(host_, &event, 0);
         servicing_ = nullptr;
         host_->maximumPacketSize = kSeatsAllowance.largestMessage;
         if (door_) LookForTheLastLetIn();
-        if (serviced <= 0) return std::nullopt;
+        if (proofToShow_) CallAgain(*std::exchange(proofToShow_, std::nullopt));
+        if (serviced > 0) Take(event);
+    }
 
-        const auto place = static_cast<std::size_t>(event.peer - host_->peers);
-        Holder& holder = holders_[place];
-        if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            if (door_ && IsSentAwayAsItsHandshakeEnds(static_cast<int>(place))) return std::nullopt;
-            SetPatience(*event.peer, kPatienceOnceConnected);
-            // A serial of the transport's own: a caller may well repeat the number it chose.
-            if (holder.serial == 0 || holder.connectId != event.peer->connectID) {
-                holder = {NextSerial(), event.peer->connectID};
+    void Take(const ENetEvent& event) {
+        using Kind = TransportEvent::Kind;
+        const auto place = static_cast<int>(event.peer - host_->peers);
+        Connection& connection = connections_[place];
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT:
+                if (door_ && !HasAPlaceOnceItsHandshakeHasEnded(place)) return;
+                Patience::Set(*event.peer, Patience::kOnceConnected);
+                patience_.Arrived(place);
+                // A serial of the transport's own: a caller may well repeat the number it chose.
+                if (connection.serial == 0 || connection.number != event.peer->connectID) {
+                    connection = {NextSerial(), event.peer->connectID};
+                }
+                inbox_.Keep({Kind::Connected, {place, connection.serial}});
+                return;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                // A caller whose handshake ended as it left was never told of, nor is its departure.
+                LetGo(place, std::nullopt, static_cast<Farewell>(event.data));
+                return;
+            case ENET_EVENT_TYPE_RECEIVE: {
+                std::string bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
+                enet_packet_destroy(event.packet);
+                if (connection.serial != 0) inbox_.Keep({Kind::Received, {place, connection.serial}, std::move(bytes)});
+                return;
             }
-            return TransportEvent{Kind::Connected, {static_cast<int>(place), holder.serial}};
+            case ENET_EVENT_TYPE_NONE: return;
         }
-        const ConnectionId connection{static_cast<int>(place), holder.serial};
-        if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-            // A caller whose handshake ended as it left was never told of, nor is its departure.
-            holder = {};
-            if (door_) door_->Free(static_cast<int>(place));
-            if (connection.serial == 0) return std::nullopt;
-            return TransportEvent{Kind::Disconnected, connection, {}, static_cast<Farewell>(event.data)};
+    }
+
+    // On the reading thread.
+
+    void Read(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            bool isInboxFull = false;
+            bool mayHaveMore = false;
+            {
+                const std::lock_guard enet(enet_);
+                CarryOutRequests();
+                if (patience_.IsTimeToLookOver(*host_)) LookOver();
+                isInboxFull = inbox_.IsFullForTheSeat();
+                if (!isInboxFull) {
+                    ServiceOnce();
+                    mayHaveMore = IsReadable();
+                }
+            }
+            if (!mayHaveMore) Rest(isInboxFull);
         }
-        std::string bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
-        enet_packet_destroy(event.packet);
-        if (connection.serial == 0) return std::nullopt;
-        return TransportEvent{Kind::Received, connection, std::move(bytes)};
     }
 
-    // Read without a lock: the frame names the seat seldom, and this is asked of every datagram.
-    bool IsSeat(ConnectionId connection) const {
-        return connection.serial != 0 && seatForTheReader_ == Packed(connection);
+    // The frame hears that nothing lawful came from those that have outlasted its patience.
+    void LookOver() {
+        if (door_) PutTheDoorRight();
+        const auto isSeat = [this](int place) { return inbox_.IsSeat({place, connections_[place].serial}); };
+        for (const int place : patience_.LookOver(*host_, isSeat)) LetGo(place, std::nullopt, Farewell::None);
     }
 
-    static std::uint64_t Packed(std::optional<ConnectionId> connection) {
-        if (!connection) return 0;
-        return std::uint64_t{static_cast<std::uint32_t>(connection->place)} << 32 | connection->serial;
+    bool IsReadable() const {
+        pollfd socket{host_->socket, POLLIN, 0};
+        return ::poll(&socket, 1, 0) > 0 && (socket.revents & POLLIN) != 0;
     }
 
-    static std::int64_t Now() {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    // Until a datagram comes, the frame asks for something, or a resend may be due. With the inbox full, nothing more
+    // is read until the frame takes some.
+    void Rest(bool isInboxFull) const {
+        std::array<pollfd, 2> watched{{{wake_, POLLIN, 0}, {host_->socket, POLLIN, 0}}};
+        if (::poll(watched.data(), isInboxFull ? 1 : 2, kLongestRest) > 0 && (watched[0].revents & POLLIN) != 0) {
+            std::uint64_t asked = 0;
+            [[maybe_unused]] const auto read = ::read(wake_, &asked, sizeof asked);
+        }
     }
 
     // ENet hands each datagram here before it reads it. Only the thread that holds ENet services it.
     static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* /*event*/) {
-        return servicing_ && servicing_->host_ == host && servicing_->IsTurnedAway() ? 1 : 0;
+        if (!servicing_ || servicing_->host_ != host) return 0;
+        return servicing_->Screen() == Datagram::Dropped ? 1 : 0;
     }
 
-    bool IsTurnedAway() {
-        enet_uint16 peerId = 0;
-        if (host_->receivedDataLength < sizeof peerId) return false;
-        std::memcpy(&peerId, host_->receivedData, sizeof peerId);
-        peerId = ntohs(peerId);
+    Datagram Screen() {
+        const std::span<const enet_uint8> datagram(host_->receivedData, host_->receivedDataLength);
+        const std::optional<DatagramHeader> header = ReadHeader(datagram);
         // Nothing here compresses, so ENet drops what says it is compressed, and it costs nobody a place.
-        if ((peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return true;
-        const bool hasSentTime = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
-        const std::size_t headerSize = hasSentTime ? sizeof(ENetProtocolHeader) : sizeof peerId;
-        const std::size_t place = peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-        if (place == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
-            ENetProtocolConnect connect{};
-            if (host_->receivedDataLength < headerSize + sizeof connect) return false;
-            std::memcpy(&connect, host_->receivedData + headerSize, sizeof connect);
-            const bool isACall = (connect.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
-            // ENet itself refuses a call for no channel or for more than it can number, and nobody need make room.
-            const enet_uint32 channels = ntohl(connect.channelCount);
-            const bool isLawful =
-                channels >= ENET_PROTOCOL_MINIMUM_CHANNEL_COUNT && channels <= ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT;
-            return isListening_ && isACall && isLawful && IsTurnedAwayAtTheDoor(connect);
+        if (!header || header->isCompressed) return Datagram::Dropped;
+        if (header->place == kNoPlace) {
+            if (door_) return AnswerTheCall(datagram, *header);
+            TakeTheProof(datagram);
+            return Datagram::Dropped;
         }
-        if (place >= host_->peerCount) return false;
+        return ScreenForItsPlace(datagram, *header);
+    }
+
+    // What a connection may send, by the allowance of its place; what does not come from the place's own address is
+    // ENet's to drop, and what is not signed by the connection's own number too.
+    Datagram ScreenForItsPlace(std::span<const enet_uint8> datagram, const DatagramHeader& header) {
+        if (header.place >= host_->peerCount) return Datagram::ForEnet;
+        const int place = header.place;
         ENetPeer& peer = host_->peers[place];
         const bool isFromThePeer =
             peer.address.host == host_->receivedAddress.host && peer.address.port == host_->receivedAddress.port;
-        if (!isFromThePeer || peer.state == ENET_PEER_STATE_DISCONNECTED) return false;
+        if (!isFromThePeer || peer.state == ENET_PEER_STATE_DISCONNECTED) return Datagram::ForEnet;
 
-        const bool isSeat = IsSeat({static_cast<int>(place), holders_[place].serial});
+        const bool isSeat = inbox_.IsSeat({place, connections_[place].serial});
         const Allowance& allowance = isSeat ? kSeatsAllowance : kCallersAllowance;
         host_->maximumPacketSize = allowance.largestMessage;
         host_->maximumWaitingData = allowance.waitingBytes;
-        if (CommandsIn(headerSize) > ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS) return true;
-        if (HoldsMoreThan(peer, allowance.waitingCommands)) return true;
-        return !isSeat && waitingFrom_[place] >= allowance.messagesForTheFrame;
+        const bool isTooMuch = CommandsIn(datagram, header.size) > ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS ||
+                               HoldsMoreThan(peer, allowance.waitingCommands) ||
+                               (!isSeat && inbox_.WaitingFrom(place) >= allowance.messagesForTheFrame);
+        return isTooMuch ? Datagram::Dropped : Datagram::ForEnet;
     }
 
-    // ENet never puts more in a datagram than it sends at once, while one that is packed with empty messages would
-    // make it set up hundreds of them at a time.
-    std::size_t CommandsIn(std::size_t headerSize) const {
-        const enet_uint8* const data = host_->receivedData;
-        const std::size_t size = host_->receivedDataLength;
-        std::size_t count = 0;
-        for (std::size_t at = headerSize; at + sizeof(ENetProtocolCommandHeader) <= size; ++count) {
-            ENetProtocol command{};
-            // ENet reads no further than a command it does not know, and knows the size of no other.
-            const int kind = data[at] & ENET_PROTOCOL_COMMAND_MASK;
-            if (kind >= ENET_PROTOCOL_COMMAND_COUNT) break;
-            const std::size_t commandSize = enet_protocol_command_size(static_cast<enet_uint8>(kind));
-            if (commandSize == 0 || commandSize > sizeof command || at + commandSize > size) break;
-            std::memcpy(&command, data + at, commandSize);
-            at += commandSize;
-            if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) at += ntohs(command.sendReliable.dataLength);
-            if (kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) at += ntohs(command.sendUnreliable.dataLength);
-            if (kind == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) at += ntohs(command.sendUnsequenced.dataLength);
-            if (kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
-                at += ntohs(command.sendFragment.dataLength);
-            }
-        }
-        return count;
-    }
-
-    static bool IsLongerThan(ENetList& list, std::size_t most) {
-        std::size_t length = 0;
-        for (ENetListIterator each = enet_list_begin(&list); each != enet_list_end(&list);
-             each = enet_list_next(each)) {
-            if (++length > most) return true;
-        }
-        return false;
-    }
-
-    // Messages of no length count for nothing in ENet's own measure of what it keeps, but each costs an allocation.
-    static bool HoldsMoreThan(ENetPeer& peer, std::size_t most) {
-        if (IsLongerThan(peer.dispatchedCommands, most) || IsLongerThan(peer.acknowledgements, most)) return true;
-        for (std::size_t i = 0; peer.channels && i < peer.channelCount; ++i) {
-            ENetChannel& channel = peer.channels[i];
-            if (IsLongerThan(channel.incomingReliableCommands, most)) return true;
-            if (IsLongerThan(channel.incomingUnreliableCommands, most)) return true;
-        }
-        return false;
-    }
-
-    // The door decides, and what it decides is carried out here: a caller turned away is answered with a farewell that
-    // ENet's caller reads as the end of its call, and no place is set up for it.
-    bool IsTurnedAwayAtTheDoor(const ENetProtocolConnect& connect) {
-        const ENetAddress& from = host_->receivedAddress;
+    // The door decides, and what it decides is carried out here. A caller is answered only by a datagram no larger
+    // than its call, and only once it has proved its address by anything more: a proof of its address, or a farewell
+    // that ENet's caller reads as the end of its call. No place is set up for either.
+    Datagram AnswerTheCall(std::span<const enet_uint8> datagram, const DatagramHeader& header) {
+        const std::optional<ENetProtocolConnect> call = ReadCall(datagram, header);
+        if (!call) return Datagram::Dropped;
         LookForTheLastLetIn();
         TellTheDoorOfTheSeat();
-        // ENet keeps the number as it travels.
-        const Door::Caller caller{from.host, from.port, connect.connectID};
-        const Door::Answer answer = door_->Call(caller, Now());
-        if (answer.way == Door::Answer::Way::Unanswered) return true;
-        if (answer.way == Door::Answer::Way::TurnAway) {
-            TurnAway(from, connect.outgoingPeerID, 0, answer.told);
-            return true;
+        const ENetAddress& from = host_->receivedAddress;
+        const std::int64_t now = Now();
+        const bool isProven = proof_->Proves(ntohl(call->data), from.host, from.port, now);
+        const Door::Caller caller{from.host, from.port, call->connectID};
+        const Door::Answer answer = door_->Call(caller, isProven, now);
+        switch (answer.way) {
+            case Door::Answer::Way::Drop: return Datagram::Dropped;
+            case Door::Answer::Way::Prove:
+                SendTo(from, MakeProofDatagram({call->connectID, proof_->For(from.host, from.port, now)}));
+                return Datagram::Dropped;
+            case Door::Answer::Way::TurnAway:
+                SendTo(from, MakeFarewellDatagram(ntohs(call->outgoingPeerID), call->connectID, answer.told));
+                return Datagram::Dropped;
+            case Door::Answer::Way::LetIn: letIn_ = {answer.place, caller}; return Datagram::ForEnet;
         }
-        if (answer.givesWay) SendAway(*answer.givesWay, answer.told);
-        if (answer.way == Door::Answer::Way::LetIn) letIn_ = {answer.place, caller};
-        return false;
+        return Datagram::Dropped;
     }
 
-    bool IsSentAwayAsItsHandshakeEnds(int place) {
+    void SendTo(const ENetAddress& to, std::span<const enet_uint8> datagram) const {
+        ENetBuffer buffer{const_cast<enet_uint8*>(datagram.data()), datagram.size()};
+        enet_socket_send(host_->socket, &to, &buffer, 1);
+    }
+
+    // The door's word on a caller whose handshake has ended: false if it gave its place up.
+    bool HasAPlaceOnceItsHandshakeHasEnded(int place) {
         TellTheDoorOfTheSeat();
         const Door::Caller caller = CallerIn(host_->peers[place]);
         if (door_->HolderOf(place) != Door::Holder::Calling || door_->CallerAt(place) != caller) {
-            door_->Arrived(place, caller);
+            door_->Arrived(place, caller, false);
         }
         const std::optional<int> givesWay = door_->HandshakeEnded(place, Now());
-        if (givesWay) SendAway(*givesWay, Farewell::Crowded);
-        return givesWay == place;
-    }
-
-    static Door::Caller CallerIn(const ENetPeer& peer) {
-        return {peer.address.host, peer.address.port, peer.connectID};
-    }
-
-    // As a disconnection without an answer asked for. `place` and `session` are as the caller numbered them, in the
-    // order that they travel. A caller still in its handshake reads it as well as a connected one: until it has heard
-    // the host's answer it takes a farewell from any session, and after, it has the session that the farewell bears.
-    void TurnAway(const ENetAddress& caller, enet_uint16 place, enet_uint8 session, Farewell told) const {
-        struct {
-            enet_uint16 peerId;
-            ENetProtocolDisconnect disconnect;
-        } ENET_PACKED farewell{};
-        farewell.peerId =
-            htons(static_cast<enet_uint16>(ntohs(place) | (session << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
-        farewell.disconnect.header.command = ENET_PROTOCOL_COMMAND_DISCONNECT;
-        farewell.disconnect.header.channelID = 0xFF;
-        farewell.disconnect.data = htonl(static_cast<enet_uint32>(told));
-        ENetBuffer buffer{&farewell, sizeof farewell};
-        enet_socket_send(host_->socket, &caller, &buffer, 1);
-    }
-
-    // The caller at `place` gives it up, and is told why. ENet tells nobody of a connection that it resets; the frame,
-    // if it had heard of the caller, hears that nothing lawful came.
-    void SendAway(int place, Farewell told) {
-        ENetPeer& peer = host_->peers[place];
-        if (peer.state != ENET_PEER_STATE_DISCONNECTED) {
-            TurnAway(peer.address, htons(peer.outgoingPeerID), peer.outgoingSessionID, told);
-            enet_peer_reset(&peer);
-        }
-        if (const std::uint32_t serial = std::exchange(holders_[place].serial, 0); serial != 0) {
-            Keep({TransportEvent::Kind::Disconnected, {place, serial}, {}, Farewell::None});
-        }
+        if (givesWay) LetGo(*givesWay, Farewell::Crowded, Farewell::None);
+        return givesWay != place;
     }
 
     // ENet puts a call into the lowest place that it has free, as the door does, unless it has let go of places that
@@ -500,151 +444,70 @@ private:
             if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
             const Door::Caller caller = CallerIn(peer);
             if (door_->HolderOf(place) == Door::Holder::Nobody || door_->CallerAt(place) != caller) {
-                door_->Arrived(place, caller);
+                door_->Arrived(place, caller, peer.state == ENET_PEER_STATE_CONNECTED);
             }
         }
     }
 
     // The seat that the frame last named, as long as its connection holds the place.
     void TellTheDoorOfTheSeat() {
-        const std::uint64_t seat = seatForTheReader_;
+        const std::optional<ConnectionId> seat = inbox_.Seat();
         if (seat == doorsSeat_) return;
         doorsSeat_ = seat;
-        const ConnectionId seated{static_cast<int>(seat >> 32), static_cast<std::uint32_t>(seat)};
-        const bool holdsIt =
-            seated.serial != 0 && seated.place < door_->Places() && holders_[seated.place].serial == seated.serial;
-        door_->Seat(holdsIt ? std::optional(seated.place) : std::nullopt);
+        const bool holdsIt = seat && seat->place < door_->Places() && connections_[seat->place].serial == seat->serial;
+        const std::optional<int> givesWay = door_->Seat(holdsIt ? std::optional(seat->place) : std::nullopt, Now());
+        if (givesWay) LetGo(*givesWay, Farewell::Crowded, Farewell::None);
     }
 
-    // On the reading thread.
+    // A client's.
 
-    void Read(const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            bool isInboxFull = false;
-            bool mayHaveMore = false;
-            {
-                const std::lock_guard enet(enet_);
-                CarryOutRequests();
-                KeepInTouch();
-                isInboxFull = IsInboxFull();
-                if (!isInboxFull) {
-                    std::optional<TransportEvent> event = ServiceOnce();
-                    mayHaveMore = event || IsReadable();
-                    if (event) Keep(std::move(*event));
-                }
-            }
-            if (!mayHaveMore) Rest(isInboxFull);
+    bool Call(const ENetAddress& host, std::uint32_t proof) {
+        ENetPeer* const peer = enet_host_connect(host_, &host, kChannelCount, proof);
+        if (!peer) return false;
+        Patience::Set(*peer, Patience::kForAnAnswer);
+        connections_[kOnlyPlace].number = peer->connectID;
+        return true;
+    }
+
+    // A proof of this machine's address, from the host that it calls, for the call that it is making: it is shown at
+    // once, by the same call made again.
+    void TakeTheProof(std::span<const enet_uint8> datagram) {
+        const std::optional<ProofOfAddress> proof = ReadProofDatagram(datagram);
+        const ENetPeer& peer = host_->peers[kOnlyPlace];
+        const bool isFromTheHost =
+            peer.address.host == host_->receivedAddress.host && peer.address.port == host_->receivedAddress.port;
+        if (proof && isFromTheHost && peer.state == ENET_PEER_STATE_CONNECTING && proof->callNumber == peer.connectID &&
+            proofsForTheCall_ < kMostProofsForACall) {
+            proofToShow_ = proof->proof;
         }
     }
 
-    // By ENet's own clock, as of the last service. A connection that has yet to answer anything is ENet's to time out.
-    void KeepInTouch() {
-        const enet_uint32 now = host_->serviceTime;
-        if (ENET_TIME_DIFFERENCE(now, lookedOverAt_) < kLookingOver) return;
-        lookedOverAt_ = now;
-        if (door_) PutTheDoorRight();
-        for (std::size_t place = 0; place < host_->peerCount; ++place) {
-            ENetPeer& peer = host_->peers[place];
-            if (peer.state != ENET_PEER_STATE_CONNECTED || peer.lastReceiveTime == 0) continue;
-            const bool isSeat = IsSeat({static_cast<int>(place), holders_[place].serial});
-            const enet_uint32 patience = isSeat ? kPatienceWithTheSeat : kPatienceOnceConnected;
-            // ENet's own count of its resends keeps to the same, as the seat comes and goes.
-            if (peer.timeoutMaximum != patience) SetPatience(peer, patience);
-            const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime);
-            if (silence > patience) {
-                enet_peer_reset(&peer);
-                if (door_) door_->Free(static_cast<int>(place));
-                // As ENet would have told of it.
-                if (const std::uint32_t serial = std::exchange(holders_[place].serial, 0); serial != 0) {
-                    Keep({TransportEvent::Kind::Disconnected, {static_cast<int>(place), serial}, {}, Farewell::None});
-                }
-            } else if (silence >= kAskingAgain && ENET_TIME_DIFFERENCE(now, askedAgainAt_[place]) >= kAskingAgain) {
-                enet_peer_ping(&peer);
-                askedAgainAt_[place] = now;
-            } else if (askedAgainAt_[place] != 0 && ENET_TIME_LESS(askedAgainAt_[place], peer.lastReceiveTime)) {
-                askedAgainAt_[place] = 0;
-                SendAgainAtOnce(peer, now);
-            }
+    void CallAgain(std::uint32_t proof) {
+        ++proofsForTheCall_;
+        const ENetAddress host = host_->peers[kOnlyPlace].address;
+        enet_peer_reset(&host_->peers[kOnlyPlace]);
+        if (Call(host, proof)) {
+            enet_host_flush(host_);
+        } else {
+            LetGo(kOnlyPlace, std::nullopt, Farewell::None);
         }
     }
-
-    // Once a machine answers after a silence, what waits for its answer goes again at once. ENet would send it again
-    // only at the end of its last wait, which has doubled with each resend in the silence: a match whose network fell
-    // silent for 31 s stood still for 16 s more, and one silent for 12 s for another 9 to 12 s.
-    static void SendAgainAtOnce(ENetPeer& peer, enet_uint32 now) {
-        for (ENetListIterator each = enet_list_begin(&peer.sentReliableCommands);
-             each != enet_list_end(&peer.sentReliableCommands); each = enet_list_next(each)) {
-            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(each);
-            command.roundTripTimeout = peer.roundTripTime + 4 * peer.roundTripTimeVariance;
-        }
-        peer.nextTimeout = now;
-    }
-
-    void Keep(TransportEvent event) {
-        const std::lock_guard queues(queues_);
-        if (seated_ == event.connection) {
-            seatsBytes_ += event.bytes.size();
-            seatsEvents_.push_back(std::move(event));
-            return;
-        }
-        if (event.kind == TransportEvent::Kind::Received) ++waitingFrom_[event.connection.place];
-        othersEvents_.push_back(std::move(event));
-    }
-
-    // The seat's share. The others' is kept by the door and by dropping what they send beyond it.
-    bool IsInboxFull() {
-        const std::lock_guard queues(queues_);
-        return seatsEvents_.size() >= kMostWaitingEvents || seatsBytes_ >= kMostWaitingBytes;
-    }
-
-    bool IsReadable() const {
-        pollfd socket{host_->socket, POLLIN, 0};
-        return ::poll(&socket, 1, 0) > 0 && (socket.revents & POLLIN) != 0;
-    }
-
-    // Until a datagram comes, the frame asks for something, or a resend may be due. With the inbox full, nothing more
-    // is read until the frame takes some.
-    void Rest(bool isInboxFull) const {
-        std::array<pollfd, 2> watched{{{wake_, POLLIN, 0}, {host_->socket, POLLIN, 0}}};
-        if (::poll(watched.data(), isInboxFull ? 1 : 2, kLongestRest) > 0 && (watched[0].revents & POLLIN) != 0) {
-            std::uint64_t asked = 0;
-            [[maybe_unused]] const auto read = ::read(wake_, &asked, sizeof asked);
-        }
-    }
-
-    // The connection in each place, from its arrival until its departure is read or the frame ends it; with the number
-    // that its caller chose, as a check that ENet's peer is still the one that arrived.
-    struct Holder {
-        std::uint32_t serial = 0;  // none
-        enet_uint32 connectId = 0;
-    };
-
-    // The last call let in, until ENet is seen to have put it where the door did.
-    struct LetIn {
-        int place;
-        Door::Caller caller;
-    };
 
     const int wake_;  // written by the frame when the reading thread is to carry out its requests
     ENetHost* host_ = nullptr;
-    std::vector<Holder> holders_;
+    std::vector<Connection> connections_;
     std::uint32_t serialsGiven_ = 0;  // over every host that this transport opens
-    bool isListening_ = false;
-    std::optional<Door> door_;     // while listening
-    std::uint64_t doorsSeat_ = 0;  // as last told to the door, packed
+    TransportInbox inbox_;
+    Patience patience_;
+    // While listening.
+    std::optional<Door> door_;
+    std::optional<AddressProof> proof_;
+    std::optional<ConnectionId> doorsSeat_;  // as last told to the door
     std::optional<LetIn> letIn_;
-    enet_uint32 lookedOverAt_ = 0;  // by ENet's clock
+    // While calling.
+    std::optional<std::uint32_t> proofToShow_;
+    int proofsForTheCall_ = 0;
     std::mutex enet_;
-    // Over the seven below; the last two are written under it, and read without it for each datagram.
-    mutable std::mutex queues_;
-    std::deque<Request> requests_;
-    std::optional<ConnectionId> seated_;
-    std::deque<TransportEvent> seatsEvents_;
-    std::size_t seatsBytes_ = 0;
-    std::deque<TransportEvent> othersEvents_;
-    std::vector<std::atomic<std::size_t>> waitingFrom_;  // the others' messages, by place
-    std::atomic<std::uint64_t> seatForTheReader_ = 0;    // the seat, packed
-    std::vector<enet_uint32> askedAgainAt_;              // by ENet's clock, by place
     std::jthread reading_;
 
     // The transport whose thread is in ENet's service, for ENet's hook.
