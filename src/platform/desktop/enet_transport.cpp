@@ -266,8 +266,10 @@ private:
         servicing_ = nullptr;
         host_->maximumPacketSize = kSeatsAllowance.largestMessage;
         if (door_) LookForTheLastLetIn();
-        if (proofToShow_) CallAgain(*std::exchange(proofToShow_, std::nullopt));
         if (serviced > 0) Take(event);
+        // Unless the call has ended meanwhile.
+        const std::optional<std::uint32_t> proof = std::exchange(proofToShow_, std::nullopt);
+        if (proof && !door_ && connections_[kOnlyPlace].serial != 0) CallAgain(*proof);
     }
 
     void Take(const ENetEvent& event) {
@@ -276,7 +278,7 @@ private:
         Connection& connection = connections_[place];
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
-                if (door_ && !HasAPlaceOnceItsHandshakeHasEnded(place)) return;
+                if (door_ && !EndTheHandshake(place)) return;
                 Patience::Set(*event.peer, Patience::kOnceConnected);
                 patience_.Arrived(place);
                 // A serial of the transport's own: a caller may well repeat the number it chose.
@@ -411,8 +413,9 @@ private:
         enet_socket_send(host_->socket, &to, &buffer, 1);
     }
 
-    // The door's word on a caller whose handshake has ended: false if it gave its place up.
-    bool HasAPlaceOnceItsHandshakeHasEnded(int place) {
+    // Tells the door of a caller whose handshake has ended, and carries out its word: false if the caller gave its
+    // place up.
+    bool EndTheHandshake(int place) {
         TellTheDoorOfTheSeat();
         const Door::Caller caller = CallerIn(host_->peers[place]);
         if (door_->HolderOf(place) != Door::Holder::Calling || door_->CallerAt(place) != caller) {
@@ -495,6 +498,10 @@ private:
 
     const int wake_;  // written by the frame when the reading thread is to carry out its requests
     ENetHost* host_ = nullptr;
+    // Each place is pictured three times, each for its own end: by ENet's peer, which is the connection itself; here,
+    // by the frame's name for the connection, which outlives no departure; and on a host by the door, which holds only
+    // what its rules read. ENet's events and LetGo keep the other two in step with ENet, and PutTheDoorRight mends the
+    // door's where ENet has let go of a caller in its handshake without a word.
     std::vector<Connection> connections_;
     std::uint32_t serialsGiven_ = 0;  // over every host that this transport opens
     TransportInbox inbox_;

@@ -42,8 +42,8 @@ std::optional<DatagramHeader> ReadHeader(std::span<const enet_uint8> datagram) {
     const std::uint16_t peerId = ntohs(Read<enet_uint16>(datagram, 0));
     DatagramHeader header;
     header.place = peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-    header.session = static_cast<std::uint8_t>((peerId & ENET_PROTOCOL_HEADER_SESSION_MASK) >>
-                                               ENET_PROTOCOL_HEADER_SESSION_SHIFT);
+    header.session =
+        static_cast<std::uint8_t>((peerId & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT);
     header.isCompressed = (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0;
     const bool hasSentTime = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
     header.size = (hasSentTime ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16)) + kChecksumSize;
@@ -52,7 +52,8 @@ std::optional<DatagramHeader> ReadHeader(std::span<const enet_uint8> datagram) {
 }
 
 std::optional<ENetProtocolConnect> ReadCall(std::span<const enet_uint8> datagram, const DatagramHeader& header) {
-    if (header.place != kNoPlace || header.isCompressed || datagram.size() < header.size + sizeof(ENetProtocolConnect)) {
+    if (header.place != kNoPlace || header.isCompressed ||
+        datagram.size() < header.size + sizeof(ENetProtocolConnect)) {
         return std::nullopt;
     }
     const auto call = Read<ENetProtocolConnect>(datagram, header.size);
@@ -118,8 +119,9 @@ FarewellDatagram MakeFarewellDatagram(enet_uint16 callersPlace, enet_uint32 call
     constexpr std::size_t kHeaderSize = sizeof(enet_uint16) + kChecksumSize;
     static_assert(std::tuple_size_v<FarewellDatagram> == kHeaderSize + sizeof(ENetProtocolDisconnect));
     FarewellDatagram datagram{};
-    Write<enet_uint16>(datagram, 0,
-                       htons(static_cast<enet_uint16>(callersPlace | kUnreadSession << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+    Write<enet_uint16>(
+        datagram, 0,
+        htons(static_cast<enet_uint16>(callersPlace | kUnreadSession << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
     ENetProtocolDisconnect disconnect{};
     disconnect.header.command = ENET_PROTOCOL_COMMAND_DISCONNECT;
     disconnect.header.channelID = kNoChannel;

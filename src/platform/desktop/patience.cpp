@@ -21,15 +21,14 @@ void Patience::Open(std::size_t places) {
     lookedOverAt_ = 0;
 }
 
-bool Patience::IsTimeToLookOver(const ENetHost& host) {
-    if (ENET_TIME_DIFFERENCE(host.serviceTime, lookedOverAt_) < kLookingOver) return false;
-    lookedOverAt_ = host.serviceTime;
-    return true;
+bool Patience::IsTimeToLookOver(const ENetHost& host) const {
+    return ENET_TIME_DIFFERENCE(host.serviceTime, lookedOverAt_) >= kLookingOver;
 }
 
 // A connection that has yet to answer anything is ENet's to time out.
 std::vector<int> Patience::LookOver(ENetHost& host, const std::function<bool(int)>& isSeat) {
     const enet_uint32 now = host.serviceTime;
+    lookedOverAt_ = now;
     std::vector<int> outlasted;
     for (std::size_t each = 0; each < host.peerCount; ++each) {
         ENetPeer& peer = host.peers[each];

@@ -35,8 +35,8 @@ public:
     void Open(std::size_t places);
     // A new connection at the place has yet to be asked again.
     void Arrived(int place) { askedAgainAt_[place] = 0; }
-    // Whether it is time to look over the places, by the last service's time.
-    bool IsTimeToLookOver(const ENetHost& host);
+    // By the last service's time.
+    bool IsTimeToLookOver(const ENetHost& host) const;
     // Asks again of each connected machine that has been silent for a second, sends again at once what waits for the
     // answer of one that has answered after a silence, and gives the places of those whose silence has outlasted
     // patience, for them to be let go of.
