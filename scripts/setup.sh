@@ -124,6 +124,44 @@ unbaked_install() {
     rm -rf "$scratch"
 }
 
+# rebaked_install FOLDER builds the game alone in a folder of its own that bakes, lays the release build's whole bake
+# in its assets as though it had baked them, and then bakes them anew from art of another outline colour, which redraws
+# nearly every picture, but stops the baker once it has rewritten a few, as a build stopped by Ctrl+C stops it: that
+# leaves the last list beside pictures of other sizes. The install must fail, say which are not at their listed sizes,
+# and put nothing in place.
+rebaked_install() {
+    local folder=$1 assets scratch told status=0 baker
+    assets=$(realpath -m "$folder/bake")
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTRACTLORDS_WARNINGS_AS_ERRORS=ON \
+        -DTRACTLORDS_ASSET_DIR="$assets" >&2
+    cmake --build "$folder" --parallel "$(nproc)" --target tractlords >&2
+    scratch=$(mktemp -d)
+    rm -rf "$assets"
+    # With their times, so that only what the baker rewrites is newer than the list.
+    cp -a build/assets "$assets"
+    cp -r assets/art "$scratch/art"
+    sed -i 's/\<ink=#[0-9a-f]\{6\}/ink=#000000/' "$scratch/art/palette.recipes"
+    build/release/baker "$scratch/art" "$assets" >/dev/null &
+    baker=$!
+    while kill -0 "$baker" 2>/dev/null &&
+        (($(find "$assets/img" -name '*.png' -newer "$assets/contents.txt" | head -n 10 | wc -l) < 10)); do
+        sleep 0.01
+    done
+    kill -TERM "$baker" 2>/dev/null || true
+    wait "$baker" || true
+    told=$(cmake --install "$folder" --prefix "$scratch/installed" 2>&1) || status=$?
+    if ((status == 0)) || [[ -e $scratch/installed ]] ||
+        [[ $(tr -s '[:space:]' ' ' <<<"$told") != *"names are missing or not at the sizes that it gives: img/"* ]]; then
+        echo "$told" >&2
+        echo "The install of $folder after its bake was begun again and cut short (status $status) did not refuse" \
+            "it whole; see $scratch" >&2
+        return 1
+    fi
+    echo "The install of $folder after its bake was begun again and cut short put nothing in place, and said which" \
+        "files were not at their listed sizes" >&2
+    rm -rf "$scratch" "$assets"
+}
+
 # fuzz_beside_each_other SECONDS NAME... runs the fuzzers at once, each on a core of its own, and fails if any of them
 # found a fault, once all have ended.
 fuzz_beside_each_other() {
