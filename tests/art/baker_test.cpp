@@ -1,7 +1,15 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <set>
+#include <thread>
 
 #include "baker/bakery.h"
 #include "baker/bitmap.h"
@@ -12,6 +20,71 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The rebake is stopped once it has rewritten a few pictures, while it is still writing others.
+constexpr int kRewrittenBeforeTheStop = 5;
+
+// The baker as the build runs it, saying nothing.
+pid_t StartBaker(const fs::path& art, const fs::path& assets) {
+    std::string words[] = {TRACTLORDS_BAKER, art.string(), assets.string()};
+    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t baker = -1;
+    const bool started = posix_spawn(&baker, argv[0], &quiet, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    return started ? baker : -1;
+}
+
+int BakeWhole(const fs::path& art, const fs::path& assets) {
+    const pid_t baker = StartBaker(art, assets);
+    int status = 0;
+    return baker > 0 && waitpid(baker, &status, 0) == baker && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Of the pictures, while a baker may be renaming files beside them.
+int CountWrittenSince(const fs::path& folder, fs::file_time_type moment) {
+    int count = 0;
+    std::error_code gone;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        count += entry.path().extension() == ".png" && fs::last_write_time(entry.path(), gone) > moment && !gone;
+    }
+    return count;
+}
+
+// The files below the folder that differ from those below the other, by name or by a single byte.
+std::vector<std::string> Differences(const fs::path& folder, const fs::path& other) {
+    std::set<std::string> names;
+    for (const fs::path& side : {folder, other}) {
+        for (const auto& entry : fs::recursive_directory_iterator(side)) {
+            if (entry.is_regular_file()) names.insert(relative(entry.path(), side).string());
+        }
+    }
+    std::vector<std::string> differing;
+    for (const std::string& name : names) {
+        if (!exists(folder / name) || !exists(other / name) ||
+            ReadWholeFile(folder / name) != ReadWholeFile(other / name)) {
+            differing.push_back(name);
+        }
+    }
+    return differing;
+}
+
+// The pictures below the folder that none of the bakes drew as they are.
+std::vector<std::string> DrawnByNone(const fs::path& folder, const std::vector<fs::path>& bakes) {
+    std::vector<std::string> strays;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".png") continue;
+        const fs::path name = relative(entry.path(), folder);
+        const std::string content = ReadWholeFile(entry.path());
+        if (std::ranges::none_of(bakes, [&](const fs::path& bake) { return ReadWholeFile(bake / name) == content; })) {
+            strays.push_back(name.string());
+        }
+    }
+    return strays;
+}
 
 struct Baker : testing::Test {
     Baker() { fs::create_directories(folder / "art"); }
@@ -50,6 +123,42 @@ TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     fs::remove(File("kept"));
     EXPECT_EQ(Bake(kept), 1);
     EXPECT_EQ(Bake(kept, 1), 1);
+}
+
+// A rebake stopped by a signal, as a build stopped by Ctrl+C stops it, may leave pictures of art that is gone, and
+// files written halfway. Once the art is as it was, the next bake must give exactly what a clean bake of that art
+// gives.
+TEST_F(Baker, MakesGoodWhateverABakeCutShortLeft) {
+    const auto writeArt = [&](std::string_view paint) {
+        std::ofstream(folder / "art/all.recipes") << "colours ink=#000000 paint=" << paint << "\npart ball\n"
+                                                  << "  <circle r=\"10\" fill=\"paint\"/>\n"
+                                                  << "picture spin frames=120 : ball 0 0 20\n";
+    };
+    writeArt("#ff0000");
+    ASSERT_EQ(BakeWhole(folder / "art", folder / "clean"), 0);
+    ASSERT_EQ(BakeWhole(folder / "art", folder / "built"), 0);
+
+    writeArt("#0000ff");
+    ASSERT_EQ(BakeWhole(folder / "art", folder / "blue"), 0);
+    std::ofstream(folder / "before_the_rebake").close();
+    const fs::file_time_type rebakeBegins = fs::last_write_time(folder / "before_the_rebake");
+    const pid_t rebake = StartBaker(folder / "art", folder / "built");
+    ASSERT_GT(rebake, 0);
+    int status = 0;
+    while (waitpid(rebake, &status, WNOHANG) == 0) {
+        if (CountWrittenSince(folder / "built/img", rebakeBegins) >= kRewrittenBeforeTheStop) {
+            kill(rebake, SIGTERM);
+            waitpid(rebake, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the rebake ended before it could be stopped";
+    EXPECT_THAT(DrawnByNone(folder / "built/img", {folder / "clean/img", folder / "blue/img"}), IsEmpty());
+
+    writeArt("#ff0000");
+    ASSERT_EQ(BakeWhole(folder / "art", folder / "built"), 0);
+    EXPECT_THAT(Differences(folder / "built/img", folder / "clean/img"), IsEmpty());
 }
 
 TEST_F(Baker, KeepsTheOutlineWeightAndThePivotWhateverTheScale) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,15 @@ public:
     const std::vector<std::string>& Errors() const { return errors_; }
 
 private:
+    struct Redrawing {
+        Drawing drawing;
+        std::size_t fingerprint;
+    };
+
     std::filesystem::path FileOf(const std::string& name) const { return folder_ / (name + ".png"); }
-    void Refresh(const Frame& frame);
+    // None when the frame's files are as the ledger says; otherwise the ledger lets go of the frame.
+    std::optional<Redrawing> Examine(const Frame& frame);
+    void Redraw(const Frame& frame, const Redrawing& redrawing);
     bool IsFresh(const Frame& frame, std::size_t fingerprint);
     void WriteLedger() const;
 

@@ -112,9 +112,15 @@ void Bitmap::Save(const std::filesystem::path& file) const {
                     .height = static_cast<png_uint_32>(height_),
                     .format = PNG_FORMAT_BGRA,
                     .flags = PNG_IMAGE_FLAG_FAST};
-    if (!png_image_write_to_file(&image, file.c_str(), 0, straight.data(), 0, nullptr)) {
-        throw ArtError(file.string() + ": " + image.message);
+    // Written under another name and then renamed, so that a bake cut short never leaves half a picture under its
+    // own name.
+    const std::filesystem::path part = std::filesystem::path(file) += ".part";
+    if (!png_image_write_to_file(&image, part.c_str(), 0, straight.data(), 0, nullptr)) {
+        throw ArtError(part.string() + ": " + image.message);
     }
+    std::error_code failure;
+    std::filesystem::rename(part, file, failure);
+    if (failure) throw ArtError(file.string() + ": " + failure.message());
 }
 
 std::uint32_t Bitmap::Pixel(int column, int row) const {
