@@ -64,10 +64,10 @@ public:
 
     struct Answer {
         enum class Way : std::uint8_t {
-            Drop,     // given no place and no word: ENet is not to see it
-            Prove,    // answered with a proof of its address, and given no place
-            LetIn,    // into `place`, the lowest free place
-            TurnAway, // told `told`, and given no place
+            Drop,      // given no place and no word: ENet is not to see it
+            Prove,     // answered with a proof of its address, and given no place
+            LetIn,     // into `place`, the lowest free place
+            TurnAway,  // told `told`, and given no place
         };
         Way way = Way::Drop;
         int place = -1;
