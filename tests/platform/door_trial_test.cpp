@@ -60,7 +60,7 @@ TEST_F(DoorSeeds, KeepTheRulesAndReachEachRowOfTheTable) {
                     r.gaveWayAsTheSeatWasLetGo == 3 && r.gaveWayAsAHandshakeEnded > 100;
          }},
         {"found-otherwise",
-         [](const Reached& r) { return r.arrived == 5 && r.dropped == 3 && r.connectedAtTheEnd == 4; }},
+         [](const Reached& r) { return r.arrived == 5 && r.dropped == 2 && r.connectedAtTheEnd == 4; }},
         {"proofs-out-of-their-time",
          [](const Reached& r) { return r.proofsOutOfTime == 1 && r.proved == 6 && r.letIn == 2; }},
     };

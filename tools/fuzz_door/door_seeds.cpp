@@ -16,16 +16,14 @@ public:
     static constexpr std::uint8_t kJoiner = 1;
     static constexpr std::uint8_t kFirstPort = 0;
 
-    Script(int places, int mostConnected) : places_(places) {
+    Script(int places, int mostConnected) {
         bytes_ += static_cast<char>(places - 2);
         bytes_ += static_cast<char>(mostConnected);
     }
 
     Script& Call(std::uint8_t machine, std::uint8_t port = kFirstPort) { return Put(AtTheDoor::Call, machine, port); }
     // A call answered with a proof, and the call again that bears it.
-    Script& Join(std::uint8_t machine, std::uint8_t port = kFirstPort) {
-        return Call(machine, port).Call(machine, port);
-    }
+    Script& Join(std::uint8_t machine, std::uint8_t port = kFirstPort) { return Put(AtTheDoor::Join, machine, port); }
     Script& CallAnew(std::uint8_t machine, std::uint8_t port = kFirstPort) {
         return Put(AtTheDoor::CallAnew, machine, port);
     }
@@ -37,8 +35,10 @@ public:
     Script& EndHandshake(std::uint8_t nth = 0) { return Put(AtTheDoor::HandshakeEnds, nth); }
     // Of the held places, the nth.
     Script& Leave(std::uint8_t nth) { return Put(AtTheDoor::Leave, nth); }
-    Script& Seat(std::uint8_t place) { return Put(AtTheDoor::Seat, place); }
-    Script& LetGoOfTheSeat() { return Put(AtTheDoor::Seat, places_); }
+    // Of nobody, the connected callers, those in their handshakes, the seat, and the lowest free place, the nth.
+    Script& Seat(std::uint8_t nth) { return Put(AtTheDoor::Seat, nth); }
+    Script& SeatTheFirstConnected() { return Seat(1); }
+    Script& LetGoOfTheSeat() { return Seat(0); }
     Script& Arrive(std::uint8_t place, std::uint8_t machine, bool hasEndedItsHandshake = false) {
         return Put(AtTheDoor::Arrived, place, machine, kFirstPort, hasEndedItsHandshake ? 1 : 0);
     }
@@ -63,7 +63,6 @@ private:
         return *this;
     }
 
-    int places_;
     std::string bytes_;
 };
 
@@ -90,7 +89,7 @@ std::vector<std::pair<std::string, std::string>> MakeDoorSeeds() {
                                               .Bring(Crowd::ForgedFromThousands, 4200)
                                               .Pause(1000)
                                               .Bring(Crowd::ForgedFromOneMachine, 1000, 0, kCrowdsMachine)
-                                              .Seat(0)
+                                              .SeatTheFirstConnected()
                                               .Bring(Crowd::ForgedFromThousands, 1000, 1, 1)
                                               .Bytes()},
         // Six callers from one machine whose calls cross at the door, past its limit while four are in their
@@ -118,7 +117,7 @@ std::vector<std::pair<std::string, std::string>> MakeDoorSeeds() {
                                                  .CallAnew(J::kJoiner)
                                                  .EndHandshake()
                                                  .Bring(Crowd::ForgedInTheHoldersNames, 1000, 0, J::kJoiner)
-                                                 .Seat(0)
+                                                 .SeatTheFirstConnected()
                                                  .Bring(Crowd::ForgedInTheHoldersNames, 1000, 0, J::kJoiner)
                                                  .Bytes()},
         // So many connect from so many machines that some that give way cannot be remembered as cooling down; those
@@ -134,7 +133,7 @@ std::vector<std::pair<std::string, std::string>> MakeDoorSeeds() {
         {"a-full-door", Script(16, 4)
                             .Join(2)
                             .EndHandshake()
-                            .Seat(0)
+                            .SeatTheFirstConnected()
                             .Bring(Crowd::CallingFromThousands, 16)
                             .Join(J::kJoiner)
                             .LetGoOfTheSeat()
@@ -148,15 +147,16 @@ std::vector<std::pair<std::string, std::string>> MakeDoorSeeds() {
         {"the-seat-moved",
          [] {
              Script script(16, 4);
-             script.Join(2).EndHandshake().Seat(0);
+             script.Join(2).EndHandshake().SeatTheFirstConnected();
              for (std::uint8_t machine = 3; machine < 7; ++machine) script.Join(machine).EndHandshake();
-             return script.Seat(1)
+             // Four connected, then the caller in its handshake; and then four connected, the seat and a free place.
+             return script.SeatTheFirstConnected()
                  .LetGoOfTheSeat()
                  .Join(7)
-                 .Seat(2)
+                 .Seat(5)
                  .EndHandshake()
-                 .Seat(10)
-                 .Seat(0)
+                 .Seat(6)
+                 .SeatTheFirstConnected()
                  .Bring(Crowd::ConnectingFromThousands, 64)
                  .LetGoOfTheSeat()
                  .Bring(Crowd::ConnectingFromThousands, 64, 0, 1)

@@ -105,6 +105,7 @@ void DoorTrial::Step(Input& input) {
     moved_.clear();
     switch (static_cast<AtTheDoor>(input.Next() % static_cast<int>(AtTheDoor::Count))) {
         case AtTheDoor::Call: CallAsARealCaller(CallerFrom(input)); break;
+        case AtTheDoor::Join: CallAndProve(CallerFrom(input)); break;
         case AtTheDoor::CallAnew: {
             Caller caller = CallerFrom(input);
             caller.callNumber = (caller.callNumber + 1) & ~kForged;
@@ -136,8 +137,16 @@ void DoorTrial::Step(Input& input) {
             break;
         }
         case AtTheDoor::Seat: {
-            const int nth = input.Next() % (plain_->Places() + 1);
-            Seat(nth < plain_->Places() ? std::optional(nth) : std::nullopt);
+            // Nobody, and then the places in this order, so that the first of the connected callers comes first.
+            std::vector<std::optional<int>> seats{std::nullopt};
+            for (const Holder holder : {Holder::Connected, Holder::Calling, Holder::Seat, Holder::Nobody}) {
+                for (int place = 0; place < plain_->Places(); ++place) {
+                    if (plain_->At(place).holder != holder) continue;
+                    seats.emplace_back(place);
+                    if (holder == Holder::Nobody) break;
+                }
+            }
+            Seat(seats[input.Next() % seats.size()]);
             break;
         }
         case AtTheDoor::Arrived: {

@@ -23,13 +23,15 @@ enum class AtTheDoor : std::uint8_t {
                     // that it was given last, if any
     CallAnew,       // it chooses another number and calls with that, bearing the same proof, which is bound to its
                     // address and port alone
+    Join,           // a caller calls, and once more bearing the proof that it is answered with, as its transport does
     Forge,          // a call in a machine's and port's name by a sender that reads nothing sent there, with a forged
                     // number or the caller's own, bearing no proof, a guess, a proof given to another address, or one
                     // that its address was given long before
     HandshakeEnds,  // the caller at one of the places in their handshakes ends it, or the seat, which the frame may
                     // have heard of first
     Leave,          // the caller at one of the held places goes, or is let go of
-    Seat,           // the frame seats whoever holds a place, or nobody
+    Seat,           // the frame seats a connected caller, one in its handshake, the seat again, a place that nobody
+                    // holds, or nobody
     Arrived,        // the transport finds a caller at a place otherwise than the door thought, in its handshake or not
     Pause,          // time passes
     Crowd,          // many calls one after another, forged or real, from one machine or from thousands
