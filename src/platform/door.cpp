@@ -50,14 +50,10 @@ std::optional<int> Door::HandshakeEnded(int place, Milliseconds now) {
     return MakeRoomBesideTheSeat(now);
 }
 
+// The seat is taken before the one let go of joins the callers beside it: a caller moved from beside the seat to the
+// seat leaves room for the one that it takes over from, and is never the one that gives way for it.
 std::optional<int> Door::Seat(std::optional<int> place, Milliseconds now) {
-    std::optional<int> givesWay;
-    if (seat_ != kNone && seat_ != place && places_[seat_].holder == Holder::Seat) {
-        const Caller caller = places_[seat_].caller;
-        Release(seat_);
-        Hold(seat_, Holder::Connected, caller);
-        givesWay = MakeRoomBesideTheSeat(now);
-    }
+    const int letGo = seat_ != kNone && seat_ != place && places_[seat_].holder == Holder::Seat ? seat_ : kNone;
     seat_ = kNone;
     if (place && places_[*place].holder != Holder::Nobody) {
         seat_ = *place;
@@ -65,7 +61,11 @@ std::optional<int> Door::Seat(std::optional<int> place, Milliseconds now) {
         Release(*place);
         Hold(*place, Holder::Seat, caller);
     }
-    return givesWay;
+    if (letGo == kNone) return std::nullopt;
+    const Caller caller = places_[letGo].caller;
+    Release(letGo);
+    Hold(letGo, Holder::Connected, caller);
+    return MakeRoomBesideTheSeat(now);
 }
 
 void Door::Free(int place) {

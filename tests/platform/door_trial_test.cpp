@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,36 +21,48 @@ struct DoorSeeds : testing::Test {
     FolderFiles corpus{TRACTLORDS_DOOR_FUZZER_DIR "/corpus"};
 };
 
+std::string Describe(const Reached& r) {
+    return fmt::format(
+        "dropped {} ({} proven), proved {}, proofs out of time {}, turned away cooling down {}, for its machine {} ({} "
+        "with handshakes), let in {}, refused beside the seat {}, turned away full {}, connected {}, gave way as a "
+        "handshake ended {} and as the seat was let go {}, not remembered {}, seated {} ({} in its handshake, {} "
+        "nobody), seats let go {}, arrived {}, connected at the end {}",
+        r.dropped, r.droppedProven, r.proved, r.proofsOutOfTime, r.turnedAwayCoolingDown, r.turnedAwayForItsMachine,
+        r.turnedAwayForItsHandshakes, r.letIn, r.refusedBesideTheSeat, r.turnedAwayFull, r.connected,
+        r.gaveWayAsAHandshakeEnded, r.gaveWayAsTheSeatWasLetGo, r.notRemembered, r.seated, r.seatedInItsHandshake,
+        r.seatedNobody, r.seatsLetGo, r.arrived, r.connectedAtTheEnd);
+}
+
 // The door's fuzzer starts from crowds that keep its rules and between them reach each of its table's rows, which
 // chance alone would take long to find. TRACTLORDS_WRITE_FUZZ_SEEDS=1 writes them anew.
 TEST_F(DoorSeeds, KeepTheRulesAndReachEachRowOfTheTable) {
     const std::map<std::string, std::function<bool(const Reached&)>> reaches{
-        {"forged-calls-at-a-full-door",
-         [](const Reached& r) { return r.gaveWayToACall >= 4000 && r.connectedAtTheEnd == 3; }},
+        {"unproven-calls-from-thousands",
+         [](const Reached& r) { return r.proved > 6000 && r.letIn == 3 && r.connectedAtTheEnd == 3; }},
         {"a-crowd-from-one-machine",
          [](const Reached& r) {
-             return r.connected == 4 && r.gaveWayForItsMachine == 2 && r.turnedAwayForItsMachine == 17;
+             return r.turnedAwayForItsHandshakes == 2 && r.turnedAwayForItsMachine == 19 && r.connected == 4 &&
+                    r.letIn == 5;
          }},
-        {"a-joiner-refused-before",
+        {"the-holders-own-addresses-forged",
          [](const Reached& r) {
-             return r.gaveWayToACall >= 64 && r.gaveWayToTheConnected == 2 && r.turnedAwayCoolingDown == 2 &&
-                    r.connectedAtTheEnd == 2;
-         }},
-        {"the-joiners-own-address-forged",
-         [](const Reached& r) {
-             return r.gaveWayToACall >= 1000 && r.unansweredBesideTheSeat >= 900 && r.seated == 1 &&
-                    r.connectedAtTheEnd == 1;
+             return r.dropped > 2000 && r.droppedProven == 1 && r.letIn == 17 && r.connectedAtTheEnd == 8;
          }},
         {"a-connected-crowd-from-many-machines",
          [](const Reached& r) {
-             return r.notRemembered > 0 && r.turnedAwayCoolingDown == 64 && r.gaveWayToTheConnected > 4096;
+             return r.notRemembered > 0 && r.turnedAwayCoolingDown == 64 && r.gaveWayAsAHandshakeEnded > 4096;
          }},
-        {"called-again-beside-the-seat",
-         [](const Reached& r) { return r.unansweredBesideTheSeat >= 150 && r.refusedBesideTheSeat == 1; }},
+        {"a-full-door",
+         [](const Reached& r) { return r.refusedBesideTheSeat == 2 && r.turnedAwayFull == 1 && r.letIn == 17; }},
         {"the-seat-moved",
-         [](const Reached& r) { return r.seated == 3 && r.seatsLetGo == 2 && r.gaveWayToTheConnected > 100; }},
+         [](const Reached& r) {
+             return r.seated == 4 && r.seatedInItsHandshake == 1 && r.seatedNobody == 1 && r.seatsLetGo == 4 &&
+                    r.gaveWayAsTheSeatWasLetGo == 3 && r.gaveWayAsAHandshakeEnded > 100;
+         }},
         {"found-otherwise",
-         [](const Reached& r) { return r.arrived == 3 && r.connected == 2 && r.connectedAtTheEnd == 1; }},
+         [](const Reached& r) { return r.arrived == 5 && r.dropped == 2 && r.connectedAtTheEnd == 4; }},
+        {"proofs-out-of-their-time",
+         [](const Reached& r) { return r.proofsOutOfTime == 1 && r.proved == 6 && r.letIn == 2; }},
     };
     DoorTrial trial;
     std::vector<std::string> names;
@@ -59,17 +72,7 @@ TEST_F(DoorSeeds, KeepTheRulesAndReachEachRowOfTheTable) {
         EXPECT_EQ(corpus.Read(name), bytes);
         EXPECT_EQ(trial.Run(bytes), std::nullopt);
         ASSERT_TRUE(reaches.contains(name));
-        const Reached& r = trial.HowFar();
-        EXPECT_TRUE(reaches.at(name)(r)) << "let in " << r.letIn << ", gave way to a call " << r.gaveWayToACall
-                                         << ", turned away cooling down " << r.turnedAwayCoolingDown
-                                         << ", for its machine " << r.turnedAwayForItsMachine << " and full "
-                                         << r.turnedAwayFull << ", unanswered beside the seat "
-                                         << r.unansweredBesideTheSeat << " and refused there " << r.refusedBesideTheSeat
-                                         << ", connected " << r.connected << ", gave way for its machine "
-                                         << r.gaveWayForItsMachine << " and to the connected "
-                                         << r.gaveWayToTheConnected << ", not remembered " << r.notRemembered
-                                         << ", seated " << r.seated << ", seats let go " << r.seatsLetGo << ", arrived "
-                                         << r.arrived << ", connected at the end " << r.connectedAtTheEnd;
+        EXPECT_TRUE(reaches.at(name)(trial.HowFar())) << Describe(trial.HowFar());
     }
     std::vector<std::string> found;
     for (const FileEntry& file : corpus.List("")) found.push_back(file.name);

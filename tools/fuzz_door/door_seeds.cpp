@@ -22,17 +22,25 @@ public:
     }
 
     Script& Call(std::uint8_t machine, std::uint8_t port = kFirstPort) { return Put(AtTheDoor::Call, machine, port); }
+    // A call answered with a proof, and the call again that bears it.
+    Script& Join(std::uint8_t machine, std::uint8_t port = kFirstPort) { return Put(AtTheDoor::Join, machine, port); }
     Script& CallAnew(std::uint8_t machine, std::uint8_t port = kFirstPort) {
         return Put(AtTheDoor::CallAnew, machine, port);
     }
-    // Of the callers in their handshakes that are not forged, the nth by place.
+    // A forged number below 0x80; `bearing` as the trial's Forge reads it.
+    Script& Forge(std::uint8_t machine, std::uint8_t port, std::uint8_t number, std::uint8_t bearing) {
+        return Put(AtTheDoor::Forge, machine, port, number, bearing);
+    }
+    // Of the callers in their handshakes and the seat, the nth by place.
     Script& EndHandshake(std::uint8_t nth = 0) { return Put(AtTheDoor::HandshakeEnds, nth); }
     // Of the held places, the nth.
     Script& Leave(std::uint8_t nth) { return Put(AtTheDoor::Leave, nth); }
-    // Of the connected callers and the seat, the nth by place; one past the last lets the seat go.
+    // Of nobody, the connected callers, those in their handshakes, the seat, and the lowest free place, the nth.
     Script& Seat(std::uint8_t nth) { return Put(AtTheDoor::Seat, nth); }
-    Script& Arrive(std::uint8_t place, std::uint8_t machine, std::uint8_t port = kFirstPort) {
-        return Put(AtTheDoor::Arrived, place, machine, port);
+    Script& SeatTheFirstConnected() { return Seat(1); }
+    Script& LetGoOfTheSeat() { return Seat(0); }
+    Script& Arrive(std::uint8_t place, std::uint8_t machine, bool hasEndedItsHandshake = false) {
+        return Put(AtTheDoor::Arrived, place, machine, kFirstPort, hasEndedItsHandshake ? 1 : 0);
     }
     Script& Pause(Door::Milliseconds pause) { return Put(AtTheDoor::Pause, IndexOf(DoorTrial::kPauses, pause)); }
     Script& Bring(Crowd crowd, int size, Door::Milliseconds spacing = 0, std::uint8_t base = 0) {
@@ -61,83 +69,57 @@ private:
 // As many places as the host keeps.
 constexpr int kPlaces = DoorTrial::kMostPlaces;
 constexpr std::uint8_t kCrowdsMachine = 7;
+// How a forger's call bears a proof given to another address, and one given to its own long before.
+constexpr std::uint8_t kReplayedFromElsewhere = 2;
+constexpr std::uint8_t kLongBefore = 3;
 
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeDoorSeeds() {
     using J = Script;
     return {
-        // Three connected callers, and calls that never end their handshakes, from thousands and from one machine.
-        {"forged-calls-at-a-full-door", Script(kPlaces, 8)
-                                            .Call(J::kJoiner)
-                                            .EndHandshake()
-                                            .Call(2)
-                                            .EndHandshake()
-                                            .Call(3)
-                                            .EndHandshake()
-                                            .Bring(Crowd::ForgedFromThousands, 4200)
-                                            .Pause(1000)
-                                            .Bring(Crowd::ForgedFromOneMachine, 1000, 0, kCrowdsMachine)
-                                            .Bytes()},
-        // Six callers from one machine whose calls cross at the door, and more from it once it holds its limit.
+        // Three connected callers and the seat, beside calls that bear no proof from thousands and from one machine.
+        {"unproven-calls-from-thousands", Script(kPlaces, 8)
+                                              .Join(J::kJoiner)
+                                              .EndHandshake()
+                                              .Join(2)
+                                              .EndHandshake()
+                                              .Join(3)
+                                              .EndHandshake()
+                                              .Bring(Crowd::ForgedFromThousands, 4200)
+                                              .Pause(1000)
+                                              .Bring(Crowd::ForgedFromOneMachine, 1000, 0, kCrowdsMachine)
+                                              .SeatTheFirstConnected()
+                                              .Bring(Crowd::ForgedFromThousands, 1000, 1, 1)
+                                              .Bytes()},
+        // Six callers from one machine whose calls cross at the door, past its limit while four are in their
+        // handshakes, and more from it once four have ended theirs; one goes, and another takes its place.
         {"a-crowd-from-one-machine",
          [] {
              Script script(16, 8);
              for (std::uint8_t port = 0; port < 6; ++port) script.Call(kCrowdsMachine, port);
-             for (int ending = 0; ending < 6; ++ending) script.EndHandshake();
-             return script.Call(kCrowdsMachine, 6)
+             for (std::uint8_t port = 0; port < 6; ++port) script.Call(kCrowdsMachine, port);
+             for (int ending = 0; ending < 4; ++ending) script.EndHandshake();
+             return script.Join(kCrowdsMachine, 6)
                  .Bring(Crowd::ConnectingFromOneMachine, 16, 0, kCrowdsMachine)
+                 .Leave(0)
+                 .Call(kCrowdsMachine, 4)
                  .Bytes();
          }()},
-        // The joiner is refused, since the seat is taken; the seat is let go of, and the joiner calls anew while a
-        // crowd from another machine keeps calling; then, once connected, gives way to two others and calls back while
-        // its machine cools down, and after.
-        {"a-joiner-refused-before", Script(16, 2)
-                                        .Call(2)
-                                        .EndHandshake()
-                                        .Seat(0)
-                                        .Call(J::kJoiner)
-                                        .EndHandshake()
-                                        .Leave(1)
-                                        .Leave(0)
-                                        .Bring(Crowd::ForgedFromOneMachine, 64, 0, kCrowdsMachine)
-                                        .CallAnew(J::kJoiner)
-                                        .Bring(Crowd::ForgedFromOneMachine, 4, 0, kCrowdsMachine)
-                                        .EndHandshake()
-                                        .Call(3)
-                                        .EndHandshake()
-                                        .Call(4)
-                                        .EndHandshake()
-                                        .CallAnew(J::kJoiner)
-                                        .Pause(Door::kCoolingDown - 1)
-                                        .CallAnew(J::kJoiner)
-                                        .Pause(1)
-                                        .CallAnew(J::kJoiner)
-                                        .EndHandshake()
-                                        .Bring(Crowd::ForgedFromOneMachine, 64, 0, kCrowdsMachine)
-                                        .Bytes()},
-        // Beside the seat, at a full door, a joiner that calls again as it hears nothing is told that the seat is
-        // taken, and left unanswered once more when it calls a third time; the forged calls never.
-        {"called-again-beside-the-seat", Script(16, 4)
-                                             .Call(2)
-                                             .EndHandshake()
-                                             .Seat(0)
-                                             .Bring(Crowd::ForgedFromThousands, 100)
-                                             .Call(J::kJoiner)
-                                             .Call(J::kJoiner)
-                                             .Bring(Crowd::ForgedFromThousands, 100, 0, 1)
-                                             .Call(J::kJoiner)
-                                             .Bytes()},
-        // Forged calls among which one in 16 bears the joiner's address and port, before and after its handshake.
-        {"the-joiners-own-address-forged", Script(kPlaces, 8)
-                                               .Bring(Crowd::ForgedAmongThemOneMachinesAddress, 200, 0, J::kJoiner)
-                                               .Call(J::kJoiner)
-                                               .Bring(Crowd::ForgedAmongThemOneMachinesAddress, 16, 0, J::kJoiner)
-                                               .EndHandshake()
-                                               .Bring(Crowd::ForgedAmongThemOneMachinesAddress, 1000, 0, J::kJoiner)
-                                               .Seat(0)
-                                               .Bring(Crowd::ForgedAmongThemOneMachinesAddress, 1000, 0, J::kJoiner)
-                                               .Bytes()},
+        // Calls in the joiner's name before it calls, and then in its own address and port and in those of connected
+        // callers, while it is in its handshake, once it has ended it, and as it holds the seat; and the joiner's own
+        // call again, with another number and its proof.
+        {"the-holders-own-addresses-forged", Script(kPlaces, 8)
+                                                 .Bring(Crowd::ForgedInTheHoldersNames, 200, 0, J::kJoiner)
+                                                 .Join(J::kJoiner)
+                                                 .Bring(Crowd::ConnectingFromThousands, 16)
+                                                 .Bring(Crowd::ForgedInTheHoldersNames, 64, 0, J::kJoiner)
+                                                 .CallAnew(J::kJoiner)
+                                                 .EndHandshake()
+                                                 .Bring(Crowd::ForgedInTheHoldersNames, 1000, 0, J::kJoiner)
+                                                 .SeatTheFirstConnected()
+                                                 .Bring(Crowd::ForgedInTheHoldersNames, 1000, 0, J::kJoiner)
+                                                 .Bytes()},
         // So many connect from so many machines that some that give way cannot be remembered as cooling down; those
         // that can call again while they cool down, and after.
         {"a-connected-crowd-from-many-machines", Script(kPlaces, 16)
@@ -146,31 +128,72 @@ std::vector<std::pair<std::string, std::string>> MakeDoorSeeds() {
                                                      .Pause(Door::kCoolingDown + 1)
                                                      .Bring(Crowd::ConnectingFromThousands, 64)
                                                      .Bytes()},
-        // The seat is taken, moved and let go of, among connected callers who come and give way.
+        // Callers slow to end their handshakes fill the door beside the seat, and the joiner is refused; the seat is
+        // let go of, and the joiner is turned away from the door still full; one goes, and the joiner takes its place.
+        {"a-full-door", Script(16, 4)
+                            .Join(2)
+                            .EndHandshake()
+                            .SeatTheFirstConnected()
+                            .Bring(Crowd::CallingFromThousands, 16)
+                            .Join(J::kJoiner)
+                            .LetGoOfTheSeat()
+                            .Call(J::kJoiner)
+                            .Leave(1)
+                            .Call(J::kJoiner)
+                            .Bytes()},
+        // The seat is moved to the first of the callers connected beside it, let go of, taken by a caller whose
+        // handshake the door has yet to hear the end of, moved to a place that nobody holds, and taken again, among
+        // connected callers who come and give way.
         {"the-seat-moved",
          [] {
              Script script(16, 4);
-             for (std::uint8_t machine = 2; machine < 5; ++machine) script.Call(machine).EndHandshake();
-             script.Seat(0);
-             for (std::uint8_t machine = 5; machine < 8; ++machine) script.Call(machine).EndHandshake();
-             script.Seat(2).Call(8).EndHandshake().Seat(5);
-             return script.Bring(Crowd::ConnectingFromThousands, 64)
-                 .Seat(1)
+             script.Join(2).EndHandshake().SeatTheFirstConnected();
+             for (std::uint8_t machine = 3; machine < 7; ++machine) script.Join(machine).EndHandshake();
+             // Four connected, then the caller in its handshake; and then four connected, the seat and a free place.
+             return script.SeatTheFirstConnected()
+                 .LetGoOfTheSeat()
+                 .Join(7)
+                 .Seat(5)
+                 .EndHandshake()
+                 .Seat(6)
+                 .SeatTheFirstConnected()
+                 .Bring(Crowd::ConnectingFromThousands, 64)
+                 .LetGoOfTheSeat()
                  .Bring(Crowd::ConnectingFromThousands, 64, 0, 1)
                  .Bytes();
          }()},
-        // A call repeated, a caller that the door took to be elsewhere or nowhere, and a place found free.
+        // A call that comes again, a caller that the door took to be elsewhere or nowhere, more callers found
+        // connected than the door keeps beside the seat, and a place found free.
         {"found-otherwise", Script(8, 3)
-                                .Call(J::kJoiner)
+                                .Join(J::kJoiner)
                                 .Call(J::kJoiner)
                                 .Arrive(5, 2)
-                                .Arrive(6, J::kJoiner)
-                                .EndHandshake(1)
-                                .Call(J::kJoiner)
-                                .Arrive(6, 3)
-                                .Leave(0)
+                                .Arrive(6, J::kJoiner, true)
                                 .EndHandshake()
+                                .Join(J::kJoiner)
+                                .Arrive(1, 3, true)
+                                .Arrive(2, 4, true)
+                                .Arrive(3, 5, true)
+                                .Join(6)
+                                .EndHandshake()
+                                .Leave(0)
                                 .Bytes()},
+        // A proof shown after its time, and shown in its time; proofs replayed from other addresses, and one made for
+        // the forger's address long before.
+        {"proofs-out-of-their-time", Script(16, 4)
+                                         .Call(J::kJoiner)
+                                         .Pause(2 * AddressProof::kSpan)
+                                         .Call(J::kJoiner)
+                                         .Forge(2, 0, 1, kReplayedFromElsewhere)
+                                         .Forge(3, 0, 1, kLongBefore)
+                                         .Pause(AddressProof::kSpan)
+                                         .Call(J::kJoiner)
+                                         .Call(2)
+                                         .Forge(3, 0, 2, kReplayedFromElsewhere)
+                                         .Pause(Door::kCoolingDown)
+                                         .Pause(Door::kCoolingDown)
+                                         .Call(2)
+                                         .Bytes()},
     };
 }
 

@@ -5,95 +5,77 @@ namespace tl {
 PlainDoor::PlainDoor(int places, int mostConnected)
     : places_(static_cast<std::size_t>(places)), mostConnected_(mostConnected) {}
 
-Door::Answer PlainDoor::Call(const Caller& caller, Milliseconds now) {
+Door::Answer PlainDoor::Call(const Caller& caller, bool isProven, Milliseconds now) {
     using Way = Door::Answer::Way;
     Door::Answer answer;
     answer.told = Farewell::Crowded;
-    if (PlaceOf(caller)) {
-        answer.way = Way::LetThrough;
+    if (PlaceOf(caller.machine, caller.port)) {
+        answer.way = Way::Drop;
+        return answer;
+    }
+    if (!isProven) {
+        answer.way = Way::Prove;
         return answer;
     }
     answer.way = Way::TurnAway;
-    if (IsCoolingDown(caller.machine, now) || ConnectedFrom(caller.machine) >= Door::kMostPlacesForOneMachine) {
+    if (IsCoolingDown(caller.machine, now) || PlacesOf(caller.machine) >= Door::kMostPlacesForOneMachine) {
         return answer;
     }
-    std::optional<int> longestCalling;
     for (int place = 0; place < Places(); ++place) {
-        if (places_[place].holder == Holder::Nobody) {
-            answer.way = Way::LetIn;
-            answer.place = place;
-            break;
-        }
-        const bool isLonger = !longestCalling || places_[place].since < places_[*longestCalling].since;
-        if (places_[place].holder == Holder::Calling && isLonger) longestCalling = place;
-    }
-    if (answer.way == Way::TurnAway) {
-        for (const Place& place : places_) {
-            if (place.holder != Holder::Seat) continue;
-            // Remembered, if among the latest calls left unanswered, and not answered since.
-            Unanswered& last = unanswered_[{caller.machine, caller.port, caller.callNumber}];
-            const auto remembered = static_cast<std::int64_t>(Door::kMostUnansweredRemembered);
-            if (last.when > 0 && !last.isAnswered && last.when > unansweredSoFar_ - remembered) {
-                last.isAnswered = true;
-                answer.told = Farewell::Refused;
-                return answer;
-            }
-            last = {++unansweredSoFar_, false};
-            answer.way = Way::Unanswered;
-            return answer;
-        }
-        if (!longestCalling) return answer;
+        if (places_[place].holder != Holder::Nobody) continue;
         answer.way = Way::LetIn;
-        answer.givesWay = longestCalling;
-        answer.place = *longestCalling;
+        answer.place = place;
+        Take(place, Holder::Calling, caller);
+        return answer;
     }
-    Take(answer.place, Holder::Calling, caller);
+    if (SeatsPlace()) answer.told = Farewell::Refused;
     return answer;
 }
 
 std::optional<int> PlainDoor::HandshakeEnded(int place, Milliseconds now) {
     if (places_[place].holder != Holder::Calling) return std::nullopt;
     Take(place, Holder::Connected, places_[place].caller);
-    if (ConnectedFrom(places_[place].caller.machine) > Door::kMostPlacesForOneMachine) {
-        Free(place);
-        return place;
-    }
     places_[place].joined = ++joins_;
-    std::optional<int> first;
-    int connected = 0;
-    for (int each = 0; each < Places(); ++each) {
-        if (places_[each].holder != Holder::Connected) continue;
-        ++connected;
-        if (!first || places_[each].since < places_[*first].since) first = each;
-    }
-    if (connected <= mostConnected_) return std::nullopt;
-    CoolDown(places_[*first].caller.machine, now);
-    Free(*first);
-    return first;
+    return GiveWayBesideTheSeat(now);
 }
 
-void PlainDoor::Seat(std::optional<int> seat) {
-    for (int place = 0; place < Places(); ++place) {
-        if (place == seat || places_[place].holder != Holder::Seat) continue;
-        Take(place, Holder::Connected, places_[place].caller);
-        places_[place].joined = ++joins_;
-    }
-    if (seat && places_[*seat].holder == Holder::Connected) places_[*seat].holder = Holder::Seat;
+// The seat goes to its new place before the old is let go of, so that a caller moved from beside the seat to the seat
+// leaves room for the one that it takes over from.
+std::optional<int> PlainDoor::Seat(std::optional<int> seat, Milliseconds now) {
+    const std::optional<int> was = SeatsPlace();
+    if (seat && places_[*seat].holder != Holder::Nobody) places_[*seat].holder = Holder::Seat;
+    if (!was || was == seat) return std::nullopt;
+    Take(*was, Holder::Connected, places_[*was].caller);
+    places_[*was].joined = ++joins_;
+    return GiveWayBesideTheSeat(now);
 }
 
-void PlainDoor::Arrived(int place, const Caller& caller) {
+void PlainDoor::Arrived(int place, const Caller& caller, bool hasEndedItsHandshake) {
     Free(place);
-    if (const std::optional<int> held = PlaceOf(caller)) Free(*held);
-    Take(place, Holder::Calling, caller);
+    if (const std::optional<int> held = PlaceOf(caller.machine, caller.port)) Free(*held);
+    Take(place, hasEndedItsHandshake ? Holder::Connected : Holder::Calling, caller);
+    if (hasEndedItsHandshake) places_[place].joined = ++joins_;
 }
 
-int PlainDoor::ConnectedFrom(Machine machine) const {
-    int connected = 0;
+int PlainDoor::PlacesOf(Machine machine) const {
+    int held = 0;
     for (const Place& place : places_) {
-        const bool hasEnded = place.holder == Holder::Connected || place.holder == Holder::Seat;
-        if (hasEnded && place.caller.machine == machine) ++connected;
+        if (place.holder != Holder::Nobody && place.caller.machine == machine) ++held;
     }
+    return held;
+}
+
+int PlainDoor::ConnectedBesideTheSeat() const {
+    int connected = 0;
+    for (const Place& place : places_) connected += place.holder == Holder::Connected ? 1 : 0;
     return connected;
+}
+
+std::optional<int> PlainDoor::SeatsPlace() const {
+    for (int place = 0; place < Places(); ++place) {
+        if (places_[place].holder == Holder::Seat) return place;
+    }
+    return std::nullopt;
 }
 
 bool PlainDoor::IsCoolingDown(Machine machine, Milliseconds now) const {
@@ -101,9 +83,11 @@ bool PlainDoor::IsCoolingDown(Machine machine, Milliseconds now) const {
     return found != coolingUntil_.end() && now < found->second;
 }
 
-std::optional<int> PlainDoor::PlaceOf(const Caller& caller) const {
+std::optional<int> PlainDoor::PlaceOf(Machine machine, std::uint16_t port) const {
     for (int place = 0; place < Places(); ++place) {
-        if (places_[place].holder != Holder::Nobody && places_[place].caller == caller) return place;
+        const Place& there = places_[place];
+        if (there.holder != Holder::Nobody && there.caller.machine == machine && there.caller.port == port)
+            return place;
     }
     return std::nullopt;
 }
@@ -117,6 +101,18 @@ std::vector<PlainDoor::Machine> PlainDoor::CoolingDown(Milliseconds now) {
 
 void PlainDoor::Take(int place, Holder holder, const Caller& caller) {
     places_[place] = {holder, caller, ++happened_, 0};
+}
+
+std::optional<int> PlainDoor::GiveWayBesideTheSeat(Milliseconds now) {
+    std::optional<int> first;
+    for (int place = 0; place < Places(); ++place) {
+        if (places_[place].holder != Holder::Connected) continue;
+        if (!first || places_[place].since < places_[*first].since) first = place;
+    }
+    if (ConnectedBesideTheSeat() <= mostConnected_) return std::nullopt;
+    CoolDown(places_[*first].caller.machine, now);
+    Free(*first);
+    return first;
 }
 
 void PlainDoor::CoolDown(Machine machine, Milliseconds now) {

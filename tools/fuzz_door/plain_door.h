@@ -4,7 +4,6 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,8 +23,8 @@ public:
     struct Place {
         Holder holder = Holder::Nobody;
         Caller caller;
-        // When it came to be held as it is, counted in all that has happened at the door: the one that has been in
-        // its handshake longest, or that ended it first, is the one whose count is lowest.
+        // When it came to be held as it is, counted in all that has happened at the door: the one that ended its
+        // handshake first is the one whose count is lowest.
         std::int64_t since = 0;
         // Once connected, how many callers had come to hold places connected when it did, itself included.
         std::int64_t joined = 0;
@@ -34,18 +33,22 @@ public:
     PlainDoor(int places, int mostConnected);
 
     // As the door's own, but for a time that never goes back.
-    Door::Answer Call(const Caller& caller, Milliseconds now);
+    Door::Answer Call(const Caller& caller, bool isProven, Milliseconds now);
     std::optional<int> HandshakeEnded(int place, Milliseconds now);
-    void Seat(std::optional<int> place);
+    std::optional<int> Seat(std::optional<int> place, Milliseconds now);
     void Free(int place) { places_[place].holder = Holder::Nobody; }
-    void Arrived(int place, const Caller& caller);
+    void Arrived(int place, const Caller& caller, bool hasEndedItsHandshake);
 
     const Place& At(int place) const { return places_[place]; }
     int Places() const { return static_cast<int>(places_.size()); }
     int MostConnected() const { return mostConnected_; }
-    int ConnectedFrom(Machine machine) const;
+    int PlacesOf(Machine machine) const;
+    // Callers that have ended their handshakes, the seat's left out.
+    int ConnectedBesideTheSeat() const;
+    std::optional<int> SeatsPlace() const;
     bool IsCoolingDown(Machine machine, Milliseconds now) const;
-    std::optional<int> PlaceOf(const Caller& caller) const;
+    // The place held from an address and port, by whatever number.
+    std::optional<int> PlaceOf(Machine machine, std::uint16_t port) const;
     // How many callers have come to hold places connected, whether they still do or not.
     std::int64_t Joins() const { return joins_; }
     // Machines that would have cooled down had so many others not been cooling down already.
@@ -55,6 +58,8 @@ public:
 
 private:
     void Take(int place, Holder holder, const Caller& caller);
+    // The row of the table for a caller that has just ended its handshake, or a seat just let go of.
+    std::optional<int> GiveWayBesideTheSeat(Milliseconds now);
     void CoolDown(Machine machine, Milliseconds now);
     // Forgets the machines that have cooled down by `now`.
     void Forget(Milliseconds now);
@@ -65,14 +70,6 @@ private:
     std::int64_t joins_ = 0;
     std::map<Machine, Milliseconds> coolingUntil_;
     std::deque<std::pair<Milliseconds, Machine>> coolingInOrder_;  // as they began, and so as they end
-    // By caller, when it was last left unanswered, counted in calls left unanswered, and whether it has been answered
-    // as it came again since.
-    struct Unanswered {
-        std::int64_t when = 0;
-        bool isAnswered = false;
-    };
-    std::map<std::tuple<Machine, std::uint16_t, std::uint32_t>, Unanswered> unanswered_;
-    std::int64_t unansweredSoFar_ = 0;
     int notRemembered_ = 0;
 };
 
