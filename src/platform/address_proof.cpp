@@ -19,6 +19,10 @@ AddressProof::AddressProof() {
     randombytes_buf(secret_.data(), secret_.size());
 }
 
+AddressProof::AddressProof(const Secret& secret) : secret_(secret) {
+    [[maybe_unused]] const int ready = sodium_init();
+}
+
 std::uint32_t AddressProof::For(Machine machine, std::uint16_t port, Milliseconds now) const {
     return ForSpan(machine, port, SpanOf(now));
 }

@@ -25,7 +25,7 @@ public:
     static constexpr std::uint32_t kNone = 0;
 
     AddressProof();  // under a secret drawn at random
-    explicit AddressProof(const Secret& secret) : secret_(secret) {}
+    explicit AddressProof(const Secret& secret);
 
     std::uint32_t For(Machine machine, std::uint16_t port, Milliseconds now) const;
     bool Proves(std::uint32_t proof, Machine machine, std::uint16_t port, Milliseconds now) const;

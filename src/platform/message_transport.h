@@ -25,8 +25,8 @@ enum class Farewell : std::uint32_t {
     Won = 3,
     NotUnderstood = 4,  // what the other side sent could not be read: it may be another version
     // The host had more callers than it could keep: the caller's machine holds as many places as a machine may, or
-    // cools down after one of its connected callers gave way to others; or, in its handshake, the caller gave its
-    // place up to a later call, which need not have come from its machine, and may call again at once.
+    // cools down after one of its connected callers gave way to others; or every place is held by callers from
+    // elsewhere, and it may call again in a moment.
     Crowded = 5,
     // This side waited for the other's next word for longer than its patience, and heard nothing lawful.
     Unheard = 6,
