@@ -36,6 +36,7 @@ struct Placing {
     std::vector<std::string_view> assets;   // the baked files that lie in share/tractlords there
     std::vector<std::string_view> cut;      // those that lie there cut to half their size
     std::vector<std::string_view> garbled;  // those that lie there at their size, but as other bytes
+    std::vector<std::string_view> blank;    // those that lie there at their size, but as NUL bytes
     // Those that lie there at their size, other bytes after as many of their first as are given.
     std::vector<std::pair<std::string_view, std::size_t>> damaged;
     std::vector<std::string_view>
@@ -73,6 +74,9 @@ void LayOut(const Placing& placing, FolderFiles& share) {
     }
     for (const std::string_view file : placing.garbled) {
         ASSERT_TRUE(share.Write(file, OtherBytes(baked.SizeOf(file).value_or(0))));
+    }
+    for (const std::string_view file : placing.blank) {
+        ASSERT_TRUE(share.Write(file, std::string(baked.SizeOf(file).value_or(0), '\0')));
     }
     for (const auto& [file, whole] : placing.damaged) {
         ASSERT_TRUE(share.Write(file, DamagedPast(baked.Read(file).value_or(""), whole)));
@@ -179,7 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
                 .assets = {kCover, kBackground, kTitle},
                 .garbled = {kSheet},
                 .listed = {kCover, kBackground, kTitle, kSheet},
-                .told = "{}/share/tractlords (Localization/Simplified Chinese.csv is not UTF-8 text)"}),
+                .told = "{}/share/tractlords (Localization/Simplified Chinese.csv is not UTF-8 text)"},
+        Placing{.name = "InAnInstallWhoseTranslationIsNulBytes",
+                .program = "bin/tractlords",
+                .assets = {kCover, kBackground, kTitle},
+                .blank = {kSheet},
+                .listed = {kCover, kBackground, kTitle, kSheet},
+                .told = "{}/share/tractlords (Localization/Simplified Chinese.csv names no phrase)"}),
     [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
 
 // Counts how often any program opens the file, as the system tells of it. An open is told of apart from the last only
