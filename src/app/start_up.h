@@ -2,16 +2,22 @@
 
 #include <string_view>
 
+#include "content/localization_manager.h"
+#include "platform/files.h"
+
 namespace tl {
 
 // What the start-up and the start menu cannot do without: the front cover shown while the game loads, the start
 // screen's background and title, and the sheet of the game's own language, which its texts are read from and which
 // stands in for any other that cannot be found. Without one of them the game would open broken, so it does not start.
-inline constexpr std::string_view kIndispensableAssets[] = {
-    "img/ui/cover.png",
-    "img/ui/menu_background.png",
-    "img/ui/logo.png",
-    "Localization/Simplified Chinese.csv",
+inline constexpr Indispensable kIndispensableAssets[] = {
+    {"img/ui/cover.png"},
+    {"img/ui/menu_background.png"},
+    {"img/ui/logo.png"},
+    {"Localization/Simplified Chinese.csv",
+     [](std::string_view sheet) {
+         return LocalizationManager::WhyUnusable(LocalizationManager::kDefaultSheet, sheet);
+     }},
 };
 
 class Stage;

@@ -1,5 +1,6 @@
 #include "content/localization_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/built_in_phrases.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::string_view kLocalizationDirectory = "Localization";
 constexpr std::string_view kExtension = ".csv";
 constexpr std::string_view kDefaultSheetTitle = "简体中文 (Simplified Chinese )";
+// The phrases are written in it, so its sheet only names it.
+constexpr std::string_view kPhrasesLanguage = "English";
 
 constexpr std::pair<std::string_view, std::string_view> kLanguagesByCode[] = {
     {"arabic", "Arabic"},
@@ -51,16 +54,18 @@ std::string PathOf(std::string_view fname) {
     return fmt::format("{}/{}", kLocalizationDirectory, fname);
 }
 
-// The sheet's text, or why it has none.
-Fallible<std::string> ReadSheet(const Files& assets, std::string_view fname) {
-    Fallible<std::string> sheet = assets.TryRead(PathOf(fname));
-    if (!sheet.failure && !IsUtf8(sheet.value)) return {.failure = "it is not UTF-8 text"};
-    return sheet;
-}
-
 std::string_view WithoutExtension(std::string_view fname) {
     if (fname.ends_with(kExtension)) fname.remove_suffix(kExtension.size());
     return fname;
+}
+
+// The sheet's text, or why it has none.
+Fallible<std::string> ReadSheet(const Files& assets, std::string_view fname) {
+    Fallible<std::string> sheet = assets.TryRead(PathOf(fname));
+    if (sheet.failure) return sheet;
+    if (const std::optional<std::string> why = LocalizationManager::WhyUnusable(fname, sheet.value))
+        return {.failure = "it " + *why};
+    return sheet;
 }
 
 }  // namespace
@@ -137,6 +142,15 @@ void LocalizationManager::SwitchToLocalization(std::string_view fname) {
     Import(currentLocalization_->fname);
     ApplyCurrentLocalization();
     ++revision_;
+}
+
+std::optional<std::string> LocalizationManager::WhyUnusable(std::string_view fname, std::string_view sheet) {
+    if (!IsUtf8(sheet)) return "is not UTF-8 text";
+    if (WithoutExtension(fname) == kPhrasesLanguage) return std::nullopt;
+    const std::vector<csv::Translation> lines = csv::ReadTranslations(sheet);
+    if (std::none_of(lines.begin(), lines.end(), [](const csv::Translation& line) { return !line.key.empty(); }))
+        return "names no phrase";
+    return std::nullopt;
 }
 
 void LocalizationManager::SwitchToLanguageBasedOnPlatformLanguage(std::string_view language) {

@@ -56,9 +56,14 @@ public:
     const std::optional<LocalizationOption>& CurrentLocalization() const { return currentLocalization_; }
 
     // Lays the named sheet (with or without ".csv") over the English texts and writes the result back into the
-    // catalogues. An unknown name gives the default sheet; a sheet that is there and cannot be read, or is no UTF-8
-    // text, is told of and counts as empty.
+    // catalogues. An unknown name gives the default sheet; a sheet that is there and cannot be read or is of no use
+    // is told of and counts as empty.
     void SwitchToLocalization(std::string_view fname);
+
+    // Why the bytes are of no use as the named sheet, in words that follow its name, or none when they can serve: a
+    // sheet is UTF-8 text and, but for English's own, names a phrase. One that names none would leave every text in
+    // English, and it is told of as one that cannot be read is.
+    static std::optional<std::string> WhyUnusable(std::string_view fname, std::string_view sheet);
 
     // Takes the platform's language code, such as "schinese" or "english", and makes that language the default too.
     // Any other code changes nothing.

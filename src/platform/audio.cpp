@@ -30,10 +30,15 @@ std::vector<const AudioClip*> Audio::LoadFolder(std::string_view folder) {
 const AudioClip* Audio::LoadFile(const std::string& path) {
     if (const auto known = clips_.find(path); known != clips_.end()) return &known->second;
     const std::optional<std::string> bytes = assets_.Read(path);
-    if (const std::optional<float> seconds = SoundSeconds(bytes.value_or("")))
-        return &(clips_[path] = {path, *seconds});
+    const std::optional<float> seconds = SoundSeconds(bytes.value_or(""));
+    // An Ogg sound whose start is whole decodes well as far as its damage, so it is looked through: a track played
+    // that far would stop, and be read anew on every ask for it, as the menus ask for their theme on every frame.
+    const std::optional<std::string> damage = seconds && bytes->starts_with("OggS") ? OggDamage(*bytes) : std::nullopt;
+    if (seconds && !damage) return &(clips_[path] = {path, *seconds});
     // A clip is looked for under each extension, so one that is not there is no fault.
-    if (bytes) {
+    if (damage) {
+        log_.Warning("The sound {} is damaged, and is left out: {}", path, *damage);
+    } else if (bytes) {
         log_.Warning("The sound {} is neither Ogg Vorbis nor WAV, and is left out", path);
     } else if (assets_.Exists(path)) {
         log_.Warning("The sound {} cannot be read, and is left out: {}", path,

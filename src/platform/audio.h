@@ -29,7 +29,7 @@ struct Playback {
 // Clips and the voices that play them.
 class Audio {
 public:
-    // The log hears of each clip that is there and cannot be read or is no sound.
+    // The log hears of each clip that is there and cannot be read, is no sound or is damaged.
     Audio(const Files& assets, Log& log) : assets_(assets), log_(log) {}
     virtual ~Audio() = default;
 

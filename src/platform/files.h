@@ -16,6 +16,14 @@ struct FileEntry {
     std::int64_t modified = 0;  // seconds since 1970
 };
 
+// A file that the game cannot start without, such as the cover shown while it loads. Where it would not serve, the
+// game says so and ends: a picture must decode, and what else a file must hold is the game's to say.
+struct Indispensable {
+    std::string_view file;
+    // Why its bytes cannot serve, in words that follow its name; none when they can.
+    std::optional<std::string> (*whyUnusable)(std::string_view bytes) = nullptr;
+};
+
 // False for a path that is absolute or climbs with "..".
 bool StaysInsideFolder(std::string_view path);
 

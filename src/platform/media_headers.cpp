@@ -1,6 +1,9 @@
 #include "platform/media_headers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +53,59 @@ std::optional<float> OggSeconds(std::string_view bytes) {
                    LittleEndianAt(bytes, identification + kRateInIdentification));
 }
 
+constexpr std::size_t kOggHeaderSize = 27;
+constexpr std::size_t kOggFlagsAt = 5;
+constexpr std::size_t kOggChecksumAt = 22;
+constexpr std::size_t kOggSegmentCountAt = 26;
+
+// Its header, its table of segments and their bytes; more than there is when the bytes end within it.
+std::size_t OggPageSize(std::string_view page) {
+    if (page.size() < kOggHeaderSize) return kOggHeaderSize;
+    const std::size_t segments = static_cast<std::uint8_t>(page[kOggSegmentCountAt]);
+    const std::string_view table = page.substr(kOggHeaderSize, segments);
+    std::size_t size = kOggHeaderSize + segments;
+    for (const char segment : table) size += static_cast<std::uint8_t>(segment);
+    return table.size() < segments ? page.size() + 1 : size;
+}
+
+// The checksum that each page carries over its whole self, taken with the checksum's own bytes as zero. Every Ogg
+// sound is looked through at the start, and the film before it plays, so four bytes are taken at a time: the tables
+// give what a byte adds with none to three bytes after it.
+std::uint32_t OggChecksum(std::string_view page) {
+    using Table = std::array<std::uint32_t, 256>;
+    static const std::array<Table, 4> kTables = [] {
+        constexpr std::uint32_t kPolynomial = 0x04C11DB7;
+        std::array<Table, 4> tables{};
+        for (std::uint32_t byte = 0; byte < 256; ++byte) {
+            std::uint32_t remainder = byte << 24;
+            for (int bit = 0; bit < 8; ++bit) remainder = remainder << 1 ^ ((remainder >> 31) != 0 ? kPolynomial : 0);
+            tables[0][byte] = remainder;
+        }
+        for (std::size_t later = 1; later < tables.size(); ++later) {
+            for (std::size_t byte = 0; byte < 256; ++byte) {
+                const std::uint32_t earlier = tables[later - 1][byte];
+                tables[later][byte] = earlier << 8 ^ tables[0][earlier >> 24];
+            }
+        }
+        return tables;
+    }();
+    std::uint32_t checksum = 0;
+    const auto take = [&](std::string_view part) {
+        for (; part.size() >= 4; part.remove_prefix(4)) {
+            const auto at = [&](std::size_t i) { return std::uint32_t{static_cast<std::uint8_t>(part[i])}; };
+            const std::uint32_t word = checksum ^ (at(0) << 24 | at(1) << 16 | at(2) << 8 | at(3));
+            checksum = kTables[3][word >> 24] ^ kTables[2][word >> 16 & 0xFFU] ^ kTables[1][word >> 8 & 0xFFU] ^
+                       kTables[0][word & 0xFFU];
+        }
+        for (const char byte : part)
+            checksum = checksum << 8 ^ kTables[0][checksum >> 24 ^ static_cast<std::uint8_t>(byte)];
+    };
+    take(page.substr(0, kOggChecksumAt));
+    take({"\0\0\0\0", 4});
+    take(page.substr(kOggChecksumAt + 4));
+    return checksum;
+}
+
 }  // namespace
 
 std::optional<Vec2> PngSize(std::string_view header) {
@@ -63,6 +119,26 @@ std::optional<Vec2> PngSize(std::string_view header) {
 std::optional<float> SoundSeconds(std::string_view bytes) {
     if (bytes.starts_with("RIFF")) return WavSeconds(bytes);
     if (bytes.starts_with("OggS")) return OggSeconds(bytes);
+    return std::nullopt;
+}
+
+std::optional<std::string> OggDamage(std::string_view bytes) {
+    constexpr std::string_view kPageStart{"OggS\0", 5};
+    constexpr unsigned kEndsStream = 4;
+    if (bytes.empty()) return "it holds no page";
+    bool ended = false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::string_view rest = bytes.substr(at);
+        if (!rest.starts_with(kPageStart.substr(0, std::min(rest.size(), kPageStart.size()))))
+            return fmt::format("no page begins at byte {}", at);
+        const std::size_t size = OggPageSize(rest);
+        if (size > rest.size()) return fmt::format("it ends within its page at byte {}", at);
+        if (OggChecksum(rest.substr(0, size)) != LittleEndianAt(rest, kOggChecksumAt))
+            return fmt::format("its page at byte {} fails its checksum", at);
+        ended = (static_cast<std::uint8_t>(rest[kOggFlagsAt]) & kEndsStream) != 0;
+        at += size;
+    }
+    if (!ended) return "it ends before its last page";
     return std::nullopt;
 }
 

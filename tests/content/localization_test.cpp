@@ -8,6 +8,7 @@
 namespace tl {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -124,6 +125,35 @@ TEST_F(Localization, NeitherAnUnlistableFolderNorAMissingSheetStopsTheGame) {
     ASSERT_TRUE(assets.Delete("Localization/Simplified Chinese.csv"));
     phrases.SwitchToLocalization("Simplified Chinese");
     EXPECT_EQ(phrases.Text("other_score"), "Score");
+}
+
+// A sheet that translates nothing leaves every text in English, as one that cannot be read does, and is told of as
+// one: by its file and why. The sheet of the language that the phrases are written in names only that language.
+TEST_F(Localization, ASheetThatNamesNoPhraseIsToldOfAsOneThatCannotBeRead) {
+    const std::string chinese = *assets.Read("Localization/Simplified Chinese.csv");
+    const std::pair<std::string, std::string_view> sheets[] = {
+        {std::string(chinese.size(), '\0'), "names no phrase"},
+        {"", "names no phrase"},
+        {"Language name: 简体中文\n,other_score,得分\n", "names no phrase"},
+        {"Language name: 简体中文\n,,,得分\n", "names no phrase"},
+        {"Language name: 简体中文\n,other_score,,\xE5\xBE\n", "is not UTF-8 text"},
+    };
+    for (const auto& [sheet, why] : sheets) {
+        assets.Put("Localization/Simplified Chinese.csv", sheet);
+        log.Clear();
+        phrases.SwitchToLocalization("Simplified Chinese");
+        EXPECT_EQ(phrases.Text("other_score"), "Score");
+        ASSERT_EQ(log.warnings.size(), 1U) << why;
+        EXPECT_THAT(log.warnings[0], AllOf(HasSubstr("The translation sheet Localization/Simplified Chinese.csv cannot "
+                                                     "be read, so its texts are shown in English: it "),
+                                           EndsWith(why)));
+        EXPECT_EQ(LocalizationManager::WhyUnusable("Simplified Chinese.csv", sheet), why);
+    }
+
+    log.Clear();
+    phrases.SwitchToLocalization("English");
+    EXPECT_EQ(phrases.Text("other_score"), "Score");
+    EXPECT_THAT(log.warnings, IsEmpty());
 }
 
 TEST_F(Localization, AnInterfaceTextMayBeBoundAtAnyTime) {

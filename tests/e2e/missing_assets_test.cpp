@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "platform/desktop/folder_files.h"
 #include "support/e2e/patience.h"
 #include "support/e2e/process.h"
+#include "support/platform/damage.h"
 
 namespace tl {
 namespace {
@@ -33,7 +36,9 @@ struct Placing {
     std::vector<std::string_view> assets;   // the baked files that lie in share/tractlords there
     std::vector<std::string_view> cut;      // those that lie there cut to half their size
     std::vector<std::string_view> garbled;  // those that lie there at their size, but as other bytes
-    std::vector<std::string_view> damaged;  // those that lie there at their size, other bytes after their first 64
+    std::vector<std::string_view> blank;    // those that lie there at their size, but as NUL bytes
+    // Those that lie there at their size, other bytes after as many of their first as are given.
+    std::vector<std::pair<std::string_view, std::size_t>> damaged;
     std::vector<std::string_view>
         listed;  // those that its list of contents names, at their baked size; no list if none
     List list = List::OfListed;
@@ -70,10 +75,11 @@ void LayOut(const Placing& placing, FolderFiles& share) {
     for (const std::string_view file : placing.garbled) {
         ASSERT_TRUE(share.Write(file, OtherBytes(baked.SizeOf(file).value_or(0))));
     }
-    for (const std::string_view file : placing.damaged) {
-        constexpr std::size_t kKept = 64;
-        const std::string bytes = baked.Read(file).value_or("");
-        ASSERT_TRUE(share.Write(file, bytes.substr(0, kKept) + OtherBytes(bytes.size() - kKept)));
+    for (const std::string_view file : placing.blank) {
+        ASSERT_TRUE(share.Write(file, std::string(baked.SizeOf(file).value_or(0), '\0')));
+    }
+    for (const auto& [file, whole] : placing.damaged) {
+        ASSERT_TRUE(share.Write(file, DamagedPast(baked.Read(file).value_or(""), whole)));
     }
     std::string contents;
     for (const std::string_view file : placing.listed)
@@ -169,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placing{.name = "InAnInstallWhoseCoverIsDamagedWithin",
                 .program = "bin/tractlords",
                 .assets = {kBackground, kTitle, kSheet},
-                .damaged = {kCover},
+                .damaged = {{kCover, 64}},
                 .listed = {kCover, kBackground, kTitle, kSheet},
                 .told = "{}/share/tractlords (img/ui/cover.png is a damaged picture: "},
         Placing{.name = "InAnInstallWhoseTranslationIsOtherBytes",
@@ -177,8 +183,42 @@ INSTANTIATE_TEST_SUITE_P(
                 .assets = {kCover, kBackground, kTitle},
                 .garbled = {kSheet},
                 .listed = {kCover, kBackground, kTitle, kSheet},
-                .told = "{}/share/tractlords (Localization/Simplified Chinese.csv is not UTF-8 text)"}),
+                .told = "{}/share/tractlords (Localization/Simplified Chinese.csv is not UTF-8 text)"},
+        Placing{.name = "InAnInstallWhoseTranslationIsNulBytes",
+                .program = "bin/tractlords",
+                .assets = {kCover, kBackground, kTitle},
+                .blank = {kSheet},
+                .listed = {kCover, kBackground, kTitle, kSheet},
+                .told = "{}/share/tractlords (Localization/Simplified Chinese.csv names no phrase)"}),
     [](const testing::TestParamInfo<Placing>& info) { return std::string(info.param.name); });
+
+// Counts how often any program opens the file, as the system tells of it. An open is told of apart from the last only
+// when a close came between, as one does here.
+class Opens {
+public:
+    explicit Opens(const std::string& path) : events_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(inotify_add_watch(events_, path.c_str(), IN_OPEN | IN_CLOSE), 0) << path;
+    }
+    Opens(const Opens&) = delete;
+    Opens& operator=(const Opens&) = delete;
+    ~Opens() { close(events_); }
+
+    int SoFar() {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size = 0; (size = read(events_, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                opens_ += (event->mask & IN_OPEN) != 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opens_;
+    }
+
+private:
+    int events_;
+    int opens_ = 0;
+};
 
 // What the start can do without may still be damaged: the game plays on without it, and its console says which file
 // failed and why, once, however often the game looks for it.
@@ -187,14 +227,18 @@ TEST_F(WithoutItsAssets, PlaysOnWithoutWhatCannotBeReadAndSaysWhatOnce) {
     fs::create_directories(program.parent_path());
     fs::copy_file(TRACTLORDS_PROGRAM, program);
     FolderFiles share(scratch + "/share/tractlords");
-    const std::vector<std::string_view> garbled = {kArcher, kClick, kFilm, kOtherSheet};
-    // A track whose start is whole is only found wanting when it is played, as the menus' theme is on every frame
-    // until it plays.
+    const std::vector<std::string_view> garbled = {kArcher, kClick, kOtherSheet};
+    // Whole where they say how they are to be decoded and in their first moments, so that only playing them would
+    // find them wanting: the menus ask for their theme on every frame until it plays.
+    constexpr std::size_t kTrackStart = 8 * 1024;
+    constexpr std::size_t kFilmStart = 16 * 1024;
     LayOut({.assets = {kCover, kBackground, kTitle, kSheet},
             .garbled = garbled,
-            .damaged = {kTheme},
+            .damaged = {{kTheme, kTrackStart}, {kFilm, kFilmStart}},
             .listed = {kCover, kBackground, kTitle, kSheet, kArcher, kClick, kFilm, kOtherSheet, kTheme}},
            share);
+    Opens themeOpens(fmt::format("{}/{}", share.Location(), kTheme));
+    Opens filmOpens(fmt::format("{}/{}", share.Location(), kFilm));
 
     const std::string console = scratch + "/console.txt";
     // Any language but the game's own reads the other sheet.
@@ -204,24 +248,29 @@ TEST_F(WithoutItsAssets, PlaysOnWithoutWhatCannotBeReadAndSaysWhatOnce) {
                          "LC_MESSAGES", "LANGUAGE", "LANG=en_GB.UTF-8", "XDG_DATA_HOME=" + scratch + "/data"},
          .outputPath = console});
     const auto told = [&] { return FolderFiles(scratch).Read("console.txt").value_or(""); };
-    // The theme is the last of them that the game opens, once its menus are up; they then stay up for a while.
-    Await("the theme's failure", [&] { return told().find(kTheme) != std::string::npos || game.ExitCode(); });
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The film is the last of them that the game opens, once its start-up is over; its menus then stay up a while.
+    Await("the theme's and the film's words", [&] {
+        const std::string words = told();
+        return (words.find(kTheme) != std::string::npos && words.find(kFilm) != std::string::npos) || game.ExitCode();
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_FALSE(game.ExitCode().has_value()) << told();
     game.Stop(SIGTERM);
 
     const std::string words = told();
     std::vector<std::string_view> damaged = garbled;
-    damaged.push_back(kTheme);
+    damaged.insert(damaged.end(), {kTheme, kFilm});
     for (const std::string_view file : damaged) {
         std::size_t times = 0;
         for (std::size_t at = words.find(file); at != std::string::npos; at = words.find(file, at + 1)) ++times;
         EXPECT_EQ(times, 1U) << file << " in\n" << words;
     }
+    EXPECT_EQ(themeOpens.SoFar(), 1);
+    EXPECT_EQ(filmOpens.SoFar(), 1);
     EXPECT_THAT(words, AllOf(HasSubstr("The picture img/archer.png is not a PNG picture"),
                              HasSubstr("The sound sound/click.wav is neither Ogg Vorbis nor WAV"),
-                             HasSubstr("The film video/intro.ogv is damaged"),
-                             HasSubstr("The sound sound/main_theme.ogg cannot be played"),
+                             HasSubstr("The film video/intro.ogv is damaged, and is skipped: its page at byte "),
+                             HasSubstr("The sound sound/main_theme.ogg is damaged, and is left out: its page at byte "),
                              HasSubstr("The translation sheet Localization/English.csv cannot be read"),
                              Not(HasSubstr("cannot find its pictures"))));
 }

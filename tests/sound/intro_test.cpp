@@ -1,12 +1,17 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/desktop/asset_folder.h"
 #include "platform/desktop/folder_files.h"
 #include "platform/desktop/theora_player.h"
 #include "support/app/test_game.h"
+#include "support/platform/damage.h"
 
 namespace tl {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
 
 constexpr const char* kFilmFile = "video/intro.ogv";
 
@@ -40,15 +45,28 @@ TEST(IntroFilm, PlaysForTenSecondsToItsEndEvent) {
     EXPECT_TRUE(screening.pictures[4].pixels != screening.pictures.back().pixels);
 }
 
-TEST(IntroFilm, EndsWhereItIsDamaged) {
+// A film whose start is whole would play as far as its damage and break off there; it is not shown at all, and the
+// log says which file and why, once.
+TEST(IntroFilm, IsSkippedWithAWordWhereItIsDamaged) {
+    constexpr std::size_t kFilmStart = 16 * 1024;
     const std::string film = BakedFilm();
     std::string scratched = film;
     scratched.replace(film.size() / 8, 100, 100, 'x');
-    for (const std::string& bytes :
-         {std::string(), std::string(5000, 'x'), film.substr(0, 200), film.substr(0, film.size() / 8), scratched}) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {std::string(), "it holds no page"},
+        {std::string(5000, 'x'), "no page begins at byte 0"},
+        {film.substr(0, 200), "it ends within its page at byte "},
+        {film.substr(0, film.size() / 8), "it ends within its page at byte "},
+        {scratched, " fails its checksum"},
+        {DamagedPast(film, kFilmStart), " fails its checksum"},
+    };
+    for (const auto& [bytes, why] : cases) {
         const Screening screening(bytes);
         EXPECT_EQ(screening.endEvents, 1);
-        EXPECT_LT(screening.pictures.size(), 10U);
+        EXPECT_TRUE(screening.pictures.empty());
+        ASSERT_EQ(screening.log.warnings.size(), 1U) << why;
+        EXPECT_THAT(screening.log.warnings[0],
+                    AllOf(HasSubstr("The film video/intro.ogv is damaged, and is skipped: "), HasSubstr(why)));
     }
 }
 

@@ -54,7 +54,8 @@ std::string Named(const std::vector<std::string>& missing) {
 
 // Why a file that is there cannot serve as what its name says it is, if it cannot: the loaders would take it for
 // missing, and a picture that fails to decode would be drawn as nothing.
-std::optional<std::string> WhyUnusable(const FolderFiles& folder, std::string_view file) {
+std::optional<std::string> WhyUnusable(const FolderFiles& folder, const Indispensable& indispensable) {
+    const std::string_view file = indispensable.file;
     const Fallible<std::string> bytes = folder.TryRead(file);
     if (bytes.failure) return fmt::format("{} cannot be read: {}", file, *bytes.failure);
     if (file.ends_with(".png")) {
@@ -62,13 +63,16 @@ std::optional<std::string> WhyUnusable(const FolderFiles& folder, std::string_vi
         const OwnedSurface picture(IMG_LoadTyped_RW(StreamOf(bytes.value), 1, "PNG"));
         if (!picture) return fmt::format("{} is a damaged picture: {}", file, IMG_GetError());
     }
-    if (file.ends_with(".csv") && !IsUtf8(bytes.value)) return fmt::format("{} is not UTF-8 text", file);
+    if (indispensable.whyUnusable) {
+        if (const std::optional<std::string> why = indispensable.whyUnusable(bytes.value))
+            return fmt::format("{} {}", file, *why);
+    }
     return std::nullopt;
 }
 
 // What is wrong with the folder, or nothing when it holds a whole bake: the list itself, the files that it names, and
 // those that the game cannot start without.
-std::string FaultOf(const fs::path& place, std::span<const std::string_view> indispensable) {
+std::string FaultOf(const fs::path& place, std::span<const Indispensable> indispensable) {
     std::error_code error;
     if (!fs::is_directory(place, error)) return "not there";
     const FolderFiles folder(place.string());
@@ -93,8 +97,9 @@ std::string FaultOf(const fs::path& place, std::span<const std::string_view> ind
     std::vector<std::string> faults;
     if (!missing.empty()) faults.push_back(fmt::format("without {}", Named(missing)));
     // Whether they are there at all is the list's to tell.
-    for (const std::string_view file : indispensable) {
-        if (!folder.Exists(file) || std::find(missing.begin(), missing.end(), file) != missing.end()) continue;
+    for (const Indispensable& file : indispensable) {
+        if (!folder.Exists(file.file) || std::find(missing.begin(), missing.end(), file.file) != missing.end())
+            continue;
         if (const std::optional<std::string> why = WhyUnusable(folder, file)) faults.push_back(*why);
     }
     return fmt::format("{}", fmt::join(faults, "; "));
@@ -126,7 +131,7 @@ std::string ProgramPath() {
     return fs::read_symlink("/proc/self/exe", error).string();
 }
 
-AssetFolder FindAssetFolder(const std::string& programPath, std::span<const std::string_view> indispensable) {
+AssetFolder FindAssetFolder(const std::string& programPath, std::span<const Indispensable> indispensable) {
     AssetFolder found;
     for (const fs::path& place : PlacesFor(programPath)) {
         found.placesLooked.push_back({place.string(), FaultOf(place, indispensable)});

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace tl {
 
 // Where the pictures, sounds, film and translations that the build baked lie, found from the program's own place and
@@ -27,7 +29,7 @@ struct AssetFolder {
 std::string ProgramPath();
 // The indispensable files must not only be there at their listed sizes, as every listed file must, but read whole and
 // decode as what they are: the game cannot start without them.
-AssetFolder FindAssetFolder(const std::string& programPath, std::span<const std::string_view> indispensable = {});
+AssetFolder FindAssetFolder(const std::string& programPath, std::span<const Indispensable> indispensable = {});
 // The running program's asset folder, or where it should be when it is not there.
 std::string AssetFolderPath();
 

@@ -36,7 +36,7 @@ std::unique_ptr<SdlWindow> OpenWindowWith(const AssetFolder& assetFolder, const 
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(std::span<const std::string_view> indispensable)
+DesktopPlatform::DesktopPlatform(std::span<const Indispensable> indispensable)
     : assetFolder_(FindAssetFolder(ProgramPath(), indispensable)),
       window_(OpenWindowWith(assetFolder_, assets_, log_)) {
     if (!IsOpen()) return;

@@ -27,7 +27,7 @@ namespace tl {
 class DesktopPlatform {
 public:
     // The indispensable assets are those that the game cannot start without, which must also read whole.
-    explicit DesktopPlatform(std::span<const std::string_view> indispensable = {});
+    explicit DesktopPlatform(std::span<const Indispensable> indispensable = {});
 
     // False when there is no display, or the game's assets are not where it looked or not whole there; the log has
     // then said so, and there is no bundle.

@@ -77,18 +77,21 @@ public:
 private:
     bool PlayStream(VoiceId voice, const AudioClip& clip, const Playback& playback) {
         // The menus ask for their theme each frame until it plays, and a match for its next track every few seconds,
-        // so a track that cannot be played is read and told of only once.
+        // so a track that cannot be played, whether it does not open or opens and does not start, is read and told
+        // of only once.
         if (unplayableStreams_.contains(&clip)) return false;
         stream_.reset();
         streamBytes_ = Assets().Read(clip.path).value_or("");
         stream_.reset(Mix_LoadMUS_RW(StreamOf(streamBytes_), 1));
         streamVoice_ = voice;
-        if (!stream_) {
-            unplayableStreams_.insert(&clip);
-            return WarnOfDamage(clip);
+        if (stream_) {
+            Adjust(voice, playback.volume, playback.pan);
+            if (Mix_PlayMusic(stream_.get(), playback.loop ? kForever : 0) == 0) return true;
         }
-        Adjust(voice, playback.volume, playback.pan);
-        return Mix_PlayMusic(stream_.get(), playback.loop ? kForever : 0) == 0;
+        unplayableStreams_.insert(&clip);
+        WarnOfDamage(clip);
+        stream_.reset();
+        return false;
     }
 
     bool PlayChunk(VoiceId voice, const AudioClip& clip, const Playback& playback) {

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/media_headers.h"
 
 namespace tl {
 namespace {
@@ -108,13 +109,19 @@ private:
 std::unique_ptr<Reel> TheoraPlayer::Open(std::string_view path) {
     const std::string file = std::string(path) + ".ogv";
     const Fallible<std::string> bytes = assets_.TryRead(file);
-    auto reel = std::make_unique<TheoraReel>(bytes.value);
-    if (reel->IsPlayable()) return reel;
     if (bytes.failure) {
         log_.Warning("The film {} cannot be read: {}", file, *bytes.failure);
-    } else {
-        log_.Warning("The film {} is damaged", file);
+        return nullptr;
     }
+    // A film whose start is whole would play as far as its damage and end there without a word, so it is looked
+    // through before it plays, and one that would break off is not shown at all.
+    if (const std::optional<std::string> damage = OggDamage(bytes.value)) {
+        log_.Warning("The film {} is damaged, and is skipped: {}", file, *damage);
+        return nullptr;
+    }
+    auto reel = std::make_unique<TheoraReel>(bytes.value);
+    if (reel->IsPlayable()) return reel;
+    log_.Warning("The film {} is damaged, and is skipped: it holds no film that can be played", file);
     return nullptr;
 }
 

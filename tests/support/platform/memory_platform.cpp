@@ -34,6 +34,7 @@ MemoryPlatform::MemoryPlatform(BorrowedParts borrowed)
     if (!borrowed_.fonts) borrowed_.fonts = &blockFonts_;
     input.ReportPointer(screen.size / 2);
     if (!borrowed_.transport) borrowed_.transport = &transport;
+    if (!borrowed_.audio) borrowed_.audio = &audio;
 }
 
 Platform MemoryPlatform::Bundle() {
@@ -44,7 +45,7 @@ Platform MemoryPlatform::Bundle() {
             input,
             renderer,
             *borrowed_.fonts,
-            audio,
+            *borrowed_.audio,
             video,
             screen,
             system,

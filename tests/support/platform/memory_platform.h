@@ -80,6 +80,7 @@ struct BorrowedParts {
     Fonts* fonts = nullptr;
     Renderer* renderer = nullptr;
     MessageTransport* transport = nullptr;
+    Audio* audio = nullptr;
 };
 
 // A whole machine in memory: the test injects input and time, and reads what was drawn, played and stored.
@@ -101,7 +102,7 @@ public:
     MemoryFiles assets;  // unused when the assets are borrowed
     Input input;
     MemoryRenderer renderer;
-    MemoryAudio audio;
+    MemoryAudio audio;  // unused when the audio is borrowed
     MemoryVideoPlayer video;
     MemoryScreen screen;
     MemorySystem system;
