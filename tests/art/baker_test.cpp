@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,24 @@ int BakeWhole(const fs::path& art, const fs::path& assets) {
     const pid_t baker = StartBaker(art, assets);
     int status = 0;
     return baker > 0 && waitpid(baker, &status, 0) == baker && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The film baker as the build runs it, in files of no more than `room` bytes: the kernel stops it by SIGXFSZ the
+// moment it writes past that. Returns how it ended, as waitpid tells it.
+int BakeFilm(const fs::path& art, const fs::path& script, const fs::path& film, rlim_t room = RLIM_INFINITY) {
+    std::string words[] = {TRACTLORDS_FILM_BAKER, art.string(), script.string(), film.string()};
+    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
+    const pid_t baker = fork();
+    if (baker == 0) {
+        const rlimit size{room, room};
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_FSIZE, &size);
+        setrlimit(RLIMIT_CORE, &noCore);
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    int status = -1;
+    return baker > 0 && waitpid(baker, &status, 0) == baker ? status : -1;
 }
 
 // Of the pictures, while a baker may be renaming files beside them.
@@ -159,6 +178,34 @@ TEST_F(Baker, MakesGoodWhateverABakeCutShortLeft) {
     writeArt("#ff0000");
     ASSERT_EQ(BakeWhole(folder / "art", folder / "built"), 0);
     EXPECT_THAT(Differences(folder / "built/img", folder / "clean/img"), IsEmpty());
+}
+
+// A film is rewritten in one go, so a rebake stopped by a signal stops it part-way through the writing or not at all.
+// The stop here falls within the writing every time: the kernel sends it once the film outgrows the room it is given.
+TEST_F(Baker, MakesGoodWhateverAFilmBakeCutShortLeft) {
+    const auto writeArt = [&](std::string_view paint) {
+        std::ofstream(folder / "art/all.recipes") << "colours ink=#000000 paint=" << paint << "\npart ball\n"
+                                                  << "  <circle r=\"10\" fill=\"paint\"/>\n";
+    };
+    const fs::path script = folder / "roll.film";
+    std::ofstream(script) << "film roll 64 48 seconds=2 rate=12\n  ball -20+20*time 0\n";
+    const auto film = [&](std::string_view bake) { return folder / bake / "intro.ogv"; };
+    const auto bytes = [&](std::string_view bake) { return ReadWholeFile(film(bake)); };
+    writeArt("#ff0000");
+    ASSERT_EQ(BakeFilm(folder / "art", script, film("clean")), 0);
+    ASSERT_EQ(BakeFilm(folder / "art", script, film("built")), 0);
+
+    writeArt("#0000ff");
+    ASSERT_EQ(BakeFilm(folder / "art", script, film("blue")), 0);
+    const int status = BakeFilm(folder / "art", script, film("built"), fs::file_size(film("blue")) / 2);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the rebake was not stopped while writing";
+    const std::string left = bytes("built");
+    EXPECT_TRUE(left == bytes("clean") || left == bytes("blue")) << left.size() << " bytes of no whole film are left";
+
+    writeArt("#ff0000");
+    ASSERT_EQ(BakeFilm(folder / "art", script, film("built")), 0);
+    EXPECT_TRUE(bytes("built") == bytes("clean"))
+        << "the film has " << bytes("built").size() << " bytes, and a clean bake's " << bytes("clean").size();
 }
 
 TEST_F(Baker, KeepsTheOutlineWeightAndThePivotWhateverTheScale) {

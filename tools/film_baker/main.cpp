@@ -39,8 +39,14 @@ void Bake(const fs::path& artFolder, const fs::path& script, const fs::path& fil
     film.DrawCutOuts();
     const std::string bytes = Encoded(film);
     fs::create_directories(file.parent_path());
-    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush))
-        throw ArtError("cannot write " + file.string());
+    // The ledger lets go of the film before it is rewritten, and the film is written under another name and renamed
+    // once whole, so that a bake cut short leaves neither half a film under its own name nor a ledger that vouches
+    // for a film it had begun to change.
+    fs::remove(ledger);
+    const fs::path part = fs::path(file) += ".part";
+    if (!(std::ofstream(part, std::ios::binary) << bytes << std::flush))
+        throw ArtError("cannot write " + part.string());
+    fs::rename(part, file);
     std::ofstream(ledger) << fingerprint;
 }
 
