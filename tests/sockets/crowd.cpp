@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "sockets/proving_caller.h"
+
 namespace tl {
 
 using Clock = std::chrono::steady_clock;
@@ -18,6 +20,7 @@ Crowd::Crowd(std::uint16_t port, Shape shape) : shape_(std::move(shape)) {
         enet_address_set_host(&here, fmt::format("127.0.0.{}", shape_.firstMachine + machine).c_str());
         ENetHost* host = enet_host_create(&here, shape_.connectionsFromEach, 1, 0, 0);
         if (!host) continue;
+        CallAsTheTransportDoes(*host);
         machines_.push_back(host);
         for (int i = 0; i < shape_.connectionsFromEach; ++i) enet_host_connect(host, &target, 1, 0);
     }

@@ -16,6 +16,7 @@
 
 #include "platform/desktop/enet_transport.h"
 #include "sockets/hostile_sender.h"
+#include "sockets/proving_caller.h"
 #include "sockets/raw_caller.h"
 #include "sockets/real_time.h"
 #include "sockets/slow_link.h"
@@ -112,18 +113,20 @@ struct Caller {
 };
 
 // A caller of ENet's own, which sends and answers only while the test services it: the last answer of its handshake
-// goes with the next service, or never if it gives up first.
+// goes with the next service, or never if it gives up first. It proves its address as the transport's client does,
+// calling again with the proof.
 class RawCaller {
 public:
     explicit RawCaller(std::uint16_t port) {
         enet_initialize();
         host_ = enet_host_create(nullptr, 1, 1, 0, 0);
+        CallAsTheTransportDoes(*host_);
         ENetAddress address{ENET_HOST_ANY, port};
         enet_address_set_host(&address, "127.0.0.1");
-        ENetPeer* const peer = enet_host_connect(host_, &address, 1, 0);
+        enet_host_connect(host_, &address, 1, 0);
         ENetEvent event;
         for (const auto end = Clock::now() + kPatience; !peer_ && Clock::now() < end;) {
-            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) peer_ = peer;
+            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) peer_ = event.peer;
         }
         EXPECT_TRUE(peer_) << "the host never answered";
     }
