@@ -384,9 +384,11 @@ TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
     }
 }
 
-// Every place is held by callers who have ended their handshake and say nothing, as many as may, and by calls that
-// never end theirs, when one from another machine calls. Room is made once for a call that comes twice, as it does
-// from a caller whose first answer was lost, and never for a call that ENet refuses.
+// Callers from 16 machines, 4 from each, end their handshakes one after another and say nothing, beside calls that
+// never prove their addresses; then one from another machine calls. Beyond 47 that have ended their handshakes, the
+// first of them gives its place up for each that ends its own, told that the host is crowded: once for a call that
+// comes twice, as it does from a caller whose first answer was lost, and never for a call that ENet refuses, which
+// draws nothing.
 TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
     constexpr int kMachines = 16;
     constexpr int kCallersFromEach = 4;
@@ -406,18 +408,32 @@ TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
         ASSERT_FALSE(crowd.empty());
         const HostileSender halfOpen(port, {HostileSender::Kind::CutOffHandshakes}, 1'000, 100ms);
         LetTheHostRead();
+        // Those told that the host is crowded, who must be the first to have ended their handshakes.
+        const auto toldCrowded = [&crowd] {
+            std::size_t told = 0;
+            for (std::size_t i = 0; i < crowd.size(); ++i) {
+                const std::optional<std::uint32_t> farewell = crowd[i]->FarewellSoFar();
+                if (!farewell) continue;
+                EXPECT_EQ(*farewell, static_cast<std::uint32_t>(Farewell::Crowded)) << "caller " << i;
+                EXPECT_EQ(i, told++) << "caller " << i << " gave way before one who came before it";
+            }
+            return told;
+        };
         const std::vector<TransportEvent> crowdsEvents = EventsWithin(*host, 100ms);
         EXPECT_EQ(std::ranges::count(crowdsEvents, Kind::Connected, &TransportEvent::kind), crowd.size());
         EXPECT_EQ(std::ranges::count(crowdsEvents, Kind::Disconnected, &TransportEvent::kind),
                   crowd.size() - kMostConnected);
+        EXPECT_EQ(toldCrowded(), crowd.size() - kMostConnected);
 
         HandMadeCaller caller("127.0.0.200", port);
         EXPECT_EQ(caller.Connect(call), isLetIn) << "farewell " << caller.Refusal().value_or(0);
+        EXPECT_EQ(caller.WasAnswered(), isLetIn);
         LetTheHostRead();
         const std::vector<TransportEvent> events = EventsWithin(*host, 200ms);
         const auto count = [&events](Kind kind) { return std::ranges::count(events, kind, &TransportEvent::kind); };
         EXPECT_EQ(count(Kind::Disconnected), isLetIn ? 1 : 0) << Describe(events);
         EXPECT_EQ(count(Kind::Connected), isLetIn ? 1 : 0) << Describe(events);
+        EXPECT_EQ(toldCrowded(), crowd.size() - kMostConnected + (isLetIn ? 1 : 0));
     }
 }
 
