@@ -2,8 +2,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -15,6 +20,8 @@
 #include <vector>
 
 #include "platform/desktop/enet_transport.h"
+#include "sockets/connect_command.h"
+#include "sockets/forger.h"
 #include "sockets/hostile_sender.h"
 #include "sockets/proving_caller.h"
 #include "sockets/raw_caller.h"
@@ -434,6 +441,105 @@ TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
         EXPECT_EQ(count(Kind::Disconnected), isLetIn ? 1 : 0) << Describe(events);
         EXPECT_EQ(count(Kind::Connected), isLetIn ? 1 : 0) << Describe(events);
         EXPECT_EQ(toldCrowded(), crowd.size() - kMostConnected + (isLetIn ? 1 : 0));
+    }
+}
+
+// Senders that call from addresses of their own and never prove them: what comes back to each is what the host would
+// send to a machine in whose name another program called, which never asked for it. It is never more than the calls
+// brought, however long they wait.
+TEST(Door, AnswersCallsThatProveNothingWithNoMoreBytesThanTheyBrought) {
+    constexpr auto kCounting = 3s;
+    const struct {
+        std::string_view name;
+        int calls;
+        bool haveNumbersOfTheirOwn;
+    } senders[] = {{"one call", 1, true},
+                   {"20 calls, each with a number of its own", 20, true},
+                   {"one call sent 20 times", 20, false}};
+    const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+    sockaddr_in hostsAddress{};
+    hostsAddress.sin_family = AF_INET;
+    hostsAddress.sin_port = htons(Listen(*host));
+    hostsAddress.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> sockets;
+    std::vector<std::size_t> brought;
+    for (std::size_t i = 0; i < std::size(senders); ++i) {
+        sockets.push_back(::socket(AF_INET, SOCK_DGRAM, 0));
+        sockaddr_in here{};
+        here.sin_family = AF_INET;
+        here.sin_addr.s_addr = htonl((127U << 24) + 2 + static_cast<std::uint32_t>(i));
+        ::bind(sockets.back(), reinterpret_cast<const sockaddr*>(&here), sizeof here);
+        brought.push_back(0);
+        for (int call = 0; call < senders[i].calls; ++call) {
+            const std::string datagram = CallDatagram(
+                ConnectCommand(0xCA11U + (senders[i].haveNumbersOfTheirOwn ? static_cast<std::uint32_t>(call) : 0U)));
+            ::sendto(sockets.back(), datagram.data(), datagram.size(), 0,
+                     reinterpret_cast<const sockaddr*>(&hostsAddress), sizeof hostsAddress);
+            brought.back() += datagram.size();
+        }
+    }
+
+    std::vector<std::size_t> answered(sockets.size());
+    std::vector<pollfd> watched;
+    for (const int socket : sockets) watched.push_back({socket, POLLIN, 0});
+    std::array<char, 1500> datagram{};
+    for (const auto end = Clock::now() + kCounting; Clock::now() < end;) {
+        if (::poll(watched.data(), watched.size(), 10) <= 0) continue;
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            if ((watched[i].revents & POLLIN) == 0) continue;
+            const auto size = ::recv(sockets[i], datagram.data(), datagram.size(), 0);
+            if (size > 0) answered[i] += static_cast<std::size_t>(size);
+        }
+    }
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+        fmt::print("{}: {} bytes brought, {} bytes answered in {} s\n", senders[i].name, brought[i], answered[i],
+                   kCounting.count());
+        EXPECT_LE(answered[i], brought[i]) << senders[i].name;
+        ::close(sockets[i]);
+    }
+}
+
+// A program that never reads calls in others' names and guesses the acknowledgement that would end each call's
+// handshake. Were those ended, 47 of them after a caller's would make it give its place up, and four from the caller's
+// own machine would keep it out.
+TEST(Door, NoHandshakeEndedBlindlyMakesACallerGiveItsPlaceUpOrKeepsItOut) {
+    const struct {
+        std::string_view name;
+        BlindHandshakes::Shape shape;
+        bool callsFirst;
+    } forgers[] = {
+        {"47 addresses, once a caller has ended its handshake", {.addresses = 47, .lasting = 2s}, true},
+        {"4 ports of the caller's own machine, before it calls",
+         {.addresses = 4, .areOfTheJoinersMachine = true, .lasting = 2s},
+         false},
+    };
+    for (const auto& [name, shape, callsFirst] : forgers) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+        const std::uint16_t port = Listen(*host);
+        std::optional<Caller> caller;
+        if (callsFirst) caller.emplace(port);
+        const BlindHandshakes forged(port, shape);
+        std::this_thread::sleep_for(1s);
+        if (!callsFirst) caller.emplace(port);
+        std::this_thread::sleep_for(1s);
+
+        const std::vector<TransportEvent> hostsEvents = EventsWithin(*host, 300ms);
+        const auto count = [&hostsEvents](Kind kind) {
+            return std::ranges::count(hostsEvents, kind, &TransportEvent::kind);
+        };
+        if (!hostsEvents.empty() && hostsEvents.front().kind == Kind::Connected) {
+            host->Send(hostsEvents.front().connection, "still here");
+        }
+        const std::vector<TransportEvent> heard = EventsWithin(*caller->transport, 300ms);
+        fmt::print(
+            "Blind handshakes from {}, {} datagrams: the host heard {} arrivals and {} departures; the caller "
+            "heard {}\n",
+            name, forged.Sent(), count(Kind::Connected), count(Kind::Disconnected), Describe(heard));
+        EXPECT_EQ(count(Kind::Connected), 1);
+        EXPECT_EQ(count(Kind::Disconnected), 0);
+        ASSERT_EQ(heard.size(), 1U) << Describe(heard);
+        EXPECT_EQ(heard.front().bytes, "still here") << Describe(heard);
     }
 }
 
