@@ -43,7 +43,7 @@ public:
 
 private:
     Shape shape_;
-    std::vector<_ENetHost*> machines_;
+    std::vector<_ENetHost*> callers_;  // one for each connection
     std::atomic<int> connections_ = 0;
     std::atomic<std::int64_t> sent_ = 0;
     mutable std::mutex heard_;
