@@ -500,17 +500,18 @@ TEST(Door, AnswersCallsThatProveNothingWithNoMoreBytesThanTheyBrought) {
 }
 
 // A program that never reads calls in others' names and guesses the acknowledgement that would end each call's
-// handshake. Were those ended, 47 of them after a caller's would make it give its place up, and four from the caller's
-// own machine would keep it out.
+// handshake, a few rounds of each before and after the caller calls. Were those ended, 47 of them after a caller's
+// would make it give its place up, and four from the caller's own machine would keep it out.
 TEST(Door, NoHandshakeEndedBlindlyMakesACallerGiveItsPlaceUpOrKeepsItOut) {
+    constexpr int kRounds = 4;
     const struct {
         std::string_view name;
         BlindHandshakes::Shape shape;
         bool callsFirst;
     } forgers[] = {
-        {"47 addresses, once a caller has ended its handshake", {.addresses = 47, .lasting = 2s}, true},
+        {"47 addresses, once a caller has ended its handshake", {.addresses = 47, .lasting = 30s}, true},
         {"4 ports of the caller's own machine, before it calls",
-         {.addresses = 4, .areOfTheJoinersMachine = true, .lasting = 2s},
+         {.addresses = 4, .areOfTheJoinersMachine = true, .lasting = 30s},
          false},
     };
     for (const auto& [name, shape, callsFirst] : forgers) {
@@ -520,9 +521,16 @@ TEST(Door, NoHandshakeEndedBlindlyMakesACallerGiveItsPlaceUpOrKeepsItOut) {
         std::optional<Caller> caller;
         if (callsFirst) caller.emplace(port);
         const BlindHandshakes forged(port, shape);
-        std::this_thread::sleep_for(1s);
+        // However slowly a busy machine lets the forger send.
+        const auto roundsSent = [&forged](int rounds) {
+            for (const auto end = Clock::now() + 20s; forged.Rounds() < rounds && Clock::now() < end;) {
+                std::this_thread::sleep_for(1ms);
+            }
+            return forged.Rounds() >= rounds;
+        };
+        ASSERT_TRUE(roundsSent(kRounds)) << "the forger never sent its rounds";
         if (!callsFirst) caller.emplace(port);
-        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(roundsSent(2 * kRounds)) << "the forger never sent its rounds";
 
         const std::vector<TransportEvent> hostsEvents = EventsWithin(*host, 300ms);
         const auto count = [&hostsEvents](Kind kind) {
@@ -533,9 +541,9 @@ TEST(Door, NoHandshakeEndedBlindlyMakesACallerGiveItsPlaceUpOrKeepsItOut) {
         }
         const std::vector<TransportEvent> heard = EventsWithin(*caller->transport, 300ms);
         fmt::print(
-            "Blind handshakes from {}, {} datagrams: the host heard {} arrivals and {} departures; the caller "
-            "heard {}\n",
-            name, forged.Sent(), count(Kind::Connected), count(Kind::Disconnected), Describe(heard));
+            "Blind handshakes from {}, {} rounds, {} datagrams: the host heard {} arrivals and {} departures; the "
+            "caller heard {}\n",
+            name, forged.Rounds(), forged.Sent(), count(Kind::Connected), count(Kind::Disconnected), Describe(heard));
         EXPECT_EQ(count(Kind::Connected), 1);
         EXPECT_EQ(count(Kind::Disconnected), 0);
         ASSERT_EQ(heard.size(), 1U) << Describe(heard);

@@ -120,6 +120,7 @@ void BlindHandshakes::Send(const std::stop_token& stop, std::uint16_t port) {
             }
         }
         sent_ += static_cast<std::int64_t>(sockets.size()) * (1 + kPlaces * kSessions);
+        ++rounds_;
         std::this_thread::sleep_for(kBetweenRounds);
     }
     for (const int socket : sockets) ::close(socket);

@@ -53,12 +53,15 @@ public:
     BlindHandshakes(std::uint16_t port, Shape shape);
 
     std::int64_t Sent() const { return sent_; }
+    // Rounds sent whole.
+    int Rounds() const { return rounds_; }
 
 private:
     void Send(const std::stop_token& stop, std::uint16_t port);
 
     Shape shape_;
     std::atomic<std::int64_t> sent_ = 0;
+    std::atomic<int> rounds_ = 0;
     std::jthread thread_;
 };
 
