@@ -7,13 +7,18 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
+
+#include "platform/desktop/enet_wire.h"
 
 namespace tl {
 
 // The command with which the transport's own client asks for a connection, as it travels: the first that any caller
-// sends, in a datagram with no place yet.
-inline ENetProtocolConnect ConnectCommand(std::uint32_t connectId, std::uint32_t channels = 1) {
+// sends, in a datagram with no place yet. A call that bears a proof of the caller's address bears it in `data`.
+inline ENetProtocolConnect ConnectCommand(std::uint32_t connectId, std::uint32_t channels = 1,
+                                          std::uint32_t proof = 0) {
     ENetProtocolConnect connect{};
     connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
     connect.header.channelID = 0xFF;
@@ -27,17 +32,40 @@ inline ENetProtocolConnect ConnectCommand(std::uint32_t connectId, std::uint32_t
     connect.packetThrottleAcceleration = htonl(2);
     connect.packetThrottleDeceleration = htonl(2);
     connect.connectID = htonl(connectId);
+    connect.data = htonl(proof);
     return connect;
 }
 
-// A whole datagram that asks for a connection: the header of one from a caller with no place yet, and the command.
-inline std::string CallDatagram(const ENetProtocolConnect& connect) {
+// ENet's first two bytes of a datagram: the receiver's place for the sender, and the session, with a time sent.
+inline std::uint16_t PeerId(std::uint16_t place, std::uint8_t session, std::uint16_t flags = 0) {
+    return static_cast<std::uint16_t>(place | session << ENET_PROTOCOL_HEADER_SESSION_SHIFT | flags |
+                                      ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
+}
+
+// A whole datagram of ENet's `commands`: a header with `peerId`, the time sent and the checksum, signed as ENet signs
+// it for the connection numbered `connectionNumber` (as it travels), or for a call, with none.
+inline std::string Datagram(std::uint16_t peerId, std::string_view commands, std::uint32_t connectionNumber = 0,
+                            std::uint16_t sentTime = 0) {
     ENetProtocolHeader header{};
-    header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
-    std::string call(sizeof header + sizeof connect, '\0');
-    std::memcpy(call.data(), &header, sizeof header);
-    std::memcpy(call.data() + sizeof header, &connect, sizeof connect);
-    return call;
+    header.peerID = htons(peerId);
+    header.sentTime = htons(sentTime);
+    constexpr std::size_t kHeaderSize = sizeof header + sizeof(enet_uint32);
+    std::string datagram(kHeaderSize, '\0');
+    std::memcpy(datagram.data(), &header, sizeof header);
+    datagram += commands;
+    Sign(std::span(reinterpret_cast<enet_uint8*>(datagram.data()), datagram.size()), kHeaderSize, connectionNumber);
+    return datagram;
+}
+
+template <typename Command>
+std::string_view BytesOf(const Command& command) {
+    return {reinterpret_cast<const char*>(&command), sizeof command};
+}
+
+// A whole datagram that asks for a connection, signed as a call is: the header of one from a caller with no place
+// yet, and the command.
+inline std::string CallDatagram(const ENetProtocolConnect& connect, std::uint16_t flags = 0) {
+    return Datagram(PeerId(kNoPlace, 0, flags), BytesOf(connect));
 }
 
 // Sends the datagram to `host` in the name of `machine`, any of the loopback's 127.x.y.z, from a socket bound to any

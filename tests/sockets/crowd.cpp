@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "sockets/proving_caller.h"
+
 namespace tl {
 
 using Clock = std::chrono::steady_clock;
@@ -13,13 +15,17 @@ Crowd::Crowd(std::uint16_t port, Shape shape) : shape_(std::move(shape)) {
     enet_initialize();
     ENetAddress target{ENET_HOST_ANY, port};
     enet_address_set_host(&target, "127.0.0.1");
+    // A host of ENet's own for each connection, since the host lets only one call in from an address and port.
     for (int machine = 0; machine < shape_.machines; ++machine) {
         ENetAddress here{ENET_HOST_ANY, 0};
         enet_address_set_host(&here, fmt::format("127.0.0.{}", shape_.firstMachine + machine).c_str());
-        ENetHost* host = enet_host_create(&here, shape_.connectionsFromEach, 1, 0, 0);
-        if (!host) continue;
-        machines_.push_back(host);
-        for (int i = 0; i < shape_.connectionsFromEach; ++i) enet_host_connect(host, &target, 1, 0);
+        for (int i = 0; i < shape_.connectionsFromEach; ++i) {
+            ENetHost* host = enet_host_create(&here, 1, 1, 0, 0);
+            if (!host) continue;
+            CallAsTheTransportDoes(*host);
+            callers_.push_back(host);
+            enet_host_connect(host, &target, 1, 0);
+        }
     }
     thread_ = std::jthread([this, target](const std::stop_token& stop) {
         std::vector<ENetPeer*> connected;
@@ -28,7 +34,7 @@ Crowd::Crowd(std::uint16_t port, Shape shape) : shape_(std::move(shape)) {
         std::int64_t sent = 0;
         while (!stop.stop_requested()) {
             bool isQuiet = true;
-            for (ENetHost* host : machines_) {
+            for (ENetHost* host : callers_) {
                 while (enet_host_service(host, &event, 0) > 0) {
                     isQuiet = false;
                     if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -57,7 +63,7 @@ Crowd::Crowd(std::uint16_t port, Shape shape) : shape_(std::move(shape)) {
             // With nobody to send to, what was due is let go of.
             if (connected.empty()) sent = due;
             sent_ = sent;
-            for (ENetHost* host : machines_) enet_host_flush(host);
+            for (ENetHost* host : callers_) enet_host_flush(host);
             if (isQuiet) std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     });
@@ -65,7 +71,7 @@ Crowd::Crowd(std::uint16_t port, Shape shape) : shape_(std::move(shape)) {
 
 Crowd::~Crowd() {
     thread_ = {};
-    for (ENetHost* host : machines_) enet_host_destroy(host);
+    for (ENetHost* host : callers_) enet_host_destroy(host);
     enet_deinitialize();
 }
 

@@ -17,7 +17,8 @@ namespace tl {
 
 // One program that holds as many connections to the host as it can, from one or more machines (the loopback's
 // addresses from 127.0.0.2 on), each from a port of its own, and calls anew on each as soon as it is sent away. Each
-// connection says nothing, or sends its share of a flood of words once its handshake has ended.
+// connection says nothing, or sends its share of a flood of words once its handshake has ended. Each proves its
+// address as the transport's own client does.
 class Crowd {
 public:
     struct Shape {
@@ -42,7 +43,7 @@ public:
 
 private:
     Shape shape_;
-    std::vector<_ENetHost*> machines_;
+    std::vector<_ENetHost*> callers_;  // one for each connection
     std::atomic<int> connections_ = 0;
     std::atomic<std::int64_t> sent_ = 0;
     mutable std::mutex heard_;

@@ -33,13 +33,13 @@ struct Tries {
     }
 };
 
-// As a player would, the joiner calls again a while after each disappointment.
-Tries TryToJoin(Peers& peers, const std::vector<Peer*>& others = {}) {
-    std::vector<Peer*> playing{&peers.host, &peers.client};
-    playing.insert(playing.end(), others.begin(), others.end());
+// As a player would, the joiner calls again a while after each disappointment: at the host's port, or at another way
+// to it.
+Tries TryToJoin(Peers& peers, std::optional<std::uint16_t> port = std::nullopt) {
+    const std::vector<Peer*> playing{&peers.host, &peers.client};
     Tries tries;
     for (int i = 0; i < kTries && !tries.wait; ++i) {
-        peers.client.net.Join("127.0.0.1", peers.port);
+        peers.client.net.Join("127.0.0.1", port.value_or(peers.port));
         const auto asked = SteadyClock::now();
         PlayInRealTime(playing, 8s, [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
         tries.saw.push_back(peers.client.net.Status());
@@ -76,8 +76,8 @@ TEST(CrowdsAtTheDoor, AJoinerRefusedAMomentAgoIsSeatedBesideACrowdFromOneMachine
     EXPECT_LT(tries.wait.value_or(1s), 1s) << tries.Described();
 }
 
-// Calls that never end their handshakes, faster than any place outlives a call's patience, in the names of many
-// addresses: a joiner that has ended its handshake is seated beside them.
+// Calls that never prove their addresses, in the names of many addresses, the joiner's own machine among them, and
+// faster than any place would outlive a call's patience: a joiner is seated beside them at its first try.
 TEST(CrowdsAtTheDoor, ForgedCallsKeepNoJoinerThatEndsItsHandshakeOut) {
     const struct {
         std::string_view name;
@@ -102,27 +102,37 @@ TEST(CrowdsAtTheDoor, ForgedCallsKeepNoJoinerThatEndsItsHandshakeOut) {
     }
 }
 
-// Far away, a joiner's handshake takes a round trip, within which calls that never end theirs take every place kept for
-// handshakes. It gives its place up, and is told so rather than left to think that nobody answered.
-TEST(CrowdsAtTheDoor, AJoinerWhoseHandshakeIsOutlastedIsToldTheHostIsCrowded) {
-    Peers peers({.realSockets = true}, {.realSockets = true});
-    peers.EnterLobby();
-    peers.Host();
-    const ForgedCalls forged(peers.port, {.addresses = 8'000, .callsASecond = 2'000, .lasting = 12s});
-    const SlowLink link(peers.port, 150ms);
-    PlayInRealTime({&peers.host}, 1s, [] { return false; });
+// Far away, a joiner takes a round trip to be answered with the proof of its address, another to end its handshake,
+// and one and a half more until both sides have seated it, while forged calls come in the names of thousands of
+// addresses. They take no place, so it is let in and seated at its first try, within a second of its round trips, as
+// a joiner nearby is within a second.
+TEST(CrowdsAtTheDoor, AJoinerFarAwayIsSeatedBesideForgedCallsWithinASecondOfItsRoundTrips) {
+    constexpr auto kEachWay = 150ms;
+    constexpr auto kRoundTrip = 2 * kEachWay;
+    constexpr auto kMostWait = 3 * kRoundTrip + kRoundTrip / 2 + 1s;
+    const struct {
+        std::string_view name;
+        int callsASecond;
+    } rates[] = {{"2,000", 2'000}, {"18,000", 18'000}};
+    for (const auto& [rate, callsASecond] : rates) {
+        SCOPED_TRACE(rate);
+        Peers peers({.realSockets = true}, {.realSockets = true});
+        peers.EnterLobby();
+        peers.Host();
+        const ForgedCalls forged(peers.port, {.addresses = 8'000, .callsASecond = callsASecond, .lasting = 12s});
+        const SlowLink link(peers.port, kEachWay);
+        PlayInRealTime({&peers.host}, 1s, [] { return false; });
 
-    peers.client.net.Join("127.0.0.1", link.Port());
-    const auto asked = SteadyClock::now();
-    PlayInRealTime({&peers.host, &peers.client}, 10s,
-                   [&] { return peers.ClientHasItsSeat() || !peers.client.net.IsClient(); });
-    fmt::print("Far away, beside forged calls at 2,000 a second: the joiner saw \"{}\" after {:.0f} ms\n",
-               Shown(peers.client.net.Status()), Milliseconds(SteadyClock::now() - asked));
-    EXPECT_EQ(peers.client.net.Status(), LinkStatus::Crowded);
+        const Tries tries = TryToJoin(peers, link.Port());
+        fmt::print("Far away, beside forged calls from 8,000 addresses at {} a second: the joiner saw {}\n", rate,
+                   tries.Described());
+        EXPECT_EQ(tries.saw.size(), 1U) << tries.Described();
+        EXPECT_LT(tries.wait.value_or(kMostWait), kMostWait) << tries.Described();
+    }
 }
 
-// In a match, forged calls keep every place held, and are left unanswered. A joiner who calls meanwhile, and calls
-// again as it hears nothing, is told that the match has no free seat, rather than left to think that nobody answered.
+// In a match, forged calls come in the names of thousands of addresses. A joiner who calls meanwhile is told that the
+// match has no free seat, rather than left to think that nobody answered.
 TEST(CrowdsAtTheDoor, AJoinerBesideAMatchAndForgedCallsIsToldThatTheSeatIsTaken) {
     Peers peers({.realSockets = true}, {.realSockets = true});
     peers.Start();

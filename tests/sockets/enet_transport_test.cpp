@@ -2,8 +2,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -15,7 +20,10 @@
 #include <vector>
 
 #include "platform/desktop/enet_transport.h"
+#include "sockets/connect_command.h"
+#include "sockets/forger.h"
 #include "sockets/hostile_sender.h"
+#include "sockets/proving_caller.h"
 #include "sockets/raw_caller.h"
 #include "sockets/real_time.h"
 #include "sockets/slow_link.h"
@@ -112,18 +120,20 @@ struct Caller {
 };
 
 // A caller of ENet's own, which sends and answers only while the test services it: the last answer of its handshake
-// goes with the next service, or never if it gives up first.
+// goes with the next service, or never if it gives up first. It proves its address as the transport's client does,
+// calling again with the proof.
 class RawCaller {
 public:
     explicit RawCaller(std::uint16_t port) {
         enet_initialize();
         host_ = enet_host_create(nullptr, 1, 1, 0, 0);
+        CallAsTheTransportDoes(*host_);
         ENetAddress address{ENET_HOST_ANY, port};
         enet_address_set_host(&address, "127.0.0.1");
-        ENetPeer* const peer = enet_host_connect(host_, &address, 1, 0);
+        enet_host_connect(host_, &address, 1, 0);
         ENetEvent event;
         for (const auto end = Clock::now() + kPatience; !peer_ && Clock::now() < end;) {
-            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) peer_ = peer;
+            if (enet_host_service(host_, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) peer_ = event.peer;
         }
         EXPECT_TRUE(peer_) << "the host never answered";
     }
@@ -381,9 +391,11 @@ TEST(Holdings, WhatUnfinishedMessagesMakeTheHostHoldIsBounded) {
     }
 }
 
-// Every place is held by callers who have ended their handshake and say nothing, as many as may, and by calls that
-// never end theirs, when one from another machine calls. Room is made once for a call that comes twice, as it does
-// from a caller whose first answer was lost, and never for a call that ENet refuses.
+// Callers from 16 machines, 4 from each, end their handshakes one after another and say nothing, beside calls that
+// never prove their addresses; then one from another machine calls. Beyond 47 that have ended their handshakes, the
+// first of them gives its place up for each that ends its own, told that the host is crowded: once for a call that
+// comes twice, as it does from a caller whose first answer was lost, and never for a call that ENet refuses, which
+// draws nothing.
 TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
     constexpr int kMachines = 16;
     constexpr int kCallersFromEach = 4;
@@ -403,18 +415,139 @@ TEST(Door, MakesRoomOnceForEachCallThatTakesAPlace) {
         ASSERT_FALSE(crowd.empty());
         const HostileSender halfOpen(port, {HostileSender::Kind::CutOffHandshakes}, 1'000, 100ms);
         LetTheHostRead();
+        // Those told that the host is crowded, who must be the first to have ended their handshakes.
+        const auto toldCrowded = [&crowd] {
+            std::size_t told = 0;
+            for (std::size_t i = 0; i < crowd.size(); ++i) {
+                const std::optional<std::uint32_t> farewell = crowd[i]->FarewellSoFar();
+                if (!farewell) continue;
+                EXPECT_EQ(*farewell, static_cast<std::uint32_t>(Farewell::Crowded)) << "caller " << i;
+                EXPECT_EQ(i, told++) << "caller " << i << " gave way before one who came before it";
+            }
+            return told;
+        };
         const std::vector<TransportEvent> crowdsEvents = EventsWithin(*host, 100ms);
         EXPECT_EQ(std::ranges::count(crowdsEvents, Kind::Connected, &TransportEvent::kind), crowd.size());
         EXPECT_EQ(std::ranges::count(crowdsEvents, Kind::Disconnected, &TransportEvent::kind),
                   crowd.size() - kMostConnected);
+        EXPECT_EQ(toldCrowded(), crowd.size() - kMostConnected);
 
         HandMadeCaller caller("127.0.0.200", port);
         EXPECT_EQ(caller.Connect(call), isLetIn) << "farewell " << caller.Refusal().value_or(0);
+        EXPECT_EQ(caller.WasAnswered(), isLetIn);
         LetTheHostRead();
         const std::vector<TransportEvent> events = EventsWithin(*host, 200ms);
         const auto count = [&events](Kind kind) { return std::ranges::count(events, kind, &TransportEvent::kind); };
         EXPECT_EQ(count(Kind::Disconnected), isLetIn ? 1 : 0) << Describe(events);
         EXPECT_EQ(count(Kind::Connected), isLetIn ? 1 : 0) << Describe(events);
+        EXPECT_EQ(toldCrowded(), crowd.size() - kMostConnected + (isLetIn ? 1 : 0));
+    }
+}
+
+// Senders that call from addresses of their own and never prove them: what comes back to each is what the host would
+// send to a machine in whose name another program called, which never asked for it. It is never more than the calls
+// brought, however long they wait.
+TEST(Door, AnswersCallsThatProveNothingWithNoMoreBytesThanTheyBrought) {
+    constexpr auto kCounting = 3s;
+    const struct {
+        std::string_view name;
+        int calls;
+        bool haveNumbersOfTheirOwn;
+    } senders[] = {{"one call", 1, true},
+                   {"20 calls, each with a number of its own", 20, true},
+                   {"one call sent 20 times", 20, false}};
+    const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+    sockaddr_in hostsAddress{};
+    hostsAddress.sin_family = AF_INET;
+    hostsAddress.sin_port = htons(Listen(*host));
+    hostsAddress.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> sockets;
+    std::vector<std::size_t> brought;
+    for (std::size_t i = 0; i < std::size(senders); ++i) {
+        sockets.push_back(::socket(AF_INET, SOCK_DGRAM, 0));
+        sockaddr_in here{};
+        here.sin_family = AF_INET;
+        here.sin_addr.s_addr = htonl((127U << 24) + 2 + static_cast<std::uint32_t>(i));
+        ::bind(sockets.back(), reinterpret_cast<const sockaddr*>(&here), sizeof here);
+        brought.push_back(0);
+        for (int call = 0; call < senders[i].calls; ++call) {
+            const std::string datagram = CallDatagram(
+                ConnectCommand(0xCA11U + (senders[i].haveNumbersOfTheirOwn ? static_cast<std::uint32_t>(call) : 0U)));
+            ::sendto(sockets.back(), datagram.data(), datagram.size(), 0,
+                     reinterpret_cast<const sockaddr*>(&hostsAddress), sizeof hostsAddress);
+            brought.back() += datagram.size();
+        }
+    }
+
+    std::vector<std::size_t> answered(sockets.size());
+    std::vector<pollfd> watched;
+    for (const int socket : sockets) watched.push_back({socket, POLLIN, 0});
+    std::array<char, 1500> datagram{};
+    for (const auto end = Clock::now() + kCounting; Clock::now() < end;) {
+        if (::poll(watched.data(), watched.size(), 10) <= 0) continue;
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            if ((watched[i].revents & POLLIN) == 0) continue;
+            const auto size = ::recv(sockets[i], datagram.data(), datagram.size(), 0);
+            if (size > 0) answered[i] += static_cast<std::size_t>(size);
+        }
+    }
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+        fmt::print("{}: {} bytes brought, {} bytes answered in {} s\n", senders[i].name, brought[i], answered[i],
+                   kCounting.count());
+        EXPECT_LE(answered[i], brought[i]) << senders[i].name;
+        ::close(sockets[i]);
+    }
+}
+
+// A program that never reads calls in others' names and guesses the acknowledgement that would end each call's
+// handshake, a few rounds of each before and after the caller calls. Were those ended, 47 of them after a caller's
+// would make it give its place up, and four from the caller's own machine would keep it out.
+TEST(Door, NoHandshakeEndedBlindlyMakesACallerGiveItsPlaceUpOrKeepsItOut) {
+    constexpr int kRounds = 4;
+    const struct {
+        std::string_view name;
+        BlindHandshakes::Shape shape;
+        bool callsFirst;
+    } forgers[] = {
+        {"47 addresses, once a caller has ended its handshake", {.addresses = 47, .lasting = 30s}, true},
+        {"4 ports of the caller's own machine, before it calls",
+         {.addresses = 4, .areOfTheJoinersMachine = true, .lasting = 30s},
+         false},
+    };
+    for (const auto& [name, shape, callsFirst] : forgers) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<MessageTransport> host = MakeEnetTransport();
+        const std::uint16_t port = Listen(*host);
+        std::optional<Caller> caller;
+        if (callsFirst) caller.emplace(port);
+        const BlindHandshakes forged(port, shape);
+        // However slowly a busy machine lets the forger send.
+        const auto roundsSent = [&forged](int rounds) {
+            for (const auto end = Clock::now() + 20s; forged.Rounds() < rounds && Clock::now() < end;) {
+                std::this_thread::sleep_for(1ms);
+            }
+            return forged.Rounds() >= rounds;
+        };
+        ASSERT_TRUE(roundsSent(kRounds)) << "the forger never sent its rounds";
+        if (!callsFirst) caller.emplace(port);
+        ASSERT_TRUE(roundsSent(2 * kRounds)) << "the forger never sent its rounds";
+
+        const std::vector<TransportEvent> hostsEvents = EventsWithin(*host, 300ms);
+        const auto count = [&hostsEvents](Kind kind) {
+            return std::ranges::count(hostsEvents, kind, &TransportEvent::kind);
+        };
+        if (!hostsEvents.empty() && hostsEvents.front().kind == Kind::Connected) {
+            host->Send(hostsEvents.front().connection, "still here");
+        }
+        const std::vector<TransportEvent> heard = EventsWithin(*caller->transport, 300ms);
+        fmt::print(
+            "Blind handshakes from {}, {} rounds, {} datagrams: the host heard {} arrivals and {} departures; the "
+            "caller heard {}\n",
+            name, forged.Rounds(), forged.Sent(), count(Kind::Connected), count(Kind::Disconnected), Describe(heard));
+        EXPECT_EQ(count(Kind::Connected), 1);
+        EXPECT_EQ(count(Kind::Disconnected), 0);
+        ASSERT_EQ(heard.size(), 1U) << Describe(heard);
+        EXPECT_EQ(heard.front().bytes, "still here") << Describe(heard);
     }
 }
 

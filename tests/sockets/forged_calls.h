@@ -8,7 +8,8 @@
 namespace tl {
 
 // Calls for a connection that never end their handshakes, each in the name of one of many addresses: every
-// 127.x.y.z is this machine's own, so a program may send from any of them without privileges. The calls come at a
+// 127.x.y.z is this machine's own, so a program may send from any of them without privileges. Each is lawful and
+// signed as a call is, and bears no proof of its address, which the sender would never read. The calls come at a
 // steady rate, each with a number of its own and from any of the addresses, until the time is up.
 class ForgedCalls {
 public:

@@ -116,7 +116,8 @@ std::optional<Clock::duration> WaitForASeat(int halfOpenRequestsASecond, std::ch
     Peers peers({.realSockets = true}, {.realSockets = true});
     peers.EnterLobby();
     peers.Host();
-    // Enough requests at first to take every place, however slowly the others come.
+    // Enough requests at first to take every place, however slowly the others come, were requests that prove nothing to
+    // take places.
     const HostileSender filler(peers.port, {Kind::CutOffHandshakes}, 200, 1s);
     const HostileSender caller(peers.port, {Kind::CutOffHandshakes}, halfOpenRequestsASecond, 10s);
     const SlowLink link(peers.port, roundTrip / 2);

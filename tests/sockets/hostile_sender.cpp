@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <random>
 #include <string>
 
@@ -19,19 +18,6 @@ namespace {
 constexpr std::size_t kLargestDatagram = 65'507;  // all that a UDP datagram over IPv4 can carry
 constexpr std::size_t kLongestRandomDatagram = 1'400;
 constexpr std::int64_t kMostInABatch = 1'000;
-
-// What the transport's own client sends first: a request for a connection on one channel, sent at time 0.
-std::string HandshakeRequest(std::uint32_t connectId) {
-    ENetProtocolHeader header{};
-    header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
-
-    const ENetProtocolConnect connect = ConnectCommand(connectId);
-
-    std::string bytes(sizeof header + sizeof connect, '\0');
-    std::memcpy(bytes.data(), &header, sizeof header);
-    std::memcpy(bytes.data() + sizeof header, &connect, sizeof connect);
-    return bytes;
-}
 
 }  // namespace
 
@@ -71,7 +57,7 @@ void HostileSender::Send(std::stop_token stop, Kind kind, int datagramsASecond, 
                 std::generate_n(bytes.begin(), 4, [&random] { return static_cast<char>(random()); });
                 datagram = datagram.substr(0, 1 + random() % kLongestRandomDatagram);
             } else if (kind == Kind::CutOffHandshakes) {
-                request = HandshakeRequest(random());
+                request = CallDatagram(ConnectCommand(random()));
                 datagram = request;
             }
             ::sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&host),

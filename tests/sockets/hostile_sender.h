@@ -15,7 +15,8 @@ public:
     enum class Kind {
         RandomBytes,
         LargestDatagrams,
-        // The first message of the transport's handshake, each time as a new caller, and never an answer after it.
+        // The first message of the transport's handshake, a lawful call signed as a call is and bearing no proof of
+        // its address, each time as a new caller, and never an answer after it.
         CutOffHandshakes,
     };
 

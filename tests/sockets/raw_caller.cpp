@@ -7,11 +7,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "platform/address_proof.h"
+#include "platform/desktop/enet_wire.h"
 #include "sockets/connect_command.h"
 
 namespace tl {
@@ -21,10 +26,33 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kLongestDatagram = 1400;
 constexpr std::uint32_t kPiecesInAMessage = 100;
+// Of a datagram in the connection's session: with the time sent, and the checksum.
+constexpr std::size_t kHeaderSize = sizeof(ENetProtocolHeader) + sizeof(enet_uint32);
 
 template <typename Command>
 void Append(std::string& bytes, const Command& command) {
     bytes.append(reinterpret_cast<const char*>(&command), sizeof command);
+}
+
+// ENet's first command in a datagram from the host, as it travels, and the time sent, if the datagram bears one.
+struct FromTheHost {
+    int kind;
+    ENetProtocol command;
+    std::optional<enet_uint16> sentTime;
+};
+
+std::optional<FromTheHost> Read(std::span<const enet_uint8> datagram) {
+    const std::optional<DatagramHeader> header = ReadHeader(datagram);
+    if (!header || datagram.size() < header->size + sizeof(ENetProtocolCommandHeader)) return std::nullopt;
+    FromTheHost heard{};
+    std::memcpy(&heard.command, datagram.data() + header->size,
+                std::min(sizeof heard.command, datagram.size() - header->size));
+    heard.kind = heard.command.header.command & ENET_PROTOCOL_COMMAND_MASK;
+    if (header->size == kHeaderSize) {
+        heard.sentTime.emplace();
+        std::memcpy(&*heard.sentTime, datagram.data() + sizeof(enet_uint16), sizeof(enet_uint16));
+    }
+    return heard;
 }
 
 }  // namespace
@@ -42,46 +70,52 @@ HandMadeCaller::~HandMadeCaller() {
 }
 
 bool HandMadeCaller::Connect(const Call& call) {
-    const ENetProtocolConnect connect = ConnectCommand(0x5EA7, call.channels);
-    std::string request;
-    const int compressed = call.isMarkedCompressed ? ENET_PROTOCOL_HEADER_FLAG_COMPRESSED : 0;
-    const std::uint16_t unplaced = htons(static_cast<std::uint16_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID | compressed));
-    Append(request, unplaced);
-    Append(request, connect);
-    for (int i = 0; i < call.times; ++i) SendDatagram(request);
-
-    std::array<char, kLongestDatagram> answer{};
+    SendCall(call, AddressProof::kNone);
+    bool hasProved = false;
+    std::array<enet_uint8, kLongestDatagram> answer{};
     for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {
         pollfd watched{socket_, POLLIN, 0};
         if (::poll(&watched, 1, 10) <= 0) continue;
         const auto size = ::recv(socket_, answer.data(), answer.size(), 0);
-        std::uint16_t peerId = 0;
-        if (size < static_cast<ssize_t>(sizeof peerId + sizeof(ENetProtocolDisconnect))) continue;
-        std::memcpy(&peerId, answer.data(), sizeof peerId);
-        const bool hasSentTime = (ntohs(peerId) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
-        const std::size_t headerSize = hasSentTime ? sizeof(ENetProtocolHeader) : sizeof peerId;
-        ENetProtocol command{};
-        std::memcpy(&command, answer.data() + headerSize,
-                    std::min(sizeof command, static_cast<std::size_t>(size) - headerSize));
-        const int kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
-        if (kind == ENET_PROTOCOL_COMMAND_DISCONNECT) {
-            refusal_ = ntohl(command.disconnect.data);
+        if (size < 0) continue;
+        const std::span<const enet_uint8> datagram(answer.data(), static_cast<std::size_t>(size));
+        wasAnswered_ = true;
+        if (const std::optional<ProofOfAddress> proof = ReadProofDatagram(datagram)) {
+            // As the transport's client does, it calls anew with a number of its own, bearing the proof.
+            if (hasProved || proof->callNumber != htonl(callNumber_)) continue;
+            hasProved = true;
+            ++callNumber_;
+            for (int i = 0; i < call.times; ++i) SendCall(call, proof->proof);
+            continue;
+        }
+        const std::optional<FromTheHost> heard = Read(datagram);
+        if (heard && heard->kind == ENET_PROTOCOL_COMMAND_DISCONNECT) {
+            refusal_ = ntohl(heard->command.disconnect.data);
             return false;
         }
-        if (kind != ENET_PROTOCOL_COMMAND_VERIFY_CONNECT || !hasSentTime) continue;
-        hostsPlace_ = ntohs(command.verifyConnect.outgoingPeerID);
-        session_ = command.verifyConnect.outgoingSessionID;
+        if (!heard || heard->kind != ENET_PROTOCOL_COMMAND_VERIFY_CONNECT || !heard->sentTime) continue;
+        hostsPlace_ = ntohs(heard->command.verifyConnect.outgoingPeerID);
+        session_ = heard->command.verifyConnect.outgoingSessionID;
         ENetProtocolAcknowledge acknowledge{};
         acknowledge.header.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
         acknowledge.header.channelID = 0xFF;
-        acknowledge.receivedReliableSequenceNumber = command.header.reliableSequenceNumber;
-        std::memcpy(&acknowledge.receivedSentTime, answer.data() + sizeof peerId, sizeof acknowledge.receivedSentTime);
+        acknowledge.receivedReliableSequenceNumber = heard->command.header.reliableSequenceNumber;
+        acknowledge.receivedSentTime = *heard->sentTime;
         std::string bytes;
         Append(bytes, acknowledge);
         SendInSession(bytes);
         return true;
     }
     return false;
+}
+
+std::optional<std::uint32_t> HandMadeCaller::FarewellSoFar() {
+    std::array<enet_uint8, kLongestDatagram> answer{};
+    for (ssize_t size = 0; (size = ::recv(socket_, answer.data(), answer.size(), MSG_DONTWAIT)) >= 0;) {
+        const std::optional<FromTheHost> heard = Read({answer.data(), static_cast<std::size_t>(size)});
+        if (heard && heard->kind == ENET_PROTOCOL_COMMAND_DISCONNECT) farewell_ = ntohl(heard->command.disconnect.data);
+    }
+    return farewell_;
 }
 
 void HandMadeCaller::SendFirstPieces(int count, std::uint32_t length) {
@@ -119,7 +153,7 @@ void HandMadeCaller::SendPacked(const std::vector<std::string>& commands) const 
     int inIt = 0;
     for (const std::string& command : commands) {
         if (inIt == ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS ||
-            packed.size() + command.size() > kLongestDatagram - sizeof(ENetProtocolHeader)) {
+            packed.size() + command.size() > kLongestDatagram - kHeaderSize) {
             SendInSession(packed);
             packed.clear();
             inIt = 0;
@@ -131,14 +165,15 @@ void HandMadeCaller::SendPacked(const std::vector<std::string>& commands) const 
 }
 
 // After a header of the place that the host gave, in its session, with a time: the host takes only the first command
-// that asks for an answer from a datagram without one.
+// that asks for an answer from a datagram without one. Signed for the connection, whose number is the call's.
 void HandMadeCaller::SendInSession(const std::string& commands) const {
-    ENetProtocolHeader header{};
-    header.peerID = htons(static_cast<std::uint16_t>(hostsPlace_ | (session_ << ENET_PROTOCOL_HEADER_SESSION_SHIFT) |
-                                                     ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
-    std::string datagram;
-    Append(datagram, header);
-    SendDatagram(datagram + commands);
+    SendDatagram(Datagram(PeerId(hostsPlace_, session_), commands, htonl(callNumber_)));
+}
+
+void HandMadeCaller::SendCall(const Call& call, std::uint32_t proof) const {
+    const int compressed = call.isMarkedCompressed ? ENET_PROTOCOL_HEADER_FLAG_COMPRESSED : 0;
+    SendDatagram(
+        CallDatagram(ConnectCommand(callNumber_, call.channels, proof), static_cast<std::uint16_t>(compressed)));
 }
 
 void HandMadeCaller::SendDatagram(const std::string& datagram) const {
