@@ -382,9 +382,10 @@ private:
         return isTooMuch ? Datagram::Dropped : Datagram::ForEnet;
     }
 
-    // The door decides, and what it decides is carried out here. A caller is answered only by a datagram no larger
-    // than its call, and only once it has proved its address by anything more: a proof of its address, or a farewell
-    // that ENet's caller reads as the end of its call. No place is set up for either.
+    // The door decides, and what it decides is carried out here. A caller that has yet to prove its address draws
+    // only a proof of it, one datagram no larger than its call; one that has proved it and is turned away, a farewell
+    // that ENet's caller reads as the end of its call. No place is set up for either: a call let in is ENet's to
+    // answer.
     Datagram AnswerTheCall(std::span<const enet_uint8> datagram, const DatagramHeader& header) {
         const std::optional<ENetProtocolConnect> call = ReadCall(datagram, header);
         if (!call) return Datagram::Dropped;
@@ -514,6 +515,9 @@ private:
     // While calling.
     std::optional<std::uint32_t> proofToShow_;
     int proofsForTheCall_ = 0;
+    // Held by whichever thread reads for ENet or sends through it, the frame's as it carries out its own requests:
+    // over ENet's host and every member above but the inbox, which has a lock of its own. The frame opens and closes
+    // the host, and the door and the proof with it, only while no thread reads.
     std::mutex enet_;
     std::jthread reading_;
 
