@@ -268,8 +268,11 @@ private:
         if (door_) LookForTheLastLetIn();
         if (serviced > 0) Take(event);
         // Unless the call has ended meanwhile.
-        const std::optional<std::uint32_t> proof = std::exchange(proofToShow_, std::nullopt);
-        if (proof && !door_ && connections_[kOnlyPlace].serial != 0) CallAgain(*proof);
+        const std::optional<ProofOfAddress> proof = std::exchange(proofToShow_, std::nullopt);
+        const ENetPeer& call = host_->peers[kOnlyPlace];
+        if (proof && call.state == ENET_PEER_STATE_CONNECTING && call.connectID == proof->callNumber) {
+            CallAgain(proof->proof);
+        }
     }
 
     void Take(const ENetEvent& event) {
@@ -323,7 +326,10 @@ private:
 
     // The frame hears that nothing lawful came from those that have outlasted its patience.
     void LookOver() {
-        if (door_) PutTheDoorRight();
+        if (door_) {
+            TellTheDoorOfTheSeat();
+            PutTheDoorRight();
+        }
         const auto isSeat = [this](int place) { return inbox_.IsSeat({place, connections_[place].serial}); };
         for (const int place : patience_.LookOver(*host_, isSeat)) LetGo(place, std::nullopt, Farewell::None);
     }
@@ -458,7 +464,8 @@ private:
         const std::optional<ConnectionId> seat = inbox_.Seat();
         if (seat == doorsSeat_) return;
         doorsSeat_ = seat;
-        const bool holdsIt = seat && seat->place < door_->Places() && connections_[seat->place].serial == seat->serial;
+        const bool holdsIt = seat && seat->serial != 0 && seat->place >= 0 && seat->place < door_->Places() &&
+                             connections_[seat->place].serial == seat->serial;
         const std::optional<int> givesWay = door_->Seat(holdsIt ? std::optional(seat->place) : std::nullopt, Now());
         if (givesWay) LetGo(*givesWay, Farewell::Crowded, Farewell::None);
     }
@@ -482,7 +489,7 @@ private:
             peer.address.host == host_->receivedAddress.host && peer.address.port == host_->receivedAddress.port;
         if (proof && isFromTheHost && peer.state == ENET_PEER_STATE_CONNECTING && proof->callNumber == peer.connectID &&
             proofsForTheCall_ < kMostProofsForACall) {
-            proofToShow_ = proof->proof;
+            proofToShow_ = proof;
         }
     }
 
@@ -513,7 +520,7 @@ private:
     std::optional<ConnectionId> doorsSeat_;  // as last told to the door
     std::optional<LetIn> letIn_;
     // While calling.
-    std::optional<std::uint32_t> proofToShow_;
+    std::optional<ProofOfAddress> proofToShow_;
     int proofsForTheCall_ = 0;
     // Held by whichever thread reads for ENet or sends through it, the frame's as it carries out its own requests:
     // over ENet's host and every member above but the inbox, which has a lock of its own. The frame opens and closes

@@ -62,15 +62,16 @@ std::optional<ENetProtocolConnect> ReadCall(std::span<const enet_uint8> datagram
     if (channels < ENET_PROTOCOL_MINIMUM_CHANNEL_COUNT || channels > ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT) {
         return std::nullopt;
     }
-    // As ENet checks it, with no connection's number in its place: ENet writes that into what it has received.
-    std::array<enet_uint8, ENET_PROTOCOL_MAXIMUM_MTU> copy{};
-    if (datagram.size() > copy.size()) return std::nullopt;
-    std::memcpy(copy.data(), datagram.data(), datagram.size());
-    const std::span signedCopy(copy.data(), datagram.size());
+    // As ENet checks it, with no connection's number in the checksum's place.
     const std::size_t checksumAt = header.size - kChecksumSize;
-    const auto checksum = Read<enet_uint32>(signedCopy, checksumAt);
-    Write<enet_uint32>(signedCopy, checksumAt, 0);
-    if (ChecksumOf(signedCopy) != checksum) return std::nullopt;
+    const auto checksum = Read<enet_uint32>(datagram, checksumAt);
+    enet_uint32 noNumber = 0;
+    const std::array<ENetBuffer, 3> parts{{
+        {const_cast<enet_uint8*>(datagram.data()), checksumAt},
+        {&noNumber, kChecksumSize},
+        {const_cast<enet_uint8*>(datagram.data()) + header.size, datagram.size() - header.size},
+    }};
+    if (enet_crc32(parts.data(), parts.size()) != checksum) return std::nullopt;
     return call;
 }
 
@@ -95,24 +96,31 @@ std::size_t CommandsIn(std::span<const enet_uint8> datagram, std::size_t headerS
     return count;
 }
 
-// A header with no place and no time, so that a game of an older way drops it unsigned; then the command, as ENet's
-// begin, and the call's number and the proof.
+// A header with no place and no time, so that a game that knows nothing of proofs drops it unsigned; then a command of
+// ENet's shape, and the call's number and the proof.
+struct ProofLayout {
+    enet_uint16 peerId;
+    enet_uint8 command;
+    enet_uint8 channel;
+    enet_uint32 callNumber;
+    enet_uint32 proof;
+} ENET_PACKED;
+static_assert(sizeof(ProofLayout) == std::tuple_size_v<ProofDatagram>);
+
 ProofDatagram MakeProofDatagram(const ProofOfAddress& proof) {
+    const ProofLayout layout{htons(kNoPlace), kProveYourAddress, kNoChannel, proof.callNumber, htonl(proof.proof)};
     ProofDatagram datagram{};
-    Write<enet_uint16>(datagram, 0, htons(kNoPlace));
-    datagram[2] = kProveYourAddress;
-    datagram[3] = kNoChannel;
-    Write<enet_uint32>(datagram, 4, proof.callNumber);
-    Write<enet_uint32>(datagram, 8, htonl(proof.proof));
+    Write(std::span<enet_uint8>(datagram), 0, layout);
     return datagram;
 }
 
 std::optional<ProofOfAddress> ReadProofDatagram(std::span<const enet_uint8> datagram) {
-    if (datagram.size() != std::tuple_size_v<ProofDatagram> || ntohs(Read<enet_uint16>(datagram, 0)) != kNoPlace ||
-        datagram[2] != kProveYourAddress || datagram[3] != kNoChannel) {
+    if (datagram.size() != sizeof(ProofLayout)) return std::nullopt;
+    const auto layout = Read<ProofLayout>(datagram, 0);
+    if (ntohs(layout.peerId) != kNoPlace || layout.command != kProveYourAddress || layout.channel != kNoChannel) {
         return std::nullopt;
     }
-    return ProofOfAddress{Read<enet_uint32>(datagram, 4), ntohl(Read<enet_uint32>(datagram, 8))};
+    return ProofOfAddress{layout.callNumber, ntohl(layout.proof)};
 }
 
 FarewellDatagram MakeFarewellDatagram(enet_uint16 callersPlace, enet_uint32 callNumber, Farewell farewell) {
