@@ -102,7 +102,9 @@ std::size_t FileAnalytics::RoomAfter(const std::deque<std::string>& lines, bool&
     return kLargestFile - std::min(size, kLargestFile);
 }
 
-// Each line goes where it would have gone alone, and the lines between two changes of file are one append.
+// Each line goes where it would have gone alone, and the lines between two changes of file are one append. Neither
+// waits for the disk to have them: a record may lose its newest lines to a power cut, and a burst of events would
+// otherwise find the writer still waiting and have to let go of some.
 bool FileAnalytics::Append(const std::deque<std::string>& lines) {
     bool isWritten = true;
     std::string waiting;
@@ -111,7 +113,7 @@ bool FileAnalytics::Append(const std::deque<std::string>& lines) {
         const std::size_t ending = endsCutShort_ && waiting.empty() ? 1 : 0;
         if (*size_ + ending + waiting.size() + line.size() > kLargestFile) {
             isWritten &= AppendToFile(waiting);
-            if (dataFolder_.Exists(kFile) && !dataFolder_.Rename(kFile, kFormerFile)) {
+            if (dataFolder_.Exists(kFile) && !dataFolder_.Rename(kFile, kFormerFile, Lasting::InTime)) {
                 isWritten = false;
                 continue;
             }

@@ -27,13 +27,15 @@
 #include "support/platform/manual_clock.h"
 #include "support/platform/memory_platform.h"
 
-// Stands in for the C library's fsync in this program, to see which folders are made to last, or to fail them as a
-// disk would that fails a folder's sync.
+// Stands in for the C library's fsync in this program, to see which files and folders are made to last, or to fail
+// folders as a disk would that fails a folder's sync.
 std::set<std::string> syncedFolders;
+int fileSyncs = 0;
 bool folderSyncsFail = false;
 
 extern "C" int fsync(int descriptor) {
     struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) ++fileSyncs;
     if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
         syncedFolders.insert(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
         if (folderSyncsFail) {
@@ -76,7 +78,8 @@ TEST_F(FolderOnDisk, WritesListsAndStaysInside) {
     EXPECT_EQ(saves[1].size, 3);
 
     for (const std::string& outside : {std::string("../x"), std::string("Saves/../../x"), scratch + "/x"}) {
-        EXPECT_FALSE(files.Write(outside, "x") || files.Append(outside, "x") || files.Rename("Saves/a.sav", outside));
+        EXPECT_FALSE(files.Write(outside, "x") || files.Append(outside, "x") ||
+                     files.Rename("Saves/a.sav", outside, Lasting::AtOnce));
     }
     EXPECT_TRUE(FolderFiles(scratch).List("").empty());
 }
@@ -95,8 +98,20 @@ TEST_F(FolderOnDisk, ARenameIsMadeToLastWithTheFoldersThatItChanged) {
     ASSERT_TRUE(files.Write("Saves/a.sav", "a"));
     EXPECT_THAT(syncedFolders, UnorderedElementsAre(scratch + "/Saves"));
     syncedFolders.clear();
-    ASSERT_TRUE(files.Rename("Saves/a.sav", "settings.json"));
+    ASSERT_TRUE(files.Rename("Saves/a.sav", "settings.json", Lasting::AtOnce));
     EXPECT_THAT(syncedFolders, UnorderedElementsAre(scratch, scratch + "/Saves"));
+}
+
+TEST_F(FolderOnDisk, AnAppendAndARenameThatMayBeUndoneWaitForNoDisk) {
+    FolderFiles files(scratch);
+    syncedFolders.clear();
+    fileSyncs = 0;
+    ASSERT_TRUE(files.Append("analytics.jsonl", "{}\n") && files.Append("analytics.jsonl", "{}\n"));
+    ASSERT_TRUE(files.Rename("analytics.jsonl", "analytics.old.jsonl", Lasting::InTime));
+    EXPECT_EQ(fileSyncs, 0);
+    EXPECT_TRUE(syncedFolders.empty());
+    ASSERT_TRUE(files.Write("settings.json", "{}"));
+    EXPECT_EQ(fileSyncs, 1) << "a write is made to last";
 }
 
 TEST_F(FolderOnDisk, ARenameThatHappenedIsReportedAsDoneThoughItsFolderCouldNotBeSynced) {
