@@ -39,8 +39,14 @@ void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsFields& fi
         const std::scoped_lock lock(handover_.mutex);
         handover_.waitingBytes += line.size();
         handover_.lines.push_back(std::move(line));
-        const std::size_t most = MostWaiting();
-        while (handover_.waitingBytes > most) {
+        // While the lines that the writer is appending begin in one file and end in the next, what waits beyond the
+        // room left there passes that next file on, and the one before goes, with this run's lines in it. Those are
+        // older than any that wait, and so they are let go rather than the newest.
+        if (handover_.linesInFormer > 0 && handover_.waitingBytes > handover_.roomInFile) {
+            letGo_ += std::exchange(handover_.linesInFormer, 0);
+            takingsAtLetGo_ = handover_.takings;
+        }
+        while (handover_.waitingBytes > MostWaiting()) {
             handover_.waitingBytes -= handover_.lines.front().size();
             handover_.lines.pop_front();
             ++letGo_;
@@ -52,74 +58,103 @@ void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsFields& fi
     HearFromWriter();
 }
 
-// What waits goes into the room left in the file, and then into a new file if the former may be passed on. Packed as
-// whole lines, the file before the change may leave up to a line's length unused.
+// While the writer appends lines that it took, what waits goes into the room left after them, and then into a new
+// file. Otherwise the writer takes it next, and where the file is too full for it, two new files keep it. Packed as
+// whole lines, the file before a change may leave up to a line's length unused.
 std::size_t FileAnalytics::MostWaiting() const {
+    if (!handover_.isAppending) return kMostWaiting - std::min(longestLine_, kLargestFile);
     const std::size_t room = handover_.roomInFile;
-    if (!handover_.mayPassFileOn) return room;
     return room + kLargestFile - std::min(room, longestLine_);
 }
 
 // The writer's job: it writes what waits as it begins, and what comes meanwhile goes to the back of the worker's
-// queue, so that a held buy never keeps a settings write waiting longer than one job.
+// queue, so that a held buy never keeps a settings write waiting longer than one job. Lines that the room left and one
+// more file cannot keep, as may wait while the writer does something else, begin a new file rather than one that goes
+// once they fill the next: what goes is then the file's older lines, told as let go.
 void FileAnalytics::WriteWaiting() {
     if (!size_) FindEndOfFile();
     std::deque<std::string> lines;
+    bool startsNewFile = false;
     {
         const std::scoped_lock lock(handover_.mutex);
         lines.swap(handover_.lines);
         handover_.waitingBytes = 0;
         ++handover_.takings;
-        bool passesOwnLinesOn = false;
-        handover_.roomInFile = RoomAfter(lines, passesOwnLinesOn);
-        handover_.mayPassFileOn = !passesOwnLinesOn;
+        Packing packing = Pack(lines, false);
+        startsNewFile = packing.letsOwnLinesGo;
+        if (startsNewFile) packing = Pack(lines, true);
+        handover_.isAppending = true;
+        handover_.roomInFile = packing.roomInFile;
+        handover_.linesInFormer = packing.linesInFormer;
+        handover_.letGoByWriter += packing.linesLetGo;
     }
-    const bool isWritten = Append(lines);
+    const bool isWritten = Append(lines, startsNewFile);
     bool isDone = false;
     {
         const std::scoped_lock lock(handover_.mutex);
         handover_.hasFailed |= !isWritten;
-        handover_.mayPassFileOn = true;
+        handover_.isAppending = false;
+        handover_.linesInFormer = 0;
         isDone = handover_.lines.empty();
         if (isDone) handover_.isWriting = false;
     }
     if (!isDone) writer_.Give([this] { WriteWaiting(); });
 }
 
-// Where the lines will leave the file, packed as Append packs them, and whether some of them go into a file that
-// they pass on. A file that they pass on before the first of them holds none of theirs.
-std::size_t FileAnalytics::RoomAfter(const std::deque<std::string>& lines, bool& passesOwnLinesOn) const {
+// From the file as it is, or from a new one. The first change of file passes the file on, and the one before goes, as
+// whenever a file is full; at a later change, the one that goes is a file that they found or filled, with this run's
+// lines in it. A file passed on before the first of them holds none of theirs.
+FileAnalytics::Packing FileAnalytics::Pack(const std::deque<std::string>& lines, bool startsNewFile) const {
+    Packing packing;
     std::size_t size = *size_ + (endsCutShort_ && !lines.empty() ? 1 : 0);
-    bool hasLinesInFile = false;
-    for (const std::string& line : lines) {
-        if (size + line.size() > kLargestFile) {
-            size = 0;
-            passesOwnLinesOn |= hasLinesInFile;
+    std::size_t linesInFile = linesInFile_;
+    std::size_t linesInFormer = 0;
+    bool hasOwnLinesInFile = false;
+    bool hasOwnLinesInFormer = false;
+    bool hasChangedFile = false;
+    const auto changeFile = [&] {
+        if (std::exchange(hasChangedFile, true)) {
+            packing.linesLetGo += linesInFormer;
+            packing.letsOwnLinesGo |= hasOwnLinesInFormer;
         }
+        linesInFormer = std::exchange(linesInFile, 0);
+        hasOwnLinesInFormer = std::exchange(hasOwnLinesInFile, false);
+        size = 0;
+    };
+    if (startsNewFile) changeFile();
+    for (const std::string& line : lines) {
+        if (size + line.size() > kLargestFile) changeFile();
         size += line.size();
-        hasLinesInFile = true;
+        ++linesInFile;
+        hasOwnLinesInFile = true;
     }
-    return kLargestFile - std::min(size, kLargestFile);
+    packing.roomInFile = kLargestFile - std::min(size, kLargestFile);
+    packing.linesInFormer = hasOwnLinesInFormer ? linesInFormer : 0;
+    return packing;
 }
 
-// Each line goes where it would have gone alone, and the lines between two changes of file are one append.
-bool FileAnalytics::Append(const std::deque<std::string>& lines) {
+// Each line goes where it would have gone alone, and the lines between two changes of file are one append. Neither
+// waits for the disk to have them: a record may lose its newest lines to a power cut, and a burst of events would
+// otherwise find the writer still waiting and have to let go of some.
+bool FileAnalytics::Append(const std::deque<std::string>& lines, bool startsNewFile) {
     bool isWritten = true;
     std::string waiting;
     for (const std::string& line : lines) {
         if (!size_) FindEndOfFile();
         const std::size_t ending = endsCutShort_ && waiting.empty() ? 1 : 0;
-        if (*size_ + ending + waiting.size() + line.size() > kLargestFile) {
+        if (std::exchange(startsNewFile, false) || *size_ + ending + waiting.size() + line.size() > kLargestFile) {
             isWritten &= AppendToFile(waiting);
-            if (dataFolder_.Exists(kFile) && !dataFolder_.Rename(kFile, kFormerFile)) {
+            if (dataFolder_.Exists(kFile) && !dataFolder_.Rename(kFile, kFormerFile, Lasting::InTime)) {
                 isWritten = false;
                 continue;
             }
             size_ = 0;
             endsCutShort_ = false;
+            linesInFile_ = 0;
         }
         if (endsCutShort_ && waiting.empty()) waiting = '\n';
         waiting += line;
+        ++linesInFile_;
     }
     return AppendToFile(waiting) && isWritten;
 }
@@ -151,6 +186,10 @@ void FileAnalytics::HearFromWriter(bool isClosing) {
     {
         const std::scoped_lock lock(handover_.mutex);
         hasFailed = std::exchange(handover_.hasFailed, false);
+        if (handover_.letGoByWriter > 0) {
+            letGo_ += std::exchange(handover_.letGoByWriter, 0);
+            takingsAtLetGo_ = handover_.takings;
+        }
         hasTakenSinceLetGo |= handover_.takings != takingsAtLetGo_;
     }
     if (hasFailed && !std::exchange(hasWarned_, true)) log_.Warning("Could not write to {}", kFile);

@@ -24,6 +24,10 @@ struct Indispensable {
     std::optional<std::string> (*whyUnusable)(std::string_view bytes) = nullptr;
 };
 
+// When a change is on the disk: before the call returns, so that a power cut cannot undo it, or when the system writes
+// it out in its own time, for a record that may lose its newest part rather than keep its writer waiting.
+enum class Lasting { AtOnce, InTime };
+
 // False for a path that is absolute or climbs with "..".
 bool StaysInsideFolder(std::string_view path);
 
@@ -54,8 +58,10 @@ public:
     // Makes the missing folders and replaces the file in one step: a failure, a crash or a power cut leaves the old
     // one whole.
     [[nodiscard]] virtual bool Write(std::string_view path, std::string_view bytes) = 0;
+    // Makes the missing folders. The bytes last in time: a power cut may lose them, or leave a part.
     [[nodiscard]] virtual bool Append(std::string_view path, std::string_view bytes) = 0;
-    [[nodiscard]] virtual bool Rename(std::string_view from, std::string_view to) = 0;
+    // Replaces the file at the new name, if there is one.
+    [[nodiscard]] virtual bool Rename(std::string_view from, std::string_view to, Lasting lasting) = 0;
     [[nodiscard]] virtual bool Delete(std::string_view path) = 0;
 };
 

@@ -233,7 +233,7 @@ bool SettingsStore::KeepDamagedFileAside(std::string_view fileName) {
     // Every damage gets a name of its own, so that no copy kept earlier is ever replaced.
     std::string kept(kDamagedFile);
     for (int n = 2; IsThere(kept); ++n) kept = fmt::format("settings.damaged.{}.json", n);
-    if (!dataFolder_.Rename(fileName, kept)) return false;
+    if (!dataFolder_.Rename(fileName, kept, Lasting::AtOnce)) return false;
     log_.Warning("{} is damaged; it was kept as {}", fileName, kept);
     return true;
 }

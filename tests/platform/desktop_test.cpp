@@ -27,13 +27,15 @@
 #include "support/platform/manual_clock.h"
 #include "support/platform/memory_platform.h"
 
-// Stands in for the C library's fsync in this program, to see which folders are made to last, or to fail them as a
-// disk would that fails a folder's sync.
+// Stands in for the C library's fsync in this program, to see which files and folders are made to last, or to fail
+// folders as a disk would that fails a folder's sync.
 std::set<std::string> syncedFolders;
+int fileSyncs = 0;
 bool folderSyncsFail = false;
 
 extern "C" int fsync(int descriptor) {
     struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) ++fileSyncs;
     if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
         syncedFolders.insert(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
         if (folderSyncsFail) {
@@ -76,7 +78,8 @@ TEST_F(FolderOnDisk, WritesListsAndStaysInside) {
     EXPECT_EQ(saves[1].size, 3);
 
     for (const std::string& outside : {std::string("../x"), std::string("Saves/../../x"), scratch + "/x"}) {
-        EXPECT_FALSE(files.Write(outside, "x") || files.Append(outside, "x") || files.Rename("Saves/a.sav", outside));
+        EXPECT_FALSE(files.Write(outside, "x") || files.Append(outside, "x") ||
+                     files.Rename("Saves/a.sav", outside, Lasting::AtOnce));
     }
     EXPECT_TRUE(FolderFiles(scratch).List("").empty());
 }
@@ -95,8 +98,20 @@ TEST_F(FolderOnDisk, ARenameIsMadeToLastWithTheFoldersThatItChanged) {
     ASSERT_TRUE(files.Write("Saves/a.sav", "a"));
     EXPECT_THAT(syncedFolders, UnorderedElementsAre(scratch + "/Saves"));
     syncedFolders.clear();
-    ASSERT_TRUE(files.Rename("Saves/a.sav", "settings.json"));
+    ASSERT_TRUE(files.Rename("Saves/a.sav", "settings.json", Lasting::AtOnce));
     EXPECT_THAT(syncedFolders, UnorderedElementsAre(scratch, scratch + "/Saves"));
+}
+
+TEST_F(FolderOnDisk, AnAppendAndARenameThatMayBeUndoneWaitForNoDisk) {
+    FolderFiles files(scratch);
+    syncedFolders.clear();
+    fileSyncs = 0;
+    ASSERT_TRUE(files.Append("analytics.jsonl", "{}\n") && files.Append("analytics.jsonl", "{}\n"));
+    ASSERT_TRUE(files.Rename("analytics.jsonl", "analytics.old.jsonl", Lasting::InTime));
+    EXPECT_EQ(fileSyncs, 0);
+    EXPECT_TRUE(syncedFolders.empty());
+    ASSERT_TRUE(files.Write("settings.json", "{}"));
+    EXPECT_EQ(fileSyncs, 1) << "a write is made to last";
 }
 
 TEST_F(FolderOnDisk, ARenameThatHappenedIsReportedAsDoneThoughItsFolderCouldNotBeSynced) {
@@ -150,9 +165,8 @@ TEST_F(FolderOnDisk, AnalyticsLinesWrittenBesideTheFrameArriveWholeAndInOrderBes
             "\n",
             n, padding);
     };
-    // More than a file holds, and less than may wait once the writer has looked at the file, as it has after the
-    // game's first event: so that none is let go however far the writer falls behind after that. Before it has
-    // looked, the file may be full, and only one file's worth may wait.
+    // More than a file holds, and less than two, which may wait while the writer writes the settings: so that none
+    // need be let go however far it falls behind. The first is written alone, as the game's first event is.
     constexpr int kEvents = 2500;
     ASSERT_LT(kEvents * line(kEvents).size(), FileAnalytics::kMostWaiting);
     {
@@ -250,8 +264,8 @@ TEST_F(FolderOnDisk, AnEventAfterALineCutShortByAFullDiskOrAKillIsWholeOnALineOf
     EXPECT_EQ(log.lines.size(), 1U);
 }
 
-// The player's folder, on a disk that stops answering while an append is under way until the test lets it go on. A
-// disk that hangs cannot be made to without rights that the tests do not have.
+// The player's folder, on a disk that stops answering while an append is under way until the test lets it go on; a
+// write waits for it too. A disk that hangs cannot be made to without rights that the tests do not have.
 class HangingFolder : public FolderFiles {
 public:
     using FolderFiles::FolderFiles;
@@ -266,6 +280,13 @@ public:
             if (isHanging_) --passes_;
         }
         return FolderFiles::Append(path, bytes);
+    }
+    bool Write(std::string_view path, std::string_view bytes) override {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return !isHanging_; });
+        }
+        return FolderFiles::Write(path, bytes);
     }
 
     void Hang() {
@@ -446,6 +467,88 @@ TEST_F(FolderOnDisk, EveryEventLetGoIsToldAndNoWaitIsToldTwice) {
     ASSERT_EQ(log.lines.size(), 2U);
     EXPECT_THAT(log.lines[1], HasSubstr("more events"));
     EXPECT_EQ(ToldLetGo(log) + files.EventsAppended(), 3 * 20'001U + 2) << "each event is written or told";
+}
+
+// The events of bought units, numbered from 0 in the order sent.
+class Purchases {
+public:
+    explicit Purchases(FileAnalytics& analytics) : analytics_(analytics) {}
+
+    void Send(int events) {
+        for (const int end = sent + events; sent < end; ++sent) {
+            analytics_.CustomEvent("thingTrained", {{"n", sent}, {"pad", std::string(300, 'x')}});
+        }
+    }
+
+    int sent = 0;
+
+private:
+    FileAnalytics& analytics_;
+};
+
+// The files hold every event from the first that they hold to the newest, and each of the others is told as let go.
+void ExpectTheNewestAndTheRestTold(const HangingFolder& files, const MemoryLog& log, int sent) {
+    const std::vector<int> onDisk = NumbersOnDisk(files);
+    ASSERT_FALSE(onDisk.empty());
+    EXPECT_EQ(onDisk.back(), sent - 1) << "closing writes the newest";
+    const auto hole = std::ranges::adjacent_find(onDisk, [](int a, int b) { return b != a + 1; });
+    EXPECT_TRUE(hole == onDisk.end()) << "a hole after " << *hole << ", up to " << *std::next(hole);
+    EXPECT_EQ(ToldLetGo(log), static_cast<std::size_t>(sent) - onDisk.size()) << "the others are told";
+}
+
+// The disk is slow while the writer appends lines that begin in one file and end in the next, as it is where a file is
+// passed on: what comes meanwhile fills the next file beyond them and passes it on in turn, so that the file before
+// goes, with this run's lines there, older than what came. Those are told as let go, and closing writes the newest.
+TEST_F(FolderOnDisk, WhatComesAsAFileIsPassedOnIsKeptAndTheOlderLinesThatGoAreTold) {
+    HangingFolder files(scratch);
+    MemoryLog log;
+    const ManualClock clock;
+    ThreadWorker writer;
+    int sent = 0;
+    {
+        FileAnalytics analytics(files, clock, log, writer);
+        Purchases purchases(analytics);
+        purchases.Send(650);  // the file is nearly full
+        writer.Finish();
+        files.Hang();
+        purchases.Send(1);
+        files.WaitForAnAppend();
+        purchases.Send(600);  // these begin in it and end in the next
+        files.AnswerOnce();
+        files.WaitForAnAppend();
+        purchases.Send(200);  // more than the room left after them, less than a file
+        files.Answer();
+        sent = purchases.sent;
+    }
+    ExpectTheNewestAndTheRestTold(files, log, sent);
+}
+
+// While the writer writes the settings, as much may wait as two files keep. Where that is more than the room left in
+// the file and one whole file, it begins a new file, and what goes is the file's older lines of this run, told as let
+// go, rather than the first of what waited.
+TEST_F(FolderOnDisk, WhatWaitsWhileTheSettingsAreWrittenIsKeptInPlaceOfTheOlderLines) {
+    HangingFolder files(scratch);
+    MemoryLog log;
+    const ManualClock clock;
+    ThreadWorker writer;
+    int sent = 0;
+    {
+        SettingsStore store(files, log, writer);
+        FileAnalytics analytics(files, clock, log, writer);
+        Purchases purchases(analytics);
+        purchases.Send(300);  // half a file
+        writer.Finish();
+        files.Hang();
+        store.SetInt("sound", 1);
+        store.Save();
+        store.WriteSaved();
+        purchases.Send(1'100);  // more than the room left and a whole file, less than two
+        files.Answer();
+        sent = purchases.sent;
+    }
+    ExpectTheNewestAndTheRestTold(files, log, sent);
+    EXPECT_EQ(NumbersOnDisk(files).size(), 1'100U) << "all that waited is in the files";
+    EXPECT_EQ(SettingsStore(files, log).GetInt("sound"), 1);
 }
 
 TEST(DesktopWorker, DoesItsJobsInTurnOnAThreadOfItsOwnAndEachBeforeItEnds) {

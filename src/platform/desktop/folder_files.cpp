@@ -58,10 +58,10 @@ bool MakeFoldersFor(const std::string& path) {
     return !error;
 }
 
-bool Store(const std::string& path, const char* mode, std::string_view bytes) {
+bool Store(const std::string& path, const char* mode, std::string_view bytes, Lasting lasting) {
     const OpenFile file(MakeFoldersFor(path) ? std::fopen(path.c_str(), mode) : nullptr);
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+           std::fflush(file.get()) == 0 && (lasting == Lasting::InTime || fsync(fileno(file.get())) == 0);
 }
 
 }  // namespace
@@ -112,19 +112,22 @@ bool FolderFiles::MakeFolder(std::string_view path) {
 
 bool FolderFiles::Write(std::string_view path, std::string_view bytes) {
     const std::string unfinished = std::string(path).append(kUnfinishedSuffix);
-    if (Store(FullPath(unfinished), "wb", bytes) && Rename(unfinished, path)) return true;
+    if (Store(FullPath(unfinished), "wb", bytes, Lasting::AtOnce) && Rename(unfinished, path, Lasting::AtOnce)) {
+        return true;
+    }
     unlink(FullPath(unfinished).c_str());
     return false;
 }
 
 bool FolderFiles::Append(std::string_view path, std::string_view bytes) {
-    return Store(FullPath(path), "ab", bytes);
+    return Store(FullPath(path), "ab", bytes, Lasting::InTime);
 }
 
-bool FolderFiles::Rename(std::string_view from, std::string_view to) {
+bool FolderFiles::Rename(std::string_view from, std::string_view to, Lasting lasting) {
     const std::string source = FullPath(from);
     const std::string target = FullPath(to);
     if (!MakeFoldersFor(target) || std::rename(source.c_str(), target.c_str()) != 0) return false;
+    if (lasting == Lasting::InTime) return true;
     SyncFolderOf(target);
     if (fs::path(source).parent_path() != fs::path(target).parent_path()) SyncFolderOf(source);
     return true;

@@ -24,7 +24,7 @@ public:
     bool MakeFolder(std::string_view path) override;
     bool Write(std::string_view path, std::string_view bytes) override;
     bool Append(std::string_view path, std::string_view bytes) override;
-    bool Rename(std::string_view from, std::string_view to) override;
+    bool Rename(std::string_view from, std::string_view to, Lasting lasting) override;
     bool Delete(std::string_view path) override;
 
 private:

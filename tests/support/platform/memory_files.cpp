@@ -45,7 +45,7 @@ bool MemoryFiles::Append(std::string_view path, std::string_view bytes) {
     return Write(path, Read(path).value_or("").append(bytes));
 }
 
-bool MemoryFiles::Rename(std::string_view from, std::string_view to) {
+bool MemoryFiles::Rename(std::string_view from, std::string_view to, Lasting /*lasting*/) {
     if (failWrites || !Exists(from) || !StaysInsideFolder(to)) return false;
     File file = std::move(files_.extract(std::string(from)).mapped());
     files_[std::string(to)] = std::move(file);
