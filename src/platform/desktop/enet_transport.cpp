@@ -1,8 +1,10 @@
 #include "platform/desktop/enet_transport.h"
 
 #include <enet/enet.h>
+#include <linux/sock_diag.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -185,6 +187,8 @@ private:
         patience_.Open(places);
         letIn_.reset();
         doorsSeat_.reset();
+        socketDrops_ = 0;
+        isBehind_ = false;
         proofsForTheCall_ = 0;
         return true;
     }
@@ -258,9 +262,10 @@ private:
         }
     }
 
-    // A call of the service reads only so many datagrams.
-    void ServiceOnce() {
+    // A call of the service reads only so many datagrams, and gives one event: false when it gave none.
+    bool ServiceOnce() {
         ENetEvent event;
+        if (door_) isBehind_ = HasTheSocketDroppedAny();
         servicing_ = this;
         const int serviced = enet_host_service(host_, &event, 0);
         servicing_ = nullptr;
@@ -273,6 +278,7 @@ private:
         if (proof && call.state == ENET_PEER_STATE_CONNECTING && call.connectID == proof->callNumber) {
             CallAgain(proof->proof);
         }
+        return serviced > 0;
     }
 
     void Take(const ENetEvent& event) {
@@ -316,8 +322,7 @@ private:
                 if (patience_.IsTimeToLookOver(*host_)) LookOver();
                 isInboxFull = inbox_.IsFullForTheSeat();
                 if (!isInboxFull) {
-                    ServiceOnce();
-                    mayHaveMore = IsReadable();
+                    mayHaveMore = ServiceOnce() || IsReadable();
                 }
             }
             if (!mayHaveMore) Rest(isInboxFull);
@@ -405,7 +410,8 @@ private:
         switch (answer.way) {
             case Door::Answer::Way::Drop: return Datagram::Dropped;
             case Door::Answer::Way::Prove:
-                SendTo(from, MakeProofDatagram({call->connectID, proof_->For(from.host, from.port, now)}));
+                if (!isBehind_)
+                    SendTo(from, MakeProofDatagram({call->connectID, proof_->For(from.host, from.port, now)}));
                 return Datagram::Dropped;
             case Door::Answer::Way::TurnAway:
                 SendTo(from, MakeFarewellDatagram(ntohs(call->outgoingPeerID), call->connectID, answer.told));
@@ -413,6 +419,17 @@ private:
             case Door::Answer::Way::LetIn: letIn_ = {answer.place, caller}; return Datagram::ForEnet;
         }
         return Datagram::Dropped;
+    }
+
+    // Since the last look, for want of room: the reading thread has fallen behind what comes in. Calls that bear no
+    // proof then go unanswered until it has caught up. Answering is most of what a flood of such calls costs the host,
+    // and each answer would put it further behind, at the cost of whatever else the socket drops meanwhile, a player's
+    // turns among it; a caller who is not answered calls again, as it would if the socket had dropped its call.
+    bool HasTheSocketDroppedAny() {
+        std::array<std::uint32_t, SK_MEMINFO_VARS> memory{};
+        socklen_t size = sizeof memory;
+        if (::getsockopt(host_->socket, SOL_SOCKET, SO_MEMINFO, memory.data(), &size) != 0) return false;
+        return std::exchange(socketDrops_, memory[SK_MEMINFO_DROPS]) != memory[SK_MEMINFO_DROPS];
     }
 
     void SendTo(const ENetAddress& to, std::span<const enet_uint8> datagram) const {
@@ -519,6 +536,8 @@ private:
     std::optional<AddressProof> proof_;
     std::optional<ConnectionId> doorsSeat_;  // as last told to the door
     std::optional<LetIn> letIn_;
+    std::uint32_t socketDrops_ = 0;  // as the kernel counts them
+    bool isBehind_ = false;
     // While calling.
     std::optional<ProofOfAddress> proofToShow_;
     int proofsForTheCall_ = 0;
